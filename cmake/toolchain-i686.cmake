@@ -1,0 +1,11 @@
+# Cross-compiles the libraries for 32-bit Windows; nothing built here is run.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(PVL_TRIPLE i686-w64-mingw32)
+set(CMAKE_C_COMPILER   ${PVL_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${PVL_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER  ${PVL_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${PVL_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

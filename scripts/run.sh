@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the x64 programs and starts one under wine: scripts/run.sh [program] (default below).
+# With a usable display the program simply runs there. Without one it runs on a private Xvfb,
+# and a PNG screenshot of its window is saved as build/<program>.png after a few seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-pvltabs_showcase}"
+bash scripts/setup.sh
+
+export WINEDEBUG=-all
+cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/x64 -j"$(nproc)"
+exe="build/x64/bin/${program}.exe"
+[ -f "$exe" ] || { echo "no program named $program in build/x64/bin" >&2; exit 1; }
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec wine "$exe"
+fi
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$prog_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+sleep 1
+wine "$exe" &
+prog_pid=$!
+sleep "${PVL_SHOT_DELAY:-6}"
+
+# The program's window is the largest mapped top-level window on the private display.
+win=$(xwininfo -root -children | awk '/^ +0x/ && $0 !~ /has no name/ {print $1}' | while read -r id; do
+        geo=$(xwininfo -id "$id" 2>/dev/null | awk '/Map State: IsViewable/{v=1} /Width:/{w=$2} /Height:/{h=$2} END{if(v) print w*h}')
+        [ -n "$geo" ] && echo "$geo $id"
+      done | sort -n | tail -n 1 | awk '{print $2}')
+out="build/${program}.png"
+if [ -n "$win" ]; then import -window "$win" "$out"; else import -window root "$out"; fi
+echo "screenshot saved: $out"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything (x64 programs and tests, plus the libraries for i686) and runs every test
+# under wine on a private X display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+export WINEDEBUG=-all
+jobs=$(nproc)
+
+cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/x64 -j"$jobs"
+
+cmake -S . -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPVL_LIBRARIES_ONLY=ON >/dev/null
+cmake --build build/i686 -j"$jobs"
+
+# One persistent wineserver for the whole run saves its start-up in every test program.
+wineserver -p 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir build/x64 --output-on-failure -j"$jobs" --timeout 300

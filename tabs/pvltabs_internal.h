@@ -1,0 +1,185 @@
+/*
+ * pvltabs_internal.h - what the modules of the tab library share and applications never see:
+ * the instance record of a control, the style operation table, the drawing and measuring
+ * helpers of the style painters, the layout and page-placement entry points, and the
+ * library-wide state.
+ */
+#ifndef PVLTABS_INTERNAL_H
+#define PVLTABS_INTERNAL_H
+
+#include "tabs/pvltb.h"
+#include <commctrl.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Positions a layout may use: the real tabs plus the filler positions that pad short rows.
+   Layouts never create more filler positions than fit. */
+#define PVLTABS_MAXPOSITIONS (2 * PVLTABS_MAXTABS)
+
+#define PVLTABS_PROP_TABCONTROL "PruvelTabs32"
+#define PVLTABS_PROP_DIALOG     "PruvelTabsDialog32"
+#define PVLTABS_IDLE_MESSAGE    "PruvelTabsIdleMessage32"
+#define PVLTABS_CLASS_GLOBAL    "PruvelTabControl32"
+#define PVLTABS_CLASS_PRIVATE   "PruvelTabControl"
+#define PVLTABS_GRAYDLG_GLOBAL  "PruvelGrayDialog32"
+#define PVLTABS_GRAYDLG_PRIVATE "PruvelGrayDialog"
+
+/* Identifiers of the two scroll-button children */
+#define PVLTABS_ID_LEFTBUTTON  1
+#define PVLTABS_ID_RIGHTBUTTON 2
+
+/* Scroll-arrow bitmaps in the program's resources */
+#define PVLTABS_IDB_HSCROLL 32700
+#define PVLTABS_IDB_VSCROLL 32701
+
+/* The per-window state of a tab control; window long 0 holds its address. */
+typedef struct tagPVLTABS_INSTANCE {
+    HWND hwnd;
+    HWND hwndToolTip;
+    int nRows;
+    int nRowTabs;
+    int nTabsInRow[PVLTABS_MAXROWS];   /* positions per row, front row first */
+    BOOL fFillComplete;
+    int nFillerTabs;
+    int style;
+    BOOL fFixed;
+    BOOL fClientArea;
+    BOOL fScrollable;
+    BOOL fHideScrollButtons;
+    BOOL fCondScrollButtons;
+    BOOL fBoldFont;
+    BOOL fTextOnly;
+    BOOL fMultiline;
+    BOOL fDialog;
+    BOOL fDropText;
+    int leftMargin;
+    int rightMargin;
+    int cxRow;
+    int naturalSize;
+    int nTabs;
+    PVLTABS_TAB Tabs[PVLTABS_MAXPOSITIONS];
+    BOOL fFirstInRow[PVLTABS_MAXPOSITIONS];
+    BOOL fLastInRow[PVLTABS_MAXPOSITIONS];
+    int nRowValue1;
+    int nRowValue2;
+    BOOL fLabelsCut;
+    BOOL fDropPass;
+    BOOL fRedraw;
+    int iCurrentTab;
+    int iFirstRowTab;
+    int iNextTab;
+    LPVOID lpTabData;
+    HWND hwndSubDlg;
+    HWND hwndFrame;
+    BOOL fNoTabs;
+    HFONT hFont;
+    TEXTMETRICA tm;
+    HFONT hFontNormal;
+    HFONT hFontBold;
+    RECT rcClient;
+    PVLTABS_COLORS Colors;
+    HWND hwndLeftButton;
+    HWND hwndRightButton;
+    BOOL fLeftButton;
+    BOOL fRightButton;
+    BITMAP bmButton;
+    HBITMAP hButtonBitmap;
+    HBITMAP hDefButtonBitmap;
+    int cxButton;
+    int cyButton;
+    int visibleLeftTab;
+    BOOL fButtonsHidden;
+    POINT ptLeftButton;
+    POINT ptRightButton;
+    BOOL fNoDefButton;
+    HWND hwndDefButton;
+    HWND hwndLastFocus;
+    HPEN hPenBorder;
+    HPEN hPenShadow;
+    HPEN hPenHighlight;
+    HPEN hPenLight;
+    HBRUSH hbrBackground;
+    COLORREF crBackground;
+    COLORREF crText;
+    HRGN hrgnClip;
+    int nClipType;
+    BOOL fShortIndex;
+    int nVersion;
+    HINSTANCE hComCtl32;
+    BOOL fToolTips;
+} PVLTABS_INSTANCE;
+
+/* One row of the style operation table. Every operation takes the instance first. */
+typedef void (*PVLTABS_MEASURETAB)(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx, int *pcy);
+typedef void (*PVLTABS_LAYOUT)(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);
+typedef void (*PVLTABS_GETCLIENTRECT)(PVLTABS_INSTANCE *ctl, RECT *prc);
+typedef void (*PVLTABS_PAINT)(PVLTABS_INSTANCE *ctl, HDC hdc);
+typedef void (*PVLTABS_LOADSCROLLBITMAP)(PVLTABS_INSTANCE *ctl);
+typedef UINT (*PVLTABS_MAPKEY)(PVLTABS_INSTANCE *ctl, UINT vk);
+typedef void (*PVLTABS_CREATEFONTS)(PVLTABS_INSTANCE *ctl);
+typedef HRGN (*PVLTABS_CREATETABRGN)(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected);
+
+typedef struct tagPVLTABS_STYLEOPS {
+    PVLTABS_MEASURETAB lpfnMeasureTab;
+    PVLTABS_LAYOUT lpfnLayout;
+    PVLTABS_GETCLIENTRECT lpfnGetClientRect;
+    PVLTABS_PAINT lpfnPaint;
+    PVLTABS_LOADSCROLLBITMAP lpfnLoadScrollBitmap;
+    PVLTABS_MAPKEY lpfnMapKey;
+    PVLTABS_CREATEFONTS lpfnCreateFonts;
+    PVLTABS_CREATETABRGN lpfnCreateTabRgn;
+} PVLTABS_STYLEOPS;
+
+/* Indexed by style number; rows of styles not built into the program are all zero. Defined
+   by the style table each program compiles in (tabs/styles/pvlstyletable.inc). */
+extern const PVLTABS_STYLEOPS PvlTabs_StyleOps[PVLTABS_NSTYLES];
+#define PVLTABS_OPS(ctl) (&PvlTabs_StyleOps[(ctl)->style])
+
+/* Reads the instance of a tab control window; NULL for none (0 before creation, -1 after
+   WM_NCDESTROY) and for windows that are no tab control. */
+PVLTABS_INSTANCE *PvlTabs_GetInstance(HWND hwnd);
+
+/* Drawing and measuring helpers of the style painters */
+void PvlTabs_DrawLine(HDC hdc, int x1, int y1, int x2, int y2);
+int PvlTabs_FillRect(HDC hdc, const RECT *prc, HBRUSH hbr);
+void PvlTabs_FillSelectedRect(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, HDC hdc, int left, int top, int right, int bottom);
+void PvlTabs_GetGraphicSize(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, int *pcx, int *pcy);
+void PvlTabs_GetLabelSize(PVLTABS_INSTANCE *ctl, HDC hdc, const PVLTABS_TAB *tab, int *pcx, int *pcy);
+void PvlTabs_GetVerticalLabelSize(PVLTABS_INSTANCE *ctl, HDC hdc, const PVLTABS_TAB *tab, int *pcx, int *pcy);
+void PvlTabs_DrawLabelUp(HDC hdc, LPCSTR lpszLabel, int reserved, const RECT *prc);
+void PvlTabs_DrawLabelDown(HDC hdc, LPCSTR lpszLabel, int reserved, const RECT *prc);
+void PvlTabs_GetMaxTabSize(PVLTABS_INSTANCE *ctl, int *pcxMax, int *pcyMax);
+void PvlTabs_ExcludeClipRgn(PVLTABS_INSTANCE *ctl, HDC hdc, HRGN hrgn);
+
+/* Layout, scroll buttons, tooltips and page placement */
+void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid);
+void PvlTabs_PositionPage(PVLTABS_INSTANCE *ctl);
+void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *ctl);
+void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *ctl);
+void PvlTabs_InvalidateTab(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged);
+
+/* Selection and hit testing */
+void PvlTabs_SelectTab(PVLTABS_INSTANCE *ctl, int iTab);
+int PvlTabs_HitTest(PVLTABS_INSTANCE *ctl, int x, int y, int *piTab);
+
+/* Sends a notification code to the control's parent (nothing without a parent). */
+void PvlTabs_Notify(PVLTABS_INSTANCE *ctl, WORD code);
+
+/* Library-wide state, one copy per program */
+extern HINSTANCE PvlTabs_hInstRes;       /* resource instance */
+extern BOOL PvlTabs_fNewShell;           /* Windows 95 / NT 3.51 and later look and keys */
+extern HHOOK PvlTabs_hHook;              /* the thread's message-filter hook */
+extern UINT PvlTabs_uIdleMessage;        /* PruvelTabsIdleMessage32, 0 before registration */
+extern MSG *PvlTabs_pMsgInProgress;      /* re-entry guard of the hook procedure */
+extern BOOL PvlTabs_fFocusGuard;         /* re-entry guard of the focus hand-on */
+
+/* Forces the new-shell flag; used by tests to reach the old-system paths under wine. */
+void PvlTabs_SetNewShellForTesting(BOOL fNewShell);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PVLTABS_INTERNAL_H */

@@ -1,0 +1,125 @@
+// Counts the GDI objects and DCs that the test build creates and deletes. Every call of a
+// wrapped function from the test program or the libraries linked into it goes through its
+// import pointer; the link step (-Wl,--wrap=__imp_Name) points those references at the
+// pointers defined here, which call the real import pointer and keep the books.
+#include "pvltest.h"
+#include <set>
+
+namespace {
+
+std::set<HGDIOBJ>& Objects() { static std::set<HGDIOBJ> s; return s; }
+std::set<HDC>& CreatedDCs() { static std::set<HDC> s; return s; }
+std::multiset<HDC>& BorrowedDCs() { static std::multiset<HDC> s; return s; }
+
+template <typename T> T AddObject(T h) { if (h) Objects().insert(reinterpret_cast<HGDIOBJ>(h)); return h; }
+HDC AddCreatedDC(HDC h) { if (h) CreatedDCs().insert(h); return h; }
+HDC AddBorrowedDC(HDC h) { if (h) BorrowedDCs().insert(h); return h; }
+
+// Creator<&real, Signature>::Call forwards to the real function and records the object made.
+template <auto* Real, typename Sig> struct Creator;
+template <auto* Real, typename R, typename... A> struct Creator<Real, R(WINAPI*)(A...)> {
+    static R WINAPI Call(A... a) { return AddObject((*Real)(a...)); }
+};
+
+}  // namespace
+
+#define PVL_REAL(fn) __real___imp_##fn
+#define PVL_DECLARE_REAL(fn) extern "C" decltype(&::fn) PVL_REAL(fn);
+#define PVL_COUNT_CREATOR(fn)                                                      \
+    PVL_DECLARE_REAL(fn)                                                           \
+    extern "C" decltype(&::fn) __wrap___imp_##fn;                                 \
+    decltype(&::fn) __wrap___imp_##fn = &Creator<&PVL_REAL(fn), decltype(&::fn)>::Call;
+
+PVL_COUNT_CREATOR(CreatePen)
+PVL_COUNT_CREATOR(CreatePenIndirect)
+PVL_COUNT_CREATOR(ExtCreatePen)
+PVL_COUNT_CREATOR(CreateSolidBrush)
+PVL_COUNT_CREATOR(CreateBrushIndirect)
+PVL_COUNT_CREATOR(CreateHatchBrush)
+PVL_COUNT_CREATOR(CreatePatternBrush)
+PVL_COUNT_CREATOR(CreateDIBPatternBrushPt)
+PVL_COUNT_CREATOR(CreateFontA)
+PVL_COUNT_CREATOR(CreateFontIndirectA)
+PVL_COUNT_CREATOR(CreateFontW)
+PVL_COUNT_CREATOR(CreateFontIndirectW)
+PVL_COUNT_CREATOR(CreateBitmap)
+PVL_COUNT_CREATOR(CreateBitmapIndirect)
+PVL_COUNT_CREATOR(CreateCompatibleBitmap)
+PVL_COUNT_CREATOR(CreateDIBitmap)
+PVL_COUNT_CREATOR(CreateDIBSection)
+PVL_COUNT_CREATOR(CreateDiscardableBitmap)
+PVL_COUNT_CREATOR(CreateRectRgn)
+PVL_COUNT_CREATOR(CreateRectRgnIndirect)
+PVL_COUNT_CREATOR(CreateEllipticRgn)
+PVL_COUNT_CREATOR(CreateEllipticRgnIndirect)
+PVL_COUNT_CREATOR(CreateRoundRectRgn)
+PVL_COUNT_CREATOR(CreatePolygonRgn)
+PVL_COUNT_CREATOR(CreatePolyPolygonRgn)
+PVL_COUNT_CREATOR(ExtCreateRegion)
+PVL_COUNT_CREATOR(CreatePalette)
+PVL_COUNT_CREATOR(LoadBitmapA)
+
+PVL_DECLARE_REAL(LoadImageA)
+PVL_DECLARE_REAL(CopyImage)
+PVL_DECLARE_REAL(DeleteObject)
+PVL_DECLARE_REAL(CreateCompatibleDC)
+PVL_DECLARE_REAL(CreateDCA)
+PVL_DECLARE_REAL(CreateICA)
+PVL_DECLARE_REAL(DeleteDC)
+PVL_DECLARE_REAL(GetDC)
+PVL_DECLARE_REAL(GetWindowDC)
+PVL_DECLARE_REAL(GetDCEx)
+PVL_DECLARE_REAL(ReleaseDC)
+
+namespace {
+
+// Only bitmaps are GDI objects; icons and cursors loaded the same way are USER objects.
+HANDLE WINAPI CountLoadImageA(HINSTANCE hinst, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
+    HANDLE h = PVL_REAL(LoadImageA)(hinst, name, type, cx, cy, flags);
+    return type == IMAGE_BITMAP ? AddObject(h) : h;
+}
+HANDLE WINAPI CountCopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
+    HANDLE copy = PVL_REAL(CopyImage)(h, type, cx, cy, flags);
+    if (type == IMAGE_BITMAP && (flags & LR_COPYDELETEORG) && copy) Objects().erase(h);
+    return type == IMAGE_BITMAP ? AddObject(copy) : copy;
+}
+BOOL WINAPI CountDeleteObject(HGDIOBJ h) {
+    Objects().erase(h);
+    return PVL_REAL(DeleteObject)(h);
+}
+HDC WINAPI CountCreateCompatibleDC(HDC hdc) { return AddCreatedDC(PVL_REAL(CreateCompatibleDC)(hdc)); }
+HDC WINAPI CountCreateDCA(LPCSTR a, LPCSTR b, LPCSTR c, const DEVMODEA* d) { return AddCreatedDC(PVL_REAL(CreateDCA)(a, b, c, d)); }
+HDC WINAPI CountCreateICA(LPCSTR a, LPCSTR b, LPCSTR c, const DEVMODEA* d) { return AddCreatedDC(PVL_REAL(CreateICA)(a, b, c, d)); }
+BOOL WINAPI CountDeleteDC(HDC hdc) {
+    CreatedDCs().erase(hdc);
+    return PVL_REAL(DeleteDC)(hdc);
+}
+HDC WINAPI CountGetDC(HWND hwnd) { return AddBorrowedDC(PVL_REAL(GetDC)(hwnd)); }
+HDC WINAPI CountGetWindowDC(HWND hwnd) { return AddBorrowedDC(PVL_REAL(GetWindowDC)(hwnd)); }
+HDC WINAPI CountGetDCEx(HWND hwnd, HRGN rgn, DWORD flags) { return AddBorrowedDC(PVL_REAL(GetDCEx)(hwnd, rgn, flags)); }
+int WINAPI CountReleaseDC(HWND hwnd, HDC hdc) {
+    auto it = BorrowedDCs().find(hdc);
+    if (it != BorrowedDCs().end()) BorrowedDCs().erase(it);
+    return PVL_REAL(ReleaseDC)(hwnd, hdc);
+}
+
+}  // namespace
+
+extern "C" {
+decltype(&::LoadImageA) __wrap___imp_LoadImageA = CountLoadImageA;
+decltype(&::CopyImage) __wrap___imp_CopyImage = CountCopyImage;
+decltype(&::DeleteObject) __wrap___imp_DeleteObject = CountDeleteObject;
+decltype(&::CreateCompatibleDC) __wrap___imp_CreateCompatibleDC = CountCreateCompatibleDC;
+decltype(&::CreateDCA) __wrap___imp_CreateDCA = CountCreateDCA;
+decltype(&::CreateICA) __wrap___imp_CreateICA = CountCreateICA;
+decltype(&::DeleteDC) __wrap___imp_DeleteDC = CountDeleteDC;
+decltype(&::GetDC) __wrap___imp_GetDC = CountGetDC;
+decltype(&::GetWindowDC) __wrap___imp_GetWindowDC = CountGetWindowDC;
+decltype(&::GetDCEx) __wrap___imp_GetDCEx = CountGetDCEx;
+decltype(&::ReleaseDC) __wrap___imp_ReleaseDC = CountReleaseDC;
+}
+
+namespace pvltest {
+long LiveGdiObjects() { return static_cast<long>(Objects().size()); }
+long LiveDCs() { return static_cast<long>(CreatedDCs().size() + BorrowedDCs().size()); }
+}  // namespace pvltest

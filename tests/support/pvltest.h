@@ -1,0 +1,82 @@
+// Test support shared by the test programs: a top-level parent window that records the
+// WM_COMMAND notifications of its children, rendering a window into a 32-bpp DIB, pixel
+// probes, message pumping and the live GDI object count of the test build.
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pvltest {
+
+struct Notification {
+    WORD code;       // HIWORD(wParam)
+    WORD id;         // LOWORD(wParam)
+    HWND hwndCtl;    // lParam
+};
+
+// A visible top-level window of class "PvlTestParent". It records every WM_COMMAND, can run a
+// callback for each, and answers WM_CTLCOLORSTATIC with a brush chosen by the test.
+class NotifyParent {
+public:
+    explicit NotifyParent(int cx = 640, int cy = 480, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ~NotifyParent();
+    NotifyParent(const NotifyParent&) = delete;
+    NotifyParent& operator=(const NotifyParent&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    std::vector<Notification> notes;
+    std::function<void(const Notification&)> onCommand;
+    HBRUSH ctlColorBrush = nullptr;     // returned for WM_CTLCOLORSTATIC when set
+    COLORREF ctlColorBk = CLR_INVALID;  // background colour set into the DC when valid
+    COLORREF ctlColorText = CLR_INVALID;
+    int ctlColorStaticCount = 0;
+
+    int count(WORD code) const;
+    void clear() { notes.clear(); }
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    HWND hwnd_ = nullptr;
+};
+
+// A 32-bpp top-down DIB section selected into a memory DC.
+class Dib {
+public:
+    Dib(int cx, int cy, COLORREF fill = RGB(255, 0, 255));
+    ~Dib();
+    Dib(const Dib&) = delete;
+    Dib& operator=(const Dib&) = delete;
+
+    HDC dc() const { return dc_; }
+    int width() const { return cx_; }
+    int height() const { return cy_; }
+    COLORREF pixel(int x, int y) const;   // CLR_INVALID outside the bitmap
+    // Saves the image as a .bmp file (for looking at a failure).
+    bool save(const std::string& path) const;
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bmp_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    DWORD* bits_ = nullptr;
+    int cx_, cy_;
+};
+
+// Renders the client area of hwnd into a new DIB of its client size with WM_PRINT
+// (PRF_CLIENT | PRF_ERASEBKGND, plus PRF_CHILDREN when asked).
+std::unique_ptr<Dib> Render(HWND hwnd, bool children = false);
+
+// Dispatches every queued message of the thread.
+void PumpMessages();
+
+// Live GDI objects and DCs created through the wrapped functions of the test build and not
+// yet deleted or released.
+long LiveGdiObjects();
+long LiveDCs();
+
+std::string ClassName(HWND hwnd);
+std::string WindowText(HWND hwnd);
+
+}  // namespace pvltest
