@@ -164,6 +164,37 @@ void PvlTabs_InvalidateTab(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged);
 void PvlTabs_SelectTab(PVLTABS_INSTANCE *ctl, int iTab);
 int PvlTabs_HitTest(PVLTABS_INSTANCE *ctl, int x, int y, int *piTab);
 
+/* Message handlers that live outside the window procedure's own file. Each takes the
+   message as the window procedure got it and returns the message's result. */
+typedef LRESULT (*PVLTABS_HANDLER)(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam);
+#define PVLTABS_DECLARE_HANDLER(name) LRESULT name(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam);
+
+/* size, scrolling and page placement (pvltabs_layout.cpp) */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSize)            /* WM_SIZE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnScrollButton)    /* WM_COMMAND from the scroll buttons */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnEnable)          /* WM_ENABLE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnCalcControlSize) /* PVLTABSM_CALCCONTROLSIZE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnScrollTabs)      /* PVLTABSM_SCROLLTABS */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnAdjustPage)      /* PVLTABSM_ADJUSTPAGE */
+
+/* painting (pvltabs_paint.cpp); WM_PAINT and WM_PRINT go on to the default procedure */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnPaint)           /* WM_PAINT, WM_PRINT */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnDrawItem)        /* WM_DRAWITEM from the scroll buttons */
+
+/* selection, switching and input (pvltabs_input.cpp) */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetFocus)        /* WM_SETFOCUS */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnKillFocus)       /* WM_KILLFOCUS */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnMouseActivate)   /* WM_MOUSEACTIVATE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnNcHitTest)       /* WM_NCHITTEST */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetDlgCode)      /* WM_GETDLGCODE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnKeyDown)         /* WM_KEYDOWN */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnChar)            /* WM_CHAR, WM_SYSCHAR */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnMouseButton)     /* WM_[LMR]BUTTONDOWN, WM_[LMR]BUTTONDBLCLK */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnMouseMove)       /* WM_MOUSEMOVE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnCancelMode)      /* WM_CANCELMODE */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetCurrentTab)   /* PVLTABSM_SETCURRENTTAB */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetNextTab)      /* PVLTABSM_GETNEXTTAB */
+
 /* Sends a notification code to the control's parent (nothing without a parent). */
 void PvlTabs_Notify(PVLTABS_INSTANCE *ctl, WORD code);
 
