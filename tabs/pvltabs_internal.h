@@ -138,7 +138,8 @@ extern const PVLTABS_STYLEOPS PvlTabs_StyleOps[PVLTABS_NSTYLES];
 #define PVLTABS_OPS(ctl) (&PvlTabs_StyleOps[(ctl)->style])
 
 /* Reads the instance of a tab control window; NULL for none (0 before creation, -1 after
-   WM_NCDESTROY) and for windows that are no tab control. */
+   WM_NCDESTROY) and for windows that are no tab control (no "PruvelTabs32" property: window
+   long 0 of a dialog is its message result, not an instance). */
 PVLTABS_INSTANCE *PvlTabs_GetInstance(HWND hwnd);
 
 /* Drawing and measuring helpers of the style painters */
@@ -177,7 +178,8 @@ PVLTABS_DECLARE_HANDLER(PvlTabs_OnCalcControlSize) /* PVLTABSM_CALCCONTROLSIZE *
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnScrollTabs)      /* PVLTABSM_SCROLLTABS */
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnAdjustPage)      /* PVLTABSM_ADJUSTPAGE */
 
-/* painting (pvltabs_paint.cpp); WM_PAINT and WM_PRINT go on to the default procedure */
+/* painting (pvltabs_paint.cpp); after the handler the window procedure passes WM_PAINT and
+   WM_PRINT on to the default procedure and returns its result */
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnPaint)           /* WM_PAINT, WM_PRINT */
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnDrawItem)        /* WM_DRAWITEM from the scroll buttons */
 
@@ -194,6 +196,29 @@ PVLTABS_DECLARE_HANDLER(PvlTabs_OnMouseMove)       /* WM_MOUSEMOVE */
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnCancelMode)      /* WM_CANCELMODE */
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetCurrentTab)   /* PVLTABSM_SETCURRENTTAB */
 PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetNextTab)      /* PVLTABSM_GETNEXTTAB */
+
+/* the tab list and the settings (pvltabs_tabs.cpp) */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnInsertTab)       /* PVLTABSM_ADDTAB, PVLTABSM_INSERTTAB */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnDeleteTab)       /* PVLTABSM_DELETETAB */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnDeleteAllTabs)   /* PVLTABSM_DELETEALLTABS, WM_DESTROY */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetControlInfo)  /* PVLTABSM_SETCONTROLINFO */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetControlInfo)  /* PVLTABSM_GETCONTROLINFO */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetTabInfo)      /* PVLTABSM_SETTABINFO */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetTabInfo)      /* PVLTABSM_GETTABINFO */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetText)         /* PVLTABSM_SETTABLABEL, PVLTABSM_SETTOOLTIP */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetText)         /* PVLTABSM_GETTABLABEL, PVLTABSM_GETTOOLTIP */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetTextLen)      /* PVLTABSM_GETTABLABELLEN, PVLTABSM_GETTOOLTIPLEN */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnIsMnemonic)      /* PVLTABSM_ISMNEMONIC */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetCtlColors)    /* PVLTABSM_SETCTLCOLORS */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetCtlColors)    /* PVLTABSM_GETCTLCOLORS */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnSetVersion)      /* PVLTABSM_SETVERSION */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetTabCount)     /* PVLTABSM_GETTABCOUNT */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetCurrentTab)   /* PVLTABSM_GETCURRENTTAB */
+PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetToolTipWindow) /* PVLTABSM_GETTOOLTIPWINDOW */
+
+/* The first tab, in index order, whose label marks ch as its mnemonic ('&' before it,
+   compared case-insensitively as single bytes); -1 when none does. */
+int PvlTabs_FindMnemonicTab(PVLTABS_INSTANCE *ctl, UINT ch);
 
 /* Sends a notification code to the control's parent (nothing without a parent). */
 void PvlTabs_Notify(PVLTABS_INSTANCE *ctl, WORD code);

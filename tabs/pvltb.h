@@ -264,6 +264,44 @@ LRESULT CALLBACK PvlTabs_WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 #define PvlTabs_SetCtlColors(hwnd, lpColors) \
     ((void)PvlTabs_WindowProc((hwnd), PVLTABSM_SETCTLCOLORS, 0, (LPARAM)(const PVLTABS_COLORS *)(lpColors)))
 
+/* On 32-bit Windows the records have the widths and member places that applications and
+   generated code rely on; a change that moves a member breaks them. */
+#if !defined(_WIN64) && (defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L))
+#include <stddef.h>
+#ifdef __cplusplus
+#define PVLTABS_LAYOUT_CHECK(expr, what) static_assert(expr, what)
+#else
+#define PVLTABS_LAYOUT_CHECK(expr, what) _Static_assert(expr, what)
+#endif
+PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_CONTROL) == 156, "PVLTABS_CONTROL is 156 bytes");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fFixed) == 20, "PVLTABS_CONTROL.fFixed");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fFillComplete) == 52, "PVLTABS_CONTROL.fFillComplete");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, hButtonBitmap) == 56, "PVLTABS_CONTROL.hButtonBitmap");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, hwndFrame) == 68, "PVLTABS_CONTROL.hwndFrame");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fToolTips) == 72, "PVLTABS_CONTROL.fToolTips");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fDropText) == 74, "PVLTABS_CONTROL.fDropText");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fCondScrollButtons) == 76, "PVLTABS_CONTROL.fCondScrollButtons");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, nTabs) == 96, "PVLTABS_CONTROL.nTabs");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, ClientRect) == 100, "PVLTABS_CONTROL.ClientRect");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fLeftButton) == 116, "PVLTABS_CONTROL.fLeftButton");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, naturalSize) == 128, "PVLTABS_CONTROL.naturalSize");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, reserved2) == 132, "PVLTABS_CONTROL.reserved2");
+PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_TAB) == 84, "PVLTABS_TAB is 84 bytes");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, graph) == 16, "PVLTABS_TAB.graph");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, graph.item) == 20, "PVLTABS_TAB.graph.item");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, fEnabled) == 24, "PVLTABS_TAB.fEnabled");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, userData) == 28, "PVLTABS_TAB.userData");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, lpfnCallback) == 32, "PVLTABS_TAB.lpfnCallback");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, hwndPage) == 36, "PVLTABS_TAB.hwndPage");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, x) == 48, "PVLTABS_TAB.x");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, cx) == 64, "PVLTABS_TAB.cx");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, lpszLabel) == 72, "PVLTABS_TAB.lpszLabel");
+PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, lpszToolTip) == 76, "PVLTABS_TAB.lpszToolTip");
+PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_COLORS) == 24, "PVLTABS_COLORS is 24 bytes");
+PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_STYLEINFO) == 16, "PVLTABS_STYLEINFO is 16 bytes");
+#undef PVLTABS_LAYOUT_CHECK
+#endif
+
 /* Registration and the gray dialog class */
 BOOL WINAPI PvlTabs_RegisterClasses(HINSTANCE hInstance, HINSTANCE hPrevInstance, BOOL fGlobal);
 void WINAPI PvlTabs_UnregisterClasses(HINSTANCE hInstance);
