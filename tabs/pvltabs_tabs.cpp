@@ -253,9 +253,13 @@ LRESULT PvlTabs_OnSetControlInfo(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM lPa
     HBITMAP hbm = ctl->hButtonBitmap ? ctl->hButtonBitmap : ctl->hDefButtonBitmap;
     if (!hbm || !GetObjectA(hbm, sizeof ctl->bmButton, &ctl->bmButton)) {
         // Without a bitmap to draw, the buttons cannot be shown: scrolling by keyboard only.
+        // A control that does not scroll keeps its flags, so that the description it reports
+        // is still one that PVLTABSM_SETCONTROLINFO accepts.
         ZeroMemory(&ctl->bmButton, sizeof ctl->bmButton);
-        ctl->fHideScrollButtons = TRUE;
-        ctl->fCondScrollButtons = FALSE;
+        if (ctl->fScrollable) {
+            ctl->fHideScrollButtons = TRUE;
+            ctl->fCondScrollButtons = FALSE;
+        }
     }
     PVLTABS_OPS(ctl)->lpfnCreateFonts(ctl);
     const LONG_PTR windowStyle = GetWindowLongPtrA(ctl->hwnd, GWL_STYLE);
