@@ -61,6 +61,30 @@ TEST_F(TabsTest, InsertTakesAnyIndexFromMinusOneToTheCount) {
     }
 }
 
+// Windows 95 hands insertion indexes over as 16-bit values; elsewhere the whole value counts.
+TEST_F(TabsTest, ShortIndexesTakeTheLowWordAsSigned) {
+    struct Case {
+        BOOL fShortIndex;
+        WPARAM index;
+        int result;
+    } cases[] = {
+        {TRUE, 0xFFFF, 3},          // -1: append
+        {TRUE, 0x00010001, 1},
+        {TRUE, 0xFFFE, -1},         // -2
+        {FALSE, 0xFFFF, -1},
+        {FALSE, 0x00010001, -1},
+        {FALSE, static_cast<WPARAM>(-1), 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        PvlTabs_DeleteAllTabs(tabs);
+        AddTabs(3);
+        ctl()->fShortIndex = c.fShortIndex;
+        EXPECT_EQ(PvlTabs_WindowProc(tabs, PVLTABSM_INSERTTAB, c.index, reinterpret_cast<LPARAM>("new")), c.result);
+        if (c.result >= 0) EXPECT_EQ(Label(tabs, c.result), "new");
+    }
+}
+
 TEST_F(TabsTest, NewTabStartsWithDefaultColoursEnabledAndItsOwnCopyOfTheLabel) {
     char label[] = "Label";
     ASSERT_EQ(PvlTabs_AddTab(tabs, label), 0);
