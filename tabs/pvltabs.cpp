@@ -76,8 +76,12 @@ void LoadCommonControls(PVLTABS_INSTANCE *ctl) {
 
 const char *const SAMPLE_LABELS[] = {"&1", "&2", "&3", "&4"};
 
-LRESULT OnCreate(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
+LRESULT OnCreate(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = ctl->hwnd;
+    const auto *cs = reinterpret_cast<const CREATESTRUCTA *>(lParam);
+    if (!cs) return -1;
+    // A WM_CREATE sent to a control that exists already must not create it again.
+    if (GetPropA(hwnd, PVLTABS_PROP_TABCONTROL)) return DefWindowProcA(hwnd, msg, wParam, lParam);
     SetPropA(hwnd, PVLTABS_PROP_TABCONTROL, reinterpret_cast<HANDLE>(1));
     ctl->nVersion = PVLTABS_2_0;
     ctl->fToolTips = ctl->fDropText = ctl->fCondScrollButtons = FALSE;
@@ -88,7 +92,6 @@ LRESULT OnCreate(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
     LoadCommonControls(ctl);
     ctl->fRedraw = TRUE;
 
-    const auto *cs = reinterpret_cast<const CREATESTRUCTA *>(lParam);
     const int style = LOBYTE(LOWORD(cs->style));
     if (style >= PVLTABS_NSTYLES || !PvlTabs_StyleInfo[style].fAvailable) return -1;
     ctl->style = style;

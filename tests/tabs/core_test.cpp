@@ -193,6 +193,19 @@ TEST_F(TabsTest, DestroyReleasesEverything) {
     EXPECT_EQ(pvltest::LiveDCs(), dcs);
 }
 
+// Creation and destruction messages sent by a program to a live control change nothing.
+TEST_F(TabsTest, RepeatedCreateMessagesLeaveTheControlAlone) {
+    AddTabs(2);
+    const long gdi = pvltest::LiveGdiObjects();
+    CREATESTRUCTA cs = {};
+    cs.style = WS_CHILD | 0x19;
+    EXPECT_EQ(SendMessageA(tabs, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)), 0);
+    EXPECT_EQ(SendMessageA(tabs, WM_CREATE, 0, 0), -1);
+    EXPECT_EQ(pvltest::LiveGdiObjects(), gdi);
+    EXPECT_EQ(PvlTabs_GetTabCount(tabs), 2);
+    EXPECT_EQ(tabstest::Label(tabs, 1), "Tab 1");
+}
+
 // A window of another class whose procedure hands messages on to the control's procedure only
 // when the test says so: the control's procedure then meets a window in every state.
 namespace {
