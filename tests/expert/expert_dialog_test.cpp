@@ -25,8 +25,8 @@ struct PageSignature {
     int nControls;
 };
 const PageSignature kPages[PVLEXPERT_NTOPICS] = {
-    {IDD_APPLICATION, "Window model:", 14},        {IDD_BASICOPERATION, "Target &name:", 14},
-    {IDD_OLE2OPTIONS, "Container:", 13},           {IDD_CODEGENCONTROL, "&Source directory:", 17},
+    {IDD_APPLICATION, "Window model:", 13},        {IDD_BASICOPERATION, "Target &name:", 14},
+    {IDD_OLE2OPTIONS, "Container:", 13},           {IDD_CODEGENCONTROL, "&Source directory:", 16},
     {IDD_ADMINOPTIONS, "&Version number:", 10},    {IDD_MAINWINDOW, "Window &title:", 5},
     {IDD_WINDOWSTYLES, "Window styles:", 14},      {IDD_SDICLIENT, "&Client/view class:", 16},
     {IDD_MDICLIENT, "&Client class:", 6},          {IDD_DIALOGCLIENT, "&Client class:", 9},

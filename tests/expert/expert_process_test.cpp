@@ -128,7 +128,9 @@ TEST(ExpertStart, MissingLibraryOrExportShowsTheErrorBoxAndEndsWithZero) {
     for (const auto &row : rows) {
         Sandbox box(row.name);
         ASSERT_TRUE(box.Copy(BinDir() + "pvlexpert.exe", "pvlexpert.exe")) << row.name;
-        if (row.dll) ASSERT_TRUE(box.Copy(BinDir() + row.dll, "BWCC32.DLL")) << row.name;
+        if (row.dll) {
+            ASSERT_TRUE(box.Copy(BinDir() + row.dll, "BWCC32.DLL")) << row.name;
+        }
 
         Process program(box.dir() + "pvlexpert.exe", box.dir());
         ASSERT_TRUE(program.started()) << row.name;
