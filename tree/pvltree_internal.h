@@ -324,6 +324,8 @@ BOOL PvlTree_CanDraw(PVLTREE_INSTANCE *ctl);            /* visible and redraw on
 /* Row invalidations; nothing while the window is hidden or redraw is off. */
 void PvlTree_RedrawItem(PVLTREE_INSTANCE *ctl, int item, BOOL toBottom);
 void PvlTree_RedrawWholeRow(PVLTREE_INSTANCE *ctl, int item);   /* row header included */
+/* The whole rows of the items first..last (those shown in the window). */
+void PvlTree_RedrawRange(PVLTREE_INSTANCE *ctl, int first, int last);
 void PvlTree_RedrawRowHeaderCell(PVLTREE_INSTANCE *ctl, int item);
 void PvlTree_RedrawRowHeader(PVLTREE_INSTANCE *ctl);
 void PvlTree_RedrawAllRows(PVLTREE_INSTANCE *ctl);

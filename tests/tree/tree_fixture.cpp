@@ -14,7 +14,8 @@ void RegisterOnce() {
 void TreeTest::SetUp() {
     RegisterOnce();
     gdiAtStart_ = pvltest::LiveGdiObjects();
-    parent_ = new pvltest::NotifyParent(400, 300);
+    // Hidden: destroying a visible top-level window costs seconds under wine.
+    parent_ = new pvltest::NotifyParent(400, 300, WS_OVERLAPPEDWINDOW);
     Create();
 }
 
