@@ -6,6 +6,20 @@
 #include <cstdlib>
 #include <cstring>
 
+// The records applications exchange keep their 32-bit layout.
+#ifndef _WIN64
+static_assert(sizeof(PVLTREE_COLUMN) == 16, "PVLTREE_COLUMN layout");
+static_assert(sizeof(PVLTREE_COLUMNEX) == 36, "PVLTREE_COLUMNEX layout");
+static_assert(sizeof(PVLTREE_CELL) == 40, "PVLTREE_CELL layout");
+static_assert(sizeof(PVLTREE_ROWHEADERCELL) == 32, "PVLTREE_ROWHEADERCELL layout");
+static_assert(sizeof(PVLTREE_PICTURES) == 12, "PVLTREE_PICTURES layout");
+static_assert(sizeof(PVLTREE_COLORS) == 108, "PVLTREE_COLORS layout");
+static_assert(sizeof(PVLTREE_PAINTINFO) == 72, "PVLTREE_PAINTINFO layout");
+static_assert(sizeof(PVLTREE_DRAGINFO) == 40, "PVLTREE_DRAGINFO layout");
+static_assert(sizeof(PVLTREE_CALLBACK) == 8, "PVLTREE_CALLBACK layout");
+#endif
+static_assert(sizeof(PVLTREE_COLORS) == PVLTREE_NCOLORS * sizeof(COLORREF), "one COLORREF per colour");
+
 namespace {
 
 constexpr UINT kWmCtlColor = 0x0019;   // the 16-bit WM_CTLCOLOR, still sent by old child controls

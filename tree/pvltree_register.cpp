@@ -72,8 +72,9 @@ BOOL WINAPI PvlTree_RegisterClass(HINSTANCE hInstance, HINSTANCE hPrevInstance, 
     if (!fGlobal) g_pvlTreeResourceModule = hInstance;
     if (hPrevInstance) return TRUE;
     if (RegisterTreeClass(hInstance, PVLTREE_CLASS, fGlobal)) return TRUE;
+    // Registered before (by this module, or globally): the class is there to use.
     WNDCLASSA wc;
-    if (GetClassInfoA(nullptr, PVLTREE_CLASS, &wc)) return TRUE;
+    if (GetClassInfoA(nullptr, PVLTREE_CLASS, &wc) || GetClassInfoA(hInstance, PVLTREE_CLASS, &wc)) return TRUE;
     PVLTRACE("PruvelTreeControl32 could not be registered");
     return FALSE;
 }
