@@ -1,15 +1,249 @@
-// Layout, scroll buttons, tooltips and page placement: placeholder until built.
+// Layout of a tab control: re-running the style's layout (several passes for dropped labels and
+// conditional scroll buttons), keeping unmoved tabs from repainting, the two scroll-button
+// children, the tooltip window, placing the active page, and the size and scroll messages.
 #include "tabs/pvltabs_internal.h"
 
-extern "C" {
-void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *, int, BOOL, BOOL) {}
-void PvlTabs_PositionPage(PVLTABS_INSTANCE *) {}
-void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *) {}
-void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *) {}
-LRESULT PvlTabs_OnSize(PVLTABS_INSTANCE *, UINT, WPARAM, LPARAM) { return 0; }
-LRESULT PvlTabs_OnScrollButton(PVLTABS_INSTANCE *, UINT, WPARAM, LPARAM) { return 0; }
-LRESULT PvlTabs_OnEnable(PVLTABS_INSTANCE *, UINT, WPARAM, LPARAM) { return 0; }
-LRESULT PvlTabs_OnCalcControlSize(PVLTABS_INSTANCE *, UINT, WPARAM, LPARAM) { return FALSE; }
-LRESULT PvlTabs_OnScrollTabs(PVLTABS_INSTANCE *, UINT, WPARAM, LPARAM) { return -1; }
-LRESULT PvlTabs_OnAdjustPage(PVLTABS_INSTANCE *, UINT, WPARAM, LPARAM) { return 0; }
+#include <stdlib.h>
+#include <string.h>
+
+// The style's layout runs at most this often per relayout: once, once more without labels,
+// once more without conditional buttons.
+static const int MAX_LAYOUT_PASSES = 3;
+
+static const char BUTTON_CLASS[] = "Button";
+
+static void MakeButton(PVLTABS_INSTANCE *ctl, HWND *phwnd, int id) {
+    if (*phwnd && IsWindow(*phwnd)) return;
+    *phwnd = CreateWindowExA(0, BUTTON_CLASS, "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, ctl->hwnd,
+                             (HMENU)(INT_PTR)id, PvlTabs_hInstRes, nullptr);
+}
+
+static void DropButton(HWND *phwnd) {
+    if (*phwnd && IsWindow(*phwnd)) DestroyWindow(*phwnd);
+    *phwnd = nullptr;
+}
+
+// Moves a button to its place (without repainting the control) and has it repainted there.
+static void PlaceButton(PVLTABS_INSTANCE *ctl, HWND hwnd, POINT pt, BOOL fEnable) {
+    if (!hwnd) return;
+    if (!fEnable && GetFocus() == hwnd) SetFocus(ctl->hwnd);
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, ctl->hwnd, (POINT *)&rc, 2);
+    if (rc.left != pt.x || rc.top != pt.y || rc.right - rc.left != ctl->cxButton || rc.bottom - rc.top != ctl->cyButton) {
+        MoveWindow(hwnd, pt.x, pt.y, ctl->cxButton, ctl->cyButton, FALSE);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    EnableWindow(hwnd, fEnable);
+}
+
+static void UpdateScrollButtons(PVLTABS_INSTANCE *ctl) {
+    if (ctl->fScrollable && !ctl->fButtonsHidden && !ctl->fHideScrollButtons) {
+        MakeButton(ctl, &ctl->hwndLeftButton, PVLTABS_ID_LEFTBUTTON);
+        MakeButton(ctl, &ctl->hwndRightButton, PVLTABS_ID_RIGHTBUTTON);
+        PlaceButton(ctl, ctl->hwndLeftButton, ctl->ptLeftButton, ctl->fLeftButton);
+        PlaceButton(ctl, ctl->hwndRightButton, ctl->ptRightButton, ctl->fRightButton);
+    } else {
+        DropButton(&ctl->hwndLeftButton);
+        DropButton(&ctl->hwndRightButton);
+    }
+}
+
+// Runs the style's layout until labels, buttons and room agree.
+static void RunLayoutPasses(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
+    const PVLTABS_STYLEOPS *ops = PVLTABS_OPS(ctl);
+    ctl->fLabelsCut = FALSE;
+    ctl->fDropPass = FALSE;
+    ctl->fButtonsHidden = FALSE;
+    for (int pass = 0; pass < MAX_LAYOUT_PASSES; pass++) {
+        // Only the Wizard style hides its tabs, and it says so on every layout.
+        ctl->fNoTabs = FALSE;
+        ops->lpfnLayout(ctl, iTab, fShowCurrent);
+        if (ctl->fDropText && ctl->fLabelsCut && !ctl->fDropPass) {
+            ctl->fLabelsCut = FALSE;
+            ctl->fDropPass = TRUE;
+            continue;
+        }
+        if (!ctl->fScrollable) break;
+        if (ctl->fCondScrollButtons && !ctl->fButtonsHidden && !ctl->fLeftButton && !ctl->fRightButton) {
+            ctl->fButtonsHidden = TRUE;
+            ctl->visibleLeftTab = 0;
+            continue;
+        }
+        if ((ctl->fLeftButton || ctl->fRightButton) && ctl->fDropText && !ctl->fDropPass) {
+            ctl->fLabelsCut = FALSE;
+            ctl->fDropPass = TRUE;
+            ctl->visibleLeftTab = 0;
+            continue;
+        }
+        break;
+    }
+}
+
+static BOOL SameGeometry(const PVLTABS_TAB *a, const PVLTABS_TAB *b) {
+    return a->x == b->x && a->y == b->y && a->cxNatural == b->cxNatural && a->cyNatural == b->cyNatural &&
+           a->cx == b->cx && a->cy == b->cy;
+}
+
+// Takes the tabs that kept their place and size out of the update region, unless they touch
+// what was to be repainted before the layout.
+static void ValidateUnmovedTabs(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnOldUpdate,
+                                int nOldType) {
+    const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
+    for (int i = 0; i < n; i++) {
+        if (old[i].cx <= 0 || old[i].cy <= 0 || !SameGeometry(&old[i], &ctl->Tabs[i])) continue;
+        HRGN rgn = PVLTABS_OPS(ctl)->lpfnCreateTabRgn(ctl, i, FALSE);
+        if (!rgn) continue;
+        if (nOldType == NULLREGION) {
+            ValidateRgn(ctl->hwnd, rgn);
+        } else {
+            HRGN both = CreateRectRgn(0, 0, 0, 0);
+            if (both && CombineRgn(both, rgn, rgnOldUpdate, RGN_AND) == NULLREGION) ValidateRgn(ctl->hwnd, rgn);
+            if (both) DeleteObject(both);
+        }
+        DeleteObject(rgn);
+    }
+}
+
+extern "C" void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid) {
+    PvlTabs_DestroyToolTips(ctl);
+    if (ctl->nTabs <= 0) {
+        ctl->iFirstRowTab = 0;
+        InvalidateRect(ctl->hwnd, nullptr, TRUE);
+        return;
+    }
+    const PVLTABS_STYLEOPS *ops = PVLTABS_OPS(ctl);
+    if (!ops->lpfnLayout) return;
+    if (ctl->fClientArea) {
+        RECT rcPage;
+        ops->lpfnGetClientRect(ctl, &rcPage);
+        if (IsRectEmpty(&rcPage)) fKeepValid = FALSE;
+    }
+
+    HRGN rgnOldUpdate = nullptr;
+    int nOldType = ERROR;
+    PVLTABS_TAB *old = nullptr;
+    const int nOld = ctl->nTabs;
+    if (fKeepValid) {
+        rgnOldUpdate = CreateRectRgn(0, 0, 0, 0);
+        if (rgnOldUpdate) nOldType = GetUpdateRgn(ctl->hwnd, rgnOldUpdate, FALSE);
+        // Without memory for the copy every tab is simply repainted.
+        if (nOldType != ERROR) old = (PVLTABS_TAB *)malloc(sizeof(PVLTABS_TAB) * nOld);
+        if (old) memcpy(old, ctl->Tabs, sizeof(PVLTABS_TAB) * nOld);
+    }
+
+    InvalidateRect(ctl->hwnd, nullptr, TRUE);
+    RunLayoutPasses(ctl, iTab, fShowCurrent);
+
+    if (old) ValidateUnmovedTabs(ctl, old, nOld, rgnOldUpdate, nOldType);
+    free(old);
+    if (rgnOldUpdate) DeleteObject(rgnOldUpdate);
+
+    UpdateScrollButtons(ctl);
+    PvlTabs_UpdateToolTips(ctl);
+}
+
+extern "C" void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *ctl) {
+    if (ctl->hwndToolTip && IsWindow(ctl->hwndToolTip)) DestroyWindow(ctl->hwndToolTip);
+    ctl->hwndToolTip = nullptr;
+}
+
+extern "C" void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *ctl) {
+    PvlTabs_DestroyToolTips(ctl);
+    if (!ctl->fToolTips || !ctl->fRedraw || !IsWindowEnabled(ctl->hwnd)) return;
+    // Fails quietly where the common controls are missing: no tooltips then.
+    ctl->hwndToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, ctl->hwnd, nullptr, PvlTabs_hInstRes, nullptr);
+    if (!ctl->hwndToolTip) return;
+    for (int i = 0; i < ctl->nTabs; i++) {
+        PVLTABS_TAB *tab = &ctl->Tabs[i];
+        if (tab->cx < 1 || tab->cy < 1 || !tab->lpszToolTip) continue;
+        TOOLINFOA ti;
+        memset(&ti, 0, sizeof ti);
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.hwnd = ctl->hwnd;
+        ti.uId = (UINT_PTR)i;
+        SetRect(&ti.rect, tab->x, tab->y, tab->x + tab->cx, tab->y + tab->cy);
+        ti.hinst = PvlTabs_hInstRes;
+        ti.lpszText = tab->lpszToolTip;
+        SendMessageA(ctl->hwndToolTip, TTM_ADDTOOLA, 0, (LPARAM)&ti);
+    }
+}
+
+// Moves a window over a rectangle given in the coordinates of hwndFrom.
+static void MovePageOver(HWND hwndPage, HWND hwndFrom, HWND hwndParent, RECT rc) {
+    MapWindowPoints(hwndFrom, hwndParent, (POINT *)&rc, 2);
+    MoveWindow(hwndPage, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+}
+
+extern "C" void PvlTabs_PositionPage(PVLTABS_INSTANCE *ctl) {
+    if (!ctl->hwndSubDlg) return;
+    HWND hwndParent = GetParent(ctl->hwnd);
+    if (ctl->fClientArea && !ctl->hwndFrame) {
+        RECT rc;
+        PVLTABS_OPS(ctl)->lpfnGetClientRect(ctl, &rc);
+        MovePageOver(ctl->hwndSubDlg, ctl->hwnd, hwndParent, rc);
+    } else if (ctl->nVersion == PVLTABS_2_1 && ctl->hwndFrame) {
+        RECT rc;
+        GetClientRect(ctl->hwndFrame, &rc);
+        MovePageOver(ctl->hwndSubDlg, ctl->hwndFrame, hwndParent, rc);
+    }
+}
+
+extern "C" LRESULT PvlTabs_OnSize(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (wParam != SIZE_MINIMIZED) {
+        GetClientRect(ctl->hwnd, &ctl->rcClient);
+        ctl->visibleLeftTab = 0;
+        if (ctl->fRedraw) {
+            PvlTabs_RecalcLayout(ctl, ctl->iCurrentTab, TRUE, TRUE);
+            PvlTabs_PositionPage(ctl);
+        }
+    }
+    PvlTabs_Notify(ctl, PVLTABSN_SIZECHANGED);
+    return 0;
+}
+
+extern "C" LRESULT PvlTabs_OnScrollButton(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!lParam) return 0;
+    const int id = LOWORD(wParam);
+    if (id != PVLTABS_ID_LEFTBUTTON && id != PVLTABS_ID_RIGHTBUTTON) return 0;
+    const int before = ctl->visibleLeftTab;
+    PvlTabs_WindowProc(ctl->hwnd, PVLTABSM_SCROLLTABS, id == PVLTABS_ID_LEFTBUTTON, 0);
+    if (ctl->visibleLeftTab != before) PvlTabs_Notify(ctl, PVLTABSN_SCROLLED);
+    return 0;
+}
+
+extern "C" LRESULT PvlTabs_OnEnable(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    PvlTabs_UpdateToolTips(ctl);
+    return 0;
+}
+
+extern "C" LRESULT PvlTabs_OnCalcControlSize(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    RECT *prc = (RECT *)lParam;
+    if (!prc || !ctl->fClientArea) return FALSE;
+    const int cxWanted = prc->right - prc->left, cyWanted = prc->bottom - prc->top;
+    if (cxWanted < 0 || cyWanted < 0) return FALSE;
+    RECT rcCtl, rcPage;
+    GetClientRect(ctl->hwnd, &rcCtl);
+    PVLTABS_OPS(ctl)->lpfnGetClientRect(ctl, &rcPage);
+    SetRect(prc, 0, 0, rcCtl.right - rcCtl.left - (rcPage.right - rcPage.left) + cxWanted,
+            rcCtl.bottom - rcCtl.top - (rcPage.bottom - rcPage.top) + cyWanted);
+    return TRUE;
+}
+
+extern "C" LRESULT PvlTabs_OnScrollTabs(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!ctl->fScrollable) return -1;
+    const int before = ctl->visibleLeftTab;
+    if (wParam && ctl->fLeftButton) ctl->visibleLeftTab--;
+    else if (!wParam && ctl->fRightButton) ctl->visibleLeftTab++;
+    if (ctl->visibleLeftTab != before && ctl->fRedraw) {
+        PvlTabs_RecalcLayout(ctl, ctl->iCurrentTab, FALSE, FALSE);
+        PvlTabs_PositionPage(ctl);
+    }
+    return ctl->visibleLeftTab;
+}
+
+extern "C" LRESULT PvlTabs_OnAdjustPage(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    PvlTabs_PositionPage(ctl);
+    return 0;
 }
