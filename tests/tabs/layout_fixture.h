@@ -10,6 +10,17 @@ namespace tabstest {
 
 class LayoutTest : public TabsTest {
 protected:
+    void SetUp() override {
+        RegisterLibrary();
+        // A popup parent, shown without activating it: update regions and visibility need a
+        // shown parent, and such a window leaves the display at once when destroyed.
+        parent = std::make_unique<pvltest::NotifyParent>(400, 300, WS_POPUP);
+        SetWindowPos(parent->hwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        tabs = CreateTabs(parent->hwnd());
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_TRUE(IsWindowVisible(tabs));
+    }
     void TearDown() override {
         TabsTest::TearDown();
         for (HBITMAP hbm : bitmaps_) DeleteObject(hbm);

@@ -103,7 +103,8 @@ TEST_F(PaintTest, BackRowsHaveCardsBehindTheFrontCard) {
     auto dib = Render(tabs);
     // The back card is the front card moved right by 10 and up by a row (29).
     const int T = 29, R = 299;
-    EXPECT_PIXEL(dib, 10, T + 10, kBorder);    // its left side, above the front row's tabs
+    EXPECT_PIXEL(dib, 200, T, kBorder);        // its top edge beyond the front row's tabs
+    EXPECT_PIXEL(dib, 200, T + 1, kLight);
     EXPECT_PIXEL(dib, R, T + 10, kBorder);     // its right side beyond the front card's
     EXPECT_PIXEL(dib, R - 1, T + 10, kShadow);
     EXPECT_PIXEL(dib, 289, 100, kBorder);      // the front card's right side
