@@ -293,13 +293,19 @@ TEST_F(ExpertProgram, CtrlOnThePictureAppliesToAllLevelsBelow) {
     EXPECT_FALSE(Shown(deep));   // collapsed with all levels, so only the children come back
 }
 
+int g_nRefusals;
+
 LRESULT CALLBACK RefusingPageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_QUERYENDSESSION) return 0;
+    if (msg == WM_QUERYENDSESSION) {
+        g_nRefusals++;
+        return 0;
+    }
     return CallWindowProcA(reinterpret_cast<WNDPROC>(GetPropA(hwnd, "PvlTestOldProc")), hwnd, msg,
                            wParam, lParam);
 }
 
 void MakePageRefuse(HWND hwndPage) {
+    g_nRefusals = 0;
     SetPropA(hwndPage, "PvlTestOldProc",
              reinterpret_cast<HANDLE>(GetWindowLongPtrA(hwndPage, GWLP_WNDPROC)));
     SetWindowLongPtrA(hwndPage, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RefusingPageProc));
@@ -312,6 +318,7 @@ TEST_F(ExpertProgram, RefusedSwitchPutsTheCaretBack) {
     HWND hwndPage = ActivePage();
     MakePageRefuse(hwndPage);
     Key(VK_DOWN);
+    EXPECT_EQ(g_nRefusals, 1);   // the tree asked for tab 5, and the page said no
     EXPECT_EQ(CurrentTab(), 0);
     EXPECT_EQ(ActivePage(), hwndPage);
     EXPECT_EQ(Pages(hDlg_).size(), 1u);
@@ -417,7 +424,7 @@ TEST_F(ExpertProgram, CommandOneStaysOpenWhileThePageRefuses) {
             PostMessageA(h, WM_COMMAND, IDOK, 0);
         },
         [&](HWND h) {
-            fOpen = IsWindowVisible(h);
+            fOpen = IsWindowVisible(h) && g_nRefusals == 1;
             RemovePropA(hwndPage, "PvlTestOldProc");
             PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
         },
