@@ -31,7 +31,7 @@ sleep "${PVL_SHOT_DELAY:-6}"
 # The program's window is the largest mapped top-level window on the private display.
 win=$(xwininfo -root -children | awk '/^ +0x/ && $0 !~ /has no name/ {print $1}' | while read -r id; do
         geo=$(xwininfo -id "$id" 2>/dev/null | awk '/Map State: IsViewable/{v=1} /Width:/{w=$2} /Height:/{h=$2} END{if(v) print w*h}')
-        [ -n "$geo" ] && echo "$geo $id"
+        if [ -n "$geo" ]; then echo "$geo $id"; fi
       done | sort -n | tail -n 1 | awk '{print $2}')
 out="build/${program}.png"
 if [ -n "$win" ]; then import -window "$win" "$out"; else import -window root "$out"; fi
