@@ -150,7 +150,7 @@ extern "C" void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *ctl) {
 
 extern "C" void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *ctl) {
     PvlTabs_DestroyToolTips(ctl);
-    if (!ctl->fToolTips || !ctl->fRedraw || !IsWindowEnabled(ctl->hwnd)) return;
+    if (!ctl->fToolTips || !ctl->fRedraw || ctl->nTabs <= 0 || !IsWindowEnabled(ctl->hwnd)) return;
     // Fails quietly where the common controls are missing: no tooltips then.
     ctl->hwndToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                        CW_USEDEFAULT, CW_USEDEFAULT, ctl->hwnd, nullptr, PvlTabs_hInstRes, nullptr);

@@ -213,6 +213,8 @@ TEST_F(LayoutPassTest, ToolTipsHaveOneToolPerShownTabWithText) {
     PvlTabs_DeleteAllTabs(tabs);
     EXPECT_EQ(PvlTabs_GetToolTipWindow(tabs), nullptr);
     EXPECT_FALSE(IsWindow(tip));
+    SendMessageA(tabs, WM_ENABLE, TRUE, 0);
+    EXPECT_EQ(PvlTabs_GetToolTipWindow(tabs), nullptr);
 }
 
 TEST_F(LayoutPassTest, TabsScrolledOutOfViewHaveNoTool) {

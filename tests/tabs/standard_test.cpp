@@ -107,6 +107,20 @@ TEST_F(StandardTest, FillerPositionsNeverPassTheRecords) {
     EXPECT_EQ(ctl()->iCurrentTab, PVLTABS_MAXTABS - 1);
 }
 
+// A control without tabs takes any number of rows; tabs added later leave the extra rows empty.
+TEST_F(StandardTest, RowsBeyondTheTabsStayEmpty) {
+    Configure([](PVLTABS_CONTROL &c) { c.nRows = 3; });
+    AddSizedTabs(2, kContentW, kContentH);
+    EXPECT_EQ(ctl()->nTabsInRow[0], 1);
+    EXPECT_EQ(ctl()->nTabsInRow[1], 1);
+    EXPECT_EQ(ctl()->nTabsInRow[2], 0);
+    Relayout(1);
+    EXPECT_EQ(ctl()->iFirstRowTab, 1);
+    EXPECT_EQ(Tab(1).x, 0);
+    auto dib = pvltest::Render(tabs);
+    EXPECT_EQ(dib->pixel(0, Tab(1).y + 10), RGB(0, 0, 0));   // the front tab's border
+}
+
 TEST_F(StandardTest, NaturalRowsAreNarrowedEvenlyAndFilledOnRequest) {
     // Three tabs of 100 in one row of the control's width.
     const struct { int cxControl; BOOL fFill; int w0, w1, w2; } cases[] = {
