@@ -16,8 +16,7 @@ cmake -S . -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPVL_LIBRARIES_ONLY=ON >/dev/null
 cmake --build build/i686 -j"$jobs"
 
-# One persistent wineserver for the whole run saves its start-up in every test program.
-wineserver -p 2>/dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# A wineserver that outlives each test program by a few seconds saves its start-up in every one.
+wineserver -p10 </dev/null >/dev/null 2>&1 || true
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build/x64 --output-on-failure -j"$jobs" --timeout 300
