@@ -329,13 +329,26 @@ TEST_F(TabsTest, RepeatedFontChangesLeakNothing) {
     DeleteObject(font);
 }
 
-TEST_F(TabsTest, SetRedrawSwitchesTheFlagWithoutTheDefaultProcedure) {
+// While the redraw flag is off, tab changes leave the layout as it was; turning it on lays out.
+TEST_F(TabsTest, SetRedrawHoldsTheLayoutUntilItIsOnAgain) {
+    AddTabs(1);
+    const PVLTABS_TAB first = ctl()->Tabs[0];
+    ASSERT_GT(first.cx, 0);
     EXPECT_EQ(SendMessageA(tabs, WM_SETREDRAW, FALSE, 0), 0);
     EXPECT_FALSE(ctl()->fRedraw);
-    AddTabs(3);
+    EXPECT_EQ(GetWindowLongPtrA(tabs, GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);   // not the default procedure's
+    PvlTabs_InsertTab(tabs, 0, "A much longer label in front");
+    PvlTabs_AddTab(tabs, "Last");
+    EXPECT_EQ(ctl()->Tabs[1].x, first.x);     // the old tab keeps its old place
+    EXPECT_EQ(ctl()->Tabs[1].cx, first.cx);
+    EXPECT_EQ(ctl()->Tabs[0].cx, 0);          // the new tabs have none yet
+    EXPECT_EQ(ctl()->Tabs[2].cx, 0);
+
     EXPECT_EQ(SendMessageA(tabs, WM_SETREDRAW, TRUE, 0), 0);
     EXPECT_TRUE(ctl()->fRedraw);
-    EXPECT_EQ(PvlTabs_GetTabCount(tabs), 3);
+    for (int i = 0; i < 3; i++) EXPECT_GT(ctl()->Tabs[i].cx, 0) << i;
+    EXPECT_GT(ctl()->Tabs[0].cx, first.cx);
+    EXPECT_GT(ctl()->Tabs[1].x, first.x);
 }
 
 TEST_F(TabsTest, EraseBackgroundPaintsNothing) {

@@ -707,6 +707,35 @@ TEST_F(TabsTest, BadIndexesAndPointersNeverCrashOrLeak) {
     EXPECT_EQ(Label(tabs, 0), "after");
 }
 
+// The region is the tab's outline within its rectangle; the current tab's enlarged outline
+// may reach 3 pixels further.
+TEST_F(TabsTest, InvalidateTabMarksOnlyTheTabsPlace) {
+    ShowWindow(parent->hwnd(), SW_SHOWNA);
+    AddTabs(3);
+    UpdateWindow(parent->hwnd());
+    struct Case {
+        int iTab;
+        BOOL fEnlarged;
+        int margin;
+    } cases[] = {{1, FALSE, 0}, {1, TRUE, 0}, {0, FALSE, 0}, {0, TRUE, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.iTab);
+        SCOPED_TRACE(c.fEnlarged);
+        const PVLTABS_TAB &tab = ctl()->Tabs[c.iTab];
+        ASSERT_GT(tab.cx, 0);
+        ValidateRect(tabs, nullptr);
+        PvlTabs_InvalidateTab(ctl(), c.iTab, c.fEnlarged);
+        RECT update;
+        ASSERT_TRUE(GetUpdateRect(tabs, &update, FALSE));
+        RECT bounds = {tab.x, tab.y, tab.x + tab.cx, tab.y + tab.cy};
+        InflateRect(&bounds, c.margin, c.margin);
+        RECT both;
+        UnionRect(&both, &bounds, &update);
+        EXPECT_TRUE(EqualRect(&both, &bounds));
+    }
+    ShowWindow(parent->hwnd(), SW_HIDE);
+}
+
 TEST_F(TabsTest, InvalidateTabIgnoresTabsWithoutAPlace) {
     ShowWindow(parent->hwnd(), SW_SHOWNA);
     AddTabs(2);
