@@ -220,6 +220,16 @@ PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetToolTipWindow) /* PVLTABSM_GETTOOLTIPWINDOW
    compared case-insensitively as single bytes); -1 when none does. */
 int PvlTabs_FindMnemonicTab(PVLTABS_INSTANCE *ctl, UINT ch);
 
+/* Tab stops of a page (pvltabs_dialog.cpp): direct children that are visible, enabled and
+   have WS_TABSTOP, in Z order; NULL for none. */
+HWND PvlTabs_FirstTabStop(HWND hwndParent);
+HWND PvlTabs_LastTabStop(HWND hwndParent);
+
+/* The steps of the tabbed-dialog keyboard processing (pvltabs_dialog.cpp) */
+BOOL PvlTabs_IsFilteredMessage(UINT msg, HWND hwnd, BOOL fFromHook);
+BOOL PvlTabs_ProcessMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code);
+
 /* Sends a notification code to the control's parent (nothing without a parent). */
 void PvlTabs_Notify(PVLTABS_INSTANCE *ctl, WORD code);
 

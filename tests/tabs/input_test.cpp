@@ -1,0 +1,417 @@
+// Selection, switching and input: the set-current-tab protocol with its notifications and the
+// veto, hit testing, clicks, keys, mnemonics and the focus.
+#include "tests/tabs/tabs_fixture.h"
+
+#include <vector>
+
+namespace {
+
+using tabstest::Instance;
+
+const char *const kLabels[] = {"&Alpha", "&Beta", "&Gamma", "&Delta"};
+
+// Holds keys down in the thread's keyboard state for the life of the object.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        memcpy(state, saved_, sizeof state);
+        for (int vk : keys) state[vk] |= 0x80;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+
+private:
+    BYTE saved_[256];
+};
+
+class InputTest : public tabstest::TabsTest {
+protected:
+    void SetUp() override {
+        tabstest::TabsTest::SetUp();
+        for (const char *label : kLabels) PvlTabs_AddTab(tabs, label);
+        parent->onCommand = [this](const pvltest::Notification &note) {
+            if (note.hwndCtl != tabs || note.code != PVLTABSN_SWITCHING) return;
+            currentWhileSwitching.push_back(PvlTabs_GetCurrentTab(tabs));
+            nextWhileSwitching.push_back(PvlTabs_GetNextTab(tabs));
+            if (veto) SendMessageA(tabs, WM_CANCELMODE, 0, 0);
+        };
+    }
+    PVLTABS_TAB Tab(int iTab) const {
+        PVLTABS_TAB tab = {};
+        PvlTabs_GetTabInfo(tabs, iTab, &tab);
+        return tab;
+    }
+    void Disable(int iTab) {
+        PVLTABS_TAB tab = Tab(iTab);
+        tab.fEnabled = FALSE;
+        PvlTabs_SetTabInfo(tabs, iTab, &tab);
+    }
+    POINT Centre(int iTab) const {
+        const PVLTABS_TAB tab = Tab(iTab);
+        return {tab.x + tab.cx / 2, tab.y + tab.cy / 2};
+    }
+    // A point in the row of tabs beyond the last tab.
+    POINT BesideTabs() const {
+        const PVLTABS_TAB last = Tab(PvlTabs_GetTabCount(tabs) - 1);
+        return {last.x + last.cx + 20, last.y + last.cy / 2};
+    }
+    LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessageA(tabs, msg, wParam, lParam); }
+    LRESULT Click(UINT msg, POINT pt) { return Send(msg, 0, MAKELPARAM(pt.x, pt.y)); }
+    std::vector<WORD> Codes() const {
+        std::vector<WORD> codes;
+        for (const auto &note : parent->notes)
+            if (note.hwndCtl == tabs && note.code != PVLTABSN_MOUSEMOVE) codes.push_back(note.code);
+        return codes;
+    }
+
+    bool veto = false;
+    std::vector<int> currentWhileSwitching, nextWhileSwitching;
+};
+
+const std::vector<WORD> kSwitchCodes = {PVLTABSN_SWITCHING, PVLTABSN_SWITCHED};
+
+TEST_F(InputTest, SwitchNamesTheTargetWhileSwitchingAndKeepsItAfterwards) {
+    parent->clear();
+    EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, 2), 2);
+    EXPECT_EQ(Codes(), kSwitchCodes);
+    ASSERT_EQ(nextWhileSwitching.size(), 1u);
+    EXPECT_EQ(nextWhileSwitching[0], 2);
+    EXPECT_EQ(currentWhileSwitching[0], 0);   // the page API still sees the tab being left
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 2);
+    EXPECT_EQ(PvlTabs_GetNextTab(tabs), 2);
+}
+
+TEST_F(InputTest, RefusedSelectionsChangeNothingAndNotifyNobody) {
+    Disable(3);
+    struct Case {
+        int index;
+        int result;
+    } cases[] = {{-1, -1}, {4, -1}, {1000, -1}, {3, -1}, {0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        parent->clear();
+        EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, c.index), c.result);
+        EXPECT_TRUE(Codes().empty());
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
+    }
+}
+
+TEST_F(InputTest, CancelModeDuringSwitchingVetoesTheSwitch) {
+    veto = true;
+    parent->clear();
+    EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, 1), -1);
+    EXPECT_EQ(Codes(), std::vector<WORD>{PVLTABSN_SWITCHING});
+    EXPECT_EQ(PvlTabs_GetNextTab(tabs), -1);
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
+    EXPECT_EQ(ctl()->iCurrentTab, 0);
+}
+
+TEST(InputNoParent, ControlWithoutParentSwitchesWithoutNotifications) {
+    tabstest::RegisterLibrary();
+    const HWND tabs = CreateWindowExA(0, PVLTABS_CLASS_GLOBAL, "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, Instance(), nullptr);
+    ASSERT_NE(tabs, nullptr);
+    PvlTabs_AddTab(tabs, "One");
+    PvlTabs_AddTab(tabs, "Two");
+    EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, 1), 1);
+    EXPECT_EQ(PvlTabs_GetNextTab(tabs), 1);
+    DestroyWindow(tabs);
+}
+
+// The parent may delete tabs or destroy the control while it handles a notification.
+TEST_F(InputTest, ParentThatDeletesTabsOrTheControlDuringANotificationIsSurvived) {
+    struct Case {
+        const char *name;
+        WORD code;          // notification during which the parent acts
+        bool destroy;       // destroy the control, else delete all tabs
+        int result;
+    } cases[] = {
+        {"delete while switching", PVLTABSN_SWITCHING, false, -1},
+        {"destroy while switching", PVLTABSN_SWITCHING, true, -1},
+        {"delete when switched", PVLTABSN_SWITCHED, false, -1},
+        {"destroy when switched", PVLTABSN_SWITCHED, true, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!IsWindow(tabs)) tabs = tabstest::CreateTabs(parent->hwnd());
+        PvlTabs_DeleteAllTabs(tabs);
+        for (const char *label : kLabels) PvlTabs_AddTab(tabs, label);
+        parent->onCommand = [&](const pvltest::Notification &note) {
+            if (note.hwndCtl != tabs || note.code != c.code) return;
+            if (c.destroy)
+                DestroyWindow(tabs);
+            else
+                PvlTabs_DeleteAllTabs(tabs);
+        };
+        EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, 2), c.result);
+        EXPECT_EQ(IsWindow(tabs) != FALSE, !c.destroy);
+        if (!c.destroy) EXPECT_EQ(PvlTabs_GetTabCount(tabs), 0);
+    }
+}
+
+TEST_F(InputTest, HitTestFindsEnabledAndDisabledTabs) {
+    Disable(2);
+    int iTab = 99;
+    EXPECT_EQ(PvlTabs_HitTest(ctl(), Centre(1).x, Centre(1).y, &iTab), 1);
+    EXPECT_EQ(iTab, 1);
+    EXPECT_EQ(PvlTabs_HitTest(ctl(), Centre(2).x, Centre(2).y, &iTab), -1);
+    EXPECT_EQ(iTab, 2);
+    EXPECT_EQ(PvlTabs_HitTest(ctl(), BesideTabs().x, BesideTabs().y, &iTab), 0);
+    RECT rc;
+    GetClientRect(tabs, &rc);
+    EXPECT_EQ(PvlTabs_HitTest(ctl(), rc.right / 2, rc.bottom - 10, &iTab), 0);   // on the page area
+}
+
+TEST_F(InputTest, NcHitTestIsTransparentBesideTheTabs) {
+    Disable(3);
+    // A window under the control, as a page lies under it.
+    const HWND under = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 300, 200, parent->hwnd(), nullptr, Instance(), nullptr);
+    SetWindowPos(under, tabs, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    UpdateWindow(parent->hwnd());
+
+    struct Case {
+        POINT pt;
+        LRESULT hit;
+        HWND window;
+    } cases[] = {
+        {Centre(1), HTCLIENT, tabs},
+        {Centre(3), HTCLIENT, tabs},   // a disabled tab still takes the click (and beeps)
+        {BesideTabs(), HTTRANSPARENT, under},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pt.x);
+        POINT screen = c.pt;
+        ClientToScreen(tabs, &screen);
+        EXPECT_EQ(Send(WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)), c.hit);
+        EXPECT_EQ(WindowFromPoint(screen), c.window);
+    }
+    DestroyWindow(under);
+}
+
+TEST_F(InputTest, MouseButtonsSelectTabsOrNotifyTheParent) {
+    Disable(3);
+    struct Case {
+        UINT msg;
+        bool onTab;
+        int tab;                 // clicked tab when onTab
+        std::vector<WORD> codes;
+        int current;
+    } cases[] = {
+        {WM_LBUTTONDOWN, true, 2, kSwitchCodes, 2},
+        {WM_LBUTTONDBLCLK, true, 1, kSwitchCodes, 1},
+        {WM_LBUTTONDOWN, true, 3, {}, 1},   // disabled: beeps only
+        {WM_LBUTTONDOWN, false, 0, {PVLTABSN_LBUTTONDOWN}, 1},
+        {WM_LBUTTONDBLCLK, false, 0, {PVLTABSN_LBUTTONDBLCLK}, 1},
+        {WM_RBUTTONDOWN, true, 2, {PVLTABSN_RBUTTONDOWN}, 1},
+        {WM_RBUTTONDBLCLK, true, 2, {PVLTABSN_RBUTTONDBLCLK}, 1},
+        {WM_MBUTTONDOWN, true, 2, {PVLTABSN_MBUTTONDOWN}, 1},
+        {WM_MBUTTONDBLCLK, false, 0, {PVLTABSN_MBUTTONDBLCLK}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "msg " << c.msg << " tab " << c.tab);
+        parent->clear();
+        Click(c.msg, c.onTab ? Centre(c.tab) : BesideTabs());
+        EXPECT_EQ(Codes(), c.codes);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.current);
+    }
+    parent->clear();
+    Click(WM_MOUSEMOVE, Centre(0));
+    EXPECT_EQ(parent->count(PVLTABSN_MOUSEMOVE), 1);
+}
+
+struct KeyCase {
+    int start;
+    UINT vk;
+    bool ctrl;
+    int expected;
+};
+
+TEST_F(InputTest, KeysMoveAlongOneRowAndWrapAround) {
+    const KeyCase cases[] = {
+        {0, VK_LEFT, false, 3}, {3, VK_RIGHT, false, 0}, {1, VK_LEFT, false, 0}, {1, VK_RIGHT, false, 2},
+        {2, VK_SUBTRACT, false, 1}, {2, VK_ADD, false, 3}, {2, VK_HOME, false, 0}, {1, VK_END, false, 3},
+        // One row: the row keys do nothing; nor does any other key.
+        {2, VK_UP, false, 2}, {2, VK_DOWN, false, 2}, {2, VK_PRIOR, false, 2}, {2, VK_NEXT, false, 2},
+        {2, VK_SPACE, false, 2},
+        // Ctrl on a control that cannot scroll: the arrows switch as without it.
+        {0, VK_LEFT, true, 3}, {3, VK_RIGHT, true, 0},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << c.start << " key " << c.vk << " ctrl " << c.ctrl);
+        ASSERT_EQ(PvlTabs_SetCurrentTab(tabs, c.start), c.start);
+        HeldKeys held(c.ctrl ? std::initializer_list<int>{VK_CONTROL} : std::initializer_list<int>{});
+        Send(WM_KEYDOWN, c.vk, 1);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.expected);
+    }
+}
+
+TEST_F(InputTest, DisabledTargetOfAKeyStopsTheKey) {
+    Disable(1);
+    Send(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
+}
+
+TEST_F(InputTest, CtrlArrowsScrollAScrollableRowWithoutSwitching) {
+    PvlTabs_DeleteAllTabs(tabs);
+    for (int i = 0; i < 16; i++) PvlTabs_AddTab(tabs, "A rather long label");
+    PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
+    info.fScrollable = TRUE;
+    ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
+    ASSERT_TRUE(tabstest::ControlInfo(tabs).fRightButton);
+    parent->clear();
+    {
+        HeldKeys ctrl({VK_CONTROL});
+        Send(WM_KEYDOWN, VK_RIGHT, 1);
+        EXPECT_EQ(tabstest::ControlInfo(tabs).visibleLeftTab, 1);
+        Send(WM_KEYDOWN, VK_LEFT, 1);
+        EXPECT_EQ(tabstest::ControlInfo(tabs).visibleLeftTab, 0);
+        // Nothing left to scroll towards the first tab: still no switch.
+        Send(WM_KEYDOWN, VK_LEFT, 1);
+        EXPECT_EQ(tabstest::ControlInfo(tabs).visibleLeftTab, 0);
+    }
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
+    EXPECT_EQ(parent->count(PVLTABSN_SWITCHING), 0);
+    Send(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 1);
+}
+
+TEST_F(InputTest, RowKeysMoveToTheNearestTabOfTheNextOrPreviousRow) {
+    PvlTabs_DeleteAllTabs(tabs);
+    for (int i = 0; i < 6; i++) PvlTabs_AddTab(tabs, "Tab");
+    PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
+    info.nRows = 3;
+    ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
+    ASSERT_EQ(ctl()->nRows, 3);
+
+    // Each row key takes the tab nearest along the rows; the way back returns.
+    for (UINT vk : {VK_UP, VK_PRIOR, VK_DOWN, VK_NEXT}) {
+        SCOPED_TRACE(vk);
+        ASSERT_EQ(PvlTabs_SetCurrentTab(tabs, 1), 1);
+        const PVLTABS_INSTANCE *c = ctl();
+        const int iFront = c->iFirstRowTab;
+        const int nFront = c->nTabsInRow[0];
+        const int nPos = c->nTabs + c->nFillerTabs;
+        const int rowStart = vk == VK_UP || vk == VK_PRIOR ? (iFront + nFront) % nPos
+                                                           : ((iFront ? iFront : nPos) - c->nTabsInRow[c->nRows - 1]);
+        const PVLTABS_TAB before = Tab(1);
+        Send(WM_KEYDOWN, vk, 1);
+        const int now = PvlTabs_GetCurrentTab(tabs);
+        EXPECT_NE(now, 1);
+        // The new tab came from the row that began at rowStart, and no tab of it lies nearer.
+        int nearest = -1, best = 1 << 30;
+        for (int i = rowStart;; i++) {
+            const PVLTABS_TAB t = Tab(i);
+            const int d = abs((t.x + t.cxNatural / 2) - (before.x + before.cxNatural / 2));
+            if (d < best) best = d, nearest = i;
+            if (c->fLastInRow[i]) break;
+        }
+        EXPECT_EQ(now, nearest);
+        const UINT back = vk == VK_UP ? VK_DOWN : vk == VK_PRIOR ? VK_NEXT : vk == VK_DOWN ? VK_UP : VK_PRIOR;
+        Send(WM_KEYDOWN, back, 1);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 1);
+    }
+}
+
+TEST_F(InputTest, MnemonicsSelectTheirTabAndOtherCharactersDoNot) {
+    Disable(3);
+    struct Case {
+        UINT msg;
+        char ch;
+        int expected;
+    } cases[] = {
+        {WM_CHAR, 'b', 1}, {WM_CHAR, 'G', 2}, {WM_SYSCHAR, 'a', 0}, {WM_SYSCHAR, 'B', 1},
+        {WM_CHAR, 'z', 1},   // no mnemonic: beeps
+        {WM_CHAR, 'd', 1},   // the disabled tab's mnemonic: beeps
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ch);
+        EXPECT_EQ(Send(c.msg, static_cast<BYTE>(c.ch), 1), 0);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.expected);
+    }
+}
+
+TEST_F(InputTest, DialogCodeWantsArrowsAndTheCharactersItUses) {
+    struct Case {
+        UINT msg;
+        WPARAM ch;
+        LRESULT code;
+    } cases[] = {
+        {WM_CHAR, 'b', DLGC_WANTARROWS | DLGC_WANTMESSAGE}, {WM_CHAR, '+', DLGC_WANTARROWS | DLGC_WANTMESSAGE},
+        {WM_CHAR, '-', DLGC_WANTARROWS | DLGC_WANTMESSAGE}, {WM_CHAR, 'z', DLGC_WANTARROWS},
+        {WM_SYSCHAR, 'D', DLGC_WANTARROWS | DLGC_WANTMESSAGE}, {WM_SYSCHAR, '+', DLGC_WANTARROWS},
+        {WM_KEYDOWN, VK_TAB, DLGC_WANTARROWS},
+    };
+    EXPECT_EQ(Send(WM_GETDLGCODE), DLGC_WANTARROWS);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.msg << " " << c.ch);
+        MSG msg = {tabs, c.msg, c.ch, 1, 0, {0, 0}};
+        EXPECT_EQ(Send(WM_GETDLGCODE, c.ch, reinterpret_cast<LPARAM>(&msg)), c.code);
+    }
+}
+
+TEST_F(InputTest, FocusIsShownOnTheTabsAndReported) {
+    const HWND other = CreateWindowExA(0, "BUTTON", "Other", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 230, 80, 24,
+                                       parent->hwnd(), nullptr, Instance(), nullptr);
+    SetFocus(other);
+    parent->clear();
+    SetFocus(tabs);
+    EXPECT_EQ(GetFocus(), tabs);
+    SetFocus(other);
+    EXPECT_EQ(Codes(), (std::vector<WORD>{PVLTABSN_SETFOCUS, PVLTABSN_KILLFOCUS}));
+    DestroyWindow(other);
+}
+
+// A control that shows no tabs (the Wizard style's, or a hidden one) hands the focus on.
+class FocusHandOnTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        before = CreateChild("BUTTON", WS_TABSTOP, parent->hwnd());
+        SetWindowPos(before, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        page = CreateChild("STATIC", 0, parent->hwnd());
+        first = CreateChild("EDIT", WS_TABSTOP | WS_BORDER, page);
+        PvlTabs_SetPageActive(page, tabs, nullptr);
+        ASSERT_EQ(GetWindow(tabs, GW_HWNDNEXT), page);
+    }
+    void TearDown() override {
+        PvlTabs_SetNewShellForTesting(savedShell);
+        InputTest::TearDown();
+    }
+    HWND CreateChild(const char *cls, DWORD style, HWND hwndParent) {
+        return CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | style, 20, 240, 80, 24, hwndParent, nullptr, Instance(), nullptr);
+    }
+    HWND before = nullptr, page = nullptr, first = nullptr;
+    BOOL savedShell = PvlTabs_fNewShell;
+};
+
+TEST_F(FocusHandOnTest, FocusGoesToThePageAndBackwardsOutOfIt) {
+    struct Case {
+        const char *name;
+        bool hidden;        // hidden control, else one that shows no tabs
+        BOOL fNewShell;
+        HWND FocusHandOnTest::*into;
+    } cases[] = {
+        {"no tabs, new shell", false, TRUE, &FocusHandOnTest::first},
+        {"no tabs, old system", false, FALSE, &FocusHandOnTest::page},
+        {"hidden, new shell", true, TRUE, &FocusHandOnTest::first},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PvlTabs_SetNewShellForTesting(c.fNewShell);
+        ShowWindow(tabs, c.hidden ? SW_HIDE : SW_SHOWNA);
+        ctl()->fNoTabs = !c.hidden;
+        SetFocus(before);
+        parent->clear();
+        SetFocus(tabs);
+        EXPECT_EQ(GetFocus(), this->*c.into);
+        EXPECT_EQ(parent->count(PVLTABSN_SETFOCUS), 0);
+
+        // Backwards out of the page: on to the tab stop before the control.
+        SetFocus(first);
+        SetFocus(tabs);
+        EXPECT_EQ(GetFocus(), before);
+    }
+}
+
+}  // namespace
