@@ -30,7 +30,7 @@ class InputTest : public tabstest::TabsTest {
 protected:
     void SetUp() override {
         tabstest::TabsTest::SetUp();
-        for (const char *label : kLabels) PvlTabs_AddTab(tabs, label);
+        for (const char *label : kLabels) (void)PvlTabs_AddTab(tabs, label);
         parent->onCommand = [this](const pvltest::Notification &note) {
             if (note.hwndCtl != tabs || note.code != PVLTABSN_SWITCHING) return;
             currentWhileSwitching.push_back(PvlTabs_GetCurrentTab(tabs));
@@ -40,13 +40,13 @@ protected:
     }
     PVLTABS_TAB Tab(int iTab) const {
         PVLTABS_TAB tab = {};
-        PvlTabs_GetTabInfo(tabs, iTab, &tab);
+        (void)PvlTabs_GetTabInfo(tabs, iTab, &tab);
         return tab;
     }
     void Disable(int iTab) {
         PVLTABS_TAB tab = Tab(iTab);
         tab.fEnabled = FALSE;
-        PvlTabs_SetTabInfo(tabs, iTab, &tab);
+        (void)PvlTabs_SetTabInfo(tabs, iTab, &tab);
     }
     POINT Centre(int iTab) const {
         const PVLTABS_TAB tab = Tab(iTab);
@@ -112,8 +112,8 @@ TEST(InputNoParent, ControlWithoutParentSwitchesWithoutNotifications) {
     tabstest::RegisterLibrary();
     const HWND tabs = CreateWindowExA(0, PVLTABS_CLASS_GLOBAL, "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, Instance(), nullptr);
     ASSERT_NE(tabs, nullptr);
-    PvlTabs_AddTab(tabs, "One");
-    PvlTabs_AddTab(tabs, "Two");
+    (void)PvlTabs_AddTab(tabs, "One");
+    (void)PvlTabs_AddTab(tabs, "Two");
     EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, 1), 1);
     EXPECT_EQ(PvlTabs_GetNextTab(tabs), 1);
     DestroyWindow(tabs);
@@ -136,7 +136,7 @@ TEST_F(InputTest, ParentThatDeletesTabsOrTheControlDuringANotificationIsSurvived
         SCOPED_TRACE(c.name);
         if (!IsWindow(tabs)) tabs = tabstest::CreateTabs(parent->hwnd());
         PvlTabs_DeleteAllTabs(tabs);
-        for (const char *label : kLabels) PvlTabs_AddTab(tabs, label);
+        for (const char *label : kLabels) (void)PvlTabs_AddTab(tabs, label);
         parent->onCommand = [&](const pvltest::Notification &note) {
             if (note.hwndCtl != tabs || note.code != c.code) return;
             if (c.destroy)
@@ -146,7 +146,9 @@ TEST_F(InputTest, ParentThatDeletesTabsOrTheControlDuringANotificationIsSurvived
         };
         EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, 2), c.result);
         EXPECT_EQ(IsWindow(tabs) != FALSE, !c.destroy);
-        if (!c.destroy) EXPECT_EQ(PvlTabs_GetTabCount(tabs), 0);
+        if (!c.destroy) {
+            EXPECT_EQ(PvlTabs_GetTabCount(tabs), 0);
+        }
     }
 }
 
@@ -254,7 +256,7 @@ TEST_F(InputTest, DisabledTargetOfAKeyStopsTheKey) {
 
 TEST_F(InputTest, CtrlArrowsScrollAScrollableRowWithoutSwitching) {
     PvlTabs_DeleteAllTabs(tabs);
-    for (int i = 0; i < 16; i++) PvlTabs_AddTab(tabs, "A rather long label");
+    for (int i = 0; i < 16; i++) (void)PvlTabs_AddTab(tabs, "A rather long label");
     PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
     info.fScrollable = TRUE;
     ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
@@ -278,7 +280,7 @@ TEST_F(InputTest, CtrlArrowsScrollAScrollableRowWithoutSwitching) {
 
 TEST_F(InputTest, RowKeysMoveToTheNearestTabOfTheNextOrPreviousRow) {
     PvlTabs_DeleteAllTabs(tabs);
-    for (int i = 0; i < 6; i++) PvlTabs_AddTab(tabs, "Tab");
+    for (int i = 0; i < 6; i++) (void)PvlTabs_AddTab(tabs, "Tab");
     PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
     info.nRows = 3;
     ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
@@ -390,11 +392,11 @@ TEST_F(FocusHandOnTest, FocusGoesToThePageAndBackwardsOutOfIt) {
         const char *name;
         bool hidden;        // hidden control, else one that shows no tabs
         BOOL fNewShell;
-        HWND FocusHandOnTest::*into;
+        bool toFirstTabStop;   // else to the page itself
     } cases[] = {
-        {"no tabs, new shell", false, TRUE, &FocusHandOnTest::first},
-        {"no tabs, old system", false, FALSE, &FocusHandOnTest::page},
-        {"hidden, new shell", true, TRUE, &FocusHandOnTest::first},
+        {"no tabs, new shell", false, TRUE, true},
+        {"no tabs, old system", false, FALSE, false},
+        {"hidden, new shell", true, TRUE, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,7 +406,7 @@ TEST_F(FocusHandOnTest, FocusGoesToThePageAndBackwardsOutOfIt) {
         SetFocus(before);
         parent->clear();
         SetFocus(tabs);
-        EXPECT_EQ(GetFocus(), this->*c.into);
+        EXPECT_EQ(GetFocus(), c.toFirstTabStop ? first : page);
         EXPECT_EQ(parent->count(PVLTABSN_SETFOCUS), 0);
 
         // Backwards out of the page: on to the tab stop before the control.

@@ -294,7 +294,7 @@ TEST_F(PageTest, NewShellMakesPagesAndRegisteredWindowsControlParents) {
         EXPECT_EQ((GetWindowLongA(page, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0, fNewShell != FALSE);
         DestroyWindow(page);
 
-        pvltest::NotifyParent window(200, 100);
+        pvltest::NotifyParent window(200, 100, WS_OVERLAPPEDWINDOW);
         PvlTabs_RegisterWindow(window.hwnd());
         EXPECT_TRUE(PvlTabs_IsRegisteredDialog(window.hwnd()));
         EXPECT_EQ((GetWindowLongA(window.hwnd(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0, fNewShell != FALSE);
@@ -421,9 +421,9 @@ TEST(PageApi, WindowsThatAreNoTabControlAreRefused) {
     tabstest::RegisterLibrary();
     const HWND dialog = CreatePlainDialog();
     ASSERT_NE(dialog, nullptr);
-    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(&dialog));
-    pvltest::NotifyParent owner(200, 100);
+    pvltest::NotifyParent owner(200, 100, WS_OVERLAPPEDWINDOW);
     const HWND page = CreateWindowExA(0, "STATIC", "Page", WS_CHILD, 0, 0, 10, 10, owner.hwnd(), nullptr, Instance(), nullptr);
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(&dialog));
 
     EXPECT_FALSE(PvlTabs_IsTabControl(dialog));
     EXPECT_FALSE(PvlTabs_IsTabControl(nullptr));
@@ -451,7 +451,7 @@ TEST(PageApi, WindowsThatAreNoTabControlAreRefused) {
 }
 
 TEST(PageApi, RegistrationMarksTheWindow) {
-    pvltest::NotifyParent window(200, 100);
+    pvltest::NotifyParent window(200, 100, WS_OVERLAPPEDWINDOW);
     EXPECT_FALSE(PvlTabs_IsRegisteredDialog(window.hwnd()));
     EXPECT_FALSE(PvlTabs_UnregisterDialog(window.hwnd()));
     PvlTabs_RegisterDialog(window.hwnd());
@@ -463,7 +463,7 @@ TEST(PageApi, RegistrationMarksTheWindow) {
 }
 
 TEST(PageApi, CopyWindowTitleSkipsAnEmptyTitle) {
-    pvltest::NotifyParent from(100, 100), to(100, 100);
+    pvltest::NotifyParent from(100, 100, WS_OVERLAPPEDWINDOW), to(100, 100, WS_OVERLAPPEDWINDOW);
     SetWindowTextA(from.hwnd(), "Settings");
     SetWindowTextA(to.hwnd(), "Main");
     PvlTabs_CopyWindowTitle(from.hwnd(), to.hwnd());

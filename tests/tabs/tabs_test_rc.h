@@ -11,4 +11,21 @@
 #define IDC_OK_BUTTON 1001
 #define IDC_GRAY_TEXT 1002
 
+/* ---- Tabbed dialogs and their pages (keyboard navigation and page tests) ----
+   IDD_NAV_DIALOG holds IDC_TABS, a "&Name:" label with its edit, OK (default), Cancel and a
+   hidden "&Hidden" button; the pages A (label "&First:", edit, "Appl&y", check box "&Keep"),
+   B (edit, "Pre&view") and C (a label only, no tab stop) go on its tabs. */
+#define IDD_NAV_DIALOG 200
+#define IDD_NAV_PAGE_A 201
+#define IDD_NAV_PAGE_B 202
+#define IDD_NAV_PAGE_C 203
+
+#define IDC_NAV_NAME_LABEL 2000
+#define IDC_NAV_NAME       2001
+#define IDC_NAV_HIDDEN     2002
+#define IDC_PAGE_LABEL     2010
+#define IDC_PAGE_EDIT      2011
+#define IDC_PAGE_BUTTON    2012
+#define IDC_PAGE_CHECK     2013
+
 #endif
