@@ -51,7 +51,7 @@ LRESULT PvlTabs_OnSetCurrentTab(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPAR
         PvlTabs_Notify(ctl, PVLTABSN_SWITCHED);
         if (!StillAlive(hwnd, ctl)) return iTab;
     }
-    return ctl->iCurrentTab;
+    return ctl->nTabs ? ctl->iCurrentTab : -1;
 }
 
 LRESULT PvlTabs_OnGetNextTab(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM) {

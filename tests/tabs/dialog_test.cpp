@@ -458,10 +458,12 @@ TEST_F(DialogTest, ReturnPressesTheButtonThatShowsTheDefaultLook) {
     d.steps.push_back([&d] {
         EXPECT_EQ(d.Clicks(d.host, IDOK), 1);
         EXPECT_EQ(d.Clicks(d.pages[0], IDC_PAGE_BUTTON), 1);
-        // The focus on the dialog's Cancel button: Cancel shows the look and takes Return.
-        SetFocus(d.Item(IDCANCEL));
+        // On to the dialog's Cancel button: Cancel shows the look and takes Return.
+        SetFocus(d.Item(IDOK));
+        PressKey(VK_TAB);
     });
     d.steps.push_back([&d] {
+        ASSERT_EQ(GetFocus(), d.Item(IDCANCEL));
         EXPECT_EQ(GetWindowLongA(d.Item(IDCANCEL), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
         EXPECT_EQ(CountDefaultButtons(d.host), 1);
         PressKey(VK_RETURN);
@@ -493,13 +495,18 @@ TEST_F(DialogTest, CloseInAPageAsksTheDialogWhichAsksThePage) {
         EXPECT_EQ(d.closeRequests, 1);
         EXPECT_EQ(d.closesAllowed, 1);
         d.refuseLeave = true;
-        SendMessageA(d.PageItem(0, IDC_PAGE_EDIT), WM_CLOSE, 0, 0);   // a control is no page: nothing
-        SendMessageA(d.pages[0], WM_CLOSE, 0, 0);   // through the page's handle function
+        PostMessageA(d.PageItem(0, IDC_PAGE_EDIT), WM_CLOSE, 0, 0);   // a control inside the page
     });
     d.steps.push_back([&d] {
         EXPECT_EQ(d.closeRequests, 2);
         EXPECT_EQ(d.closesAllowed, 1);
         EXPECT_TRUE(IsWindow(d.PageItem(0, IDC_PAGE_EDIT)));
+        SendMessageA(d.pages[0], WM_CLOSE, 0, 0);   // through the page's handle function
+    });
+    d.steps.push_back([&d] {
+        EXPECT_EQ(d.closeRequests, 3);
+        EXPECT_EQ(d.closesAllowed, 1);
+        EXPECT_TRUE(IsWindow(d.pages[0]));
         d.refuseLeave = false;
     });
     EXPECT_EQ(d.Run(), 1);

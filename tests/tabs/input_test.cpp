@@ -30,6 +30,7 @@ class InputTest : public tabstest::TabsTest {
 protected:
     void SetUp() override {
         tabstest::TabsTest::SetUp();
+        ShowWindow(parent->hwnd(), SW_SHOW);
         for (const char *label : kLabels) (void)PvlTabs_AddTab(tabs, label);
         parent->onCommand = [this](const pvltest::Notification &note) {
             if (note.hwndCtl != tabs || note.code != PVLTABSN_SWITCHING) return;
@@ -168,7 +169,7 @@ TEST_F(InputTest, HitTestFindsEnabledAndDisabledTabs) {
 TEST_F(InputTest, NcHitTestIsTransparentBesideTheTabs) {
     Disable(3);
     // A window under the control, as a page lies under it.
-    const HWND under = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 300, 200, parent->hwnd(), nullptr, Instance(), nullptr);
+    const HWND under = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 10, 300, 200, parent->hwnd(), nullptr, Instance(), nullptr);
     SetWindowPos(under, tabs, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(parent->hwnd());
 
@@ -220,6 +221,52 @@ TEST_F(InputTest, MouseButtonsSelectTabsOrNotifyTheParent) {
     parent->clear();
     Click(WM_MOUSEMOVE, Centre(0));
     EXPECT_EQ(parent->count(PVLTABSN_MOUSEMOVE), 1);
+}
+
+TEST_F(InputTest, MouseActivationTakesTheFocusOnlyOverAnEnabledTab) {
+    Disable(3);
+    const HWND other = CreateWindowExA(0, "BUTTON", "Other", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 230, 80, 24,
+                                       parent->hwnd(), nullptr, Instance(), nullptr);
+    struct Case {
+        POINT pt;
+        bool takesFocus;
+    } cases[] = {{Centre(1), true}, {Centre(3), false}, {BesideTabs(), false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pt.x);
+        SetFocus(other);
+        // The message position is where the cursor was when the last message was queued.
+        POINT screen = c.pt;
+        ClientToScreen(tabs, &screen);
+        SetCursorPos(screen.x, screen.y);
+        PostMessageA(parent->hwnd(), WM_NULL, 0, 0);
+        MSG msg;
+        ASSERT_TRUE(PeekMessageA(&msg, parent->hwnd(), WM_NULL, WM_NULL, PM_REMOVE));
+        ASSERT_EQ(GetMessagePos(), static_cast<DWORD>(MAKELONG(screen.x, screen.y)));
+        EXPECT_EQ(Send(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(parent->hwnd()), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+                  MA_ACTIVATE);
+        EXPECT_EQ(GetFocus(), c.takesFocus ? tabs : other);
+    }
+    DestroyWindow(other);
+}
+
+TEST_F(InputTest, FillerPositionsAreHitButNeverSelected) {
+    (void)PvlTabs_DeleteTab(tabs, 3);
+    PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
+    info.nRows = 2;
+    info.fFixed = TRUE;   // rows of equal tabs, completed with a filler position
+    info.nRowTabs = 2;
+    info.fFillComplete = TRUE;
+    ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
+    ASSERT_EQ(ctl()->nFillerTabs, 1);
+    const PVLTABS_TAB &filler = ctl()->Tabs[3];
+    const POINT pt = {filler.x + filler.cx / 2, filler.y + filler.cy / 2};
+    int iTab = -1;
+    EXPECT_EQ(PvlTabs_HitTest(ctl(), pt.x, pt.y, &iTab), -1);
+    EXPECT_EQ(iTab, 3);
+    parent->clear();
+    Click(WM_LBUTTONDOWN, pt);
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
 }
 
 struct KeyCase {
@@ -284,34 +331,22 @@ TEST_F(InputTest, RowKeysMoveToTheNearestTabOfTheNextOrPreviousRow) {
     PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
     info.nRows = 3;
     ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
-    ASSERT_EQ(ctl()->nRows, 3);
-
-    // Each row key takes the tab nearest along the rows; the way back returns.
-    for (UINT vk : {VK_UP, VK_PRIOR, VK_DOWN, VK_NEXT}) {
-        SCOPED_TRACE(vk);
-        ASSERT_EQ(PvlTabs_SetCurrentTab(tabs, 1), 1);
-        const PVLTABS_INSTANCE *c = ctl();
-        const int iFront = c->iFirstRowTab;
-        const int nFront = c->nTabsInRow[0];
-        const int nPos = c->nTabs + c->nFillerTabs;
-        const int rowStart = vk == VK_UP || vk == VK_PRIOR ? (iFront + nFront) % nPos
-                                                           : ((iFront ? iFront : nPos) - c->nTabsInRow[c->nRows - 1]);
-        const PVLTABS_TAB before = Tab(1);
-        Send(WM_KEYDOWN, vk, 1);
-        const int now = PvlTabs_GetCurrentTab(tabs);
-        EXPECT_NE(now, 1);
-        // The new tab came from the row that began at rowStart, and no tab of it lies nearer.
-        int nearest = -1, best = 1 << 30;
-        for (int i = rowStart;; i++) {
-            const PVLTABS_TAB t = Tab(i);
-            const int d = abs((t.x + t.cxNatural / 2) - (before.x + before.cxNatural / 2));
-            if (d < best) best = d, nearest = i;
-            if (c->fLastInRow[i]) break;
-        }
-        EXPECT_EQ(now, nearest);
-        const UINT back = vk == VK_UP ? VK_DOWN : vk == VK_PRIOR ? VK_NEXT : vk == VK_DOWN ? VK_UP : VK_PRIOR;
-        Send(WM_KEYDOWN, back, 1);
-        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 1);
+    // Three rows of two equal tabs, each row further back shifted along by the row offset: with
+    // tab 0 or 1 current the front row is {0, 1}, the next one {2, 3}, the last {4, 5}.
+    ASSERT_EQ(ctl()->nTabsInRow[0], 2);
+    ASSERT_EQ(ctl()->nTabsInRow[1], 2);
+    const KeyCase cases[] = {
+        {1, VK_UP, false, 3}, {1, VK_PRIOR, false, 3}, {0, VK_UP, false, 2},
+        {1, VK_DOWN, false, 4}, {1, VK_NEXT, false, 4}, {0, VK_DOWN, false, 4},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << c.start << " key " << c.vk);
+        ASSERT_EQ(PvlTabs_SetCurrentTab(tabs, c.start), c.start);
+        ASSERT_EQ(ctl()->iFirstRowTab, 0);
+        Send(WM_KEYDOWN, c.vk, 1);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.expected);
+        // The new tab's row is now the front row.
+        EXPECT_EQ(ctl()->iFirstRowTab, c.expected & ~1);
     }
 }
 
