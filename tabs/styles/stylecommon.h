@@ -121,6 +121,85 @@ void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement);
 /* Loads a scroll-arrow bitmap into hDefButtonBitmap and describes it in bmButton. */
 void PvlStyle_LoadScrollBitmap(PVLTABS_INSTANCE *ctl, int idBitmap);
 
+/* ---- Tab painting and tab faces, written once for every side ---- */
+
+/* What differs between the tab painters of the sides; the steps are shared. */
+typedef void (*PVLSTYLE_PAINTOUTLINE)(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace);
+typedef void (*PVLSTYLE_PAINTFACE)(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc);
+typedef struct tagPVLSTYLE_TABPAINTER {
+    PVLTABS_CREATETABRGN CreateTabRgn;     /* the tab's shape */
+    PVLSTYLE_PAINTTAB FillTabBackground;   /* fills the inner shape */
+    PVLSTYLE_PAINTOUTLINE PaintOutline;    /* draws the outline, tells the face rectangle */
+    PVLSTYLE_PAINTFACE PaintTabFace;       /* graphic, label and focus inside that rectangle */
+    BOOL fVertical;                        /* a cut tab's torn edge runs along its bottom */
+    BOOL fAlwaysClip;                      /* draw within shape, shown part and paint clip always */
+} PVLSTYLE_TABPAINTER;
+
+/* Paints one tab: background, outline, face and, for a tab cut by the end of a scrolling row,
+   the torn edge; then removes what it covered from the paint clip region. */
+void PvlStyle_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow, const PVLSTYLE_TABPAINTER *painter);
+/* Fills the polygon of a tab's background with the tab's own colour (unless fTextOnly), else
+   with the paint's background brush. */
+void PvlStyle_FillTabPolygon(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, const POINT *pts, int n);
+
+/* Where a face painter puts a tab's graphic and label; label directions as below. */
+#define PVLSTYLE_LABEL_ACROSS 0   /* horizontal text, drawn with DrawText */
+#define PVLSTYLE_LABEL_UP     1   /* text running upwards (tabs on the left) */
+#define PVLSTYLE_LABEL_DOWN   2   /* text running downwards (tabs on the right) */
+typedef struct tagPVLSTYLE_FACE {
+    int nDirection;       /* PVLSTYLE_LABEL_* */
+    int margin;           /* half an average character, 0 in the drop-text pass */
+    int gw, gh, lw, lh;   /* graphic and label sizes; lw x lh as the label lies on the screen */
+    BOOL fGraphic;        /* a graphic at a location that draws it */
+    int gx, gy;           /* the graphic's corner */
+    RECT rcLabel;         /* the label; the focus rectangle surrounds it */
+    UINT fmt;             /* DrawText format of a horizontal label */
+} PVLSTYLE_FACE;
+/* Fills in the places of face from the face rectangle; sizes and direction are set. */
+typedef void (*PVLSTYLE_PLACEFACE)(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, const RECT *prc, PVLSTYLE_FACE *face);
+/* Paints a face: font, clip to the rectangle, colours, graphic, label, focus rectangle. */
+void PvlStyle_PaintFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, const RECT *prc, int nDirection,
+                        PVLSTYLE_PLACEFACE place);
+
+/* ---- Row frames, written once for tabs on top and turned for the other sides ----
+   Frame coordinates (u, v): u runs along the row as x does for tabs on top; v runs across it
+   and grows from the row towards the page, as y does for tabs on top. Lines keep the light
+   from the upper left: the edge next to the row is drawn light on the top and left sides and
+   dark on the bottom and right sides, the far edge the other way. */
+
+typedef enum tagPVLSTYLE_SIDE { PVLSTYLE_TOP, PVLSTYLE_LEFT, PVLSTYLE_RIGHT, PVLSTYLE_BOTTOM } PVLSTYLE_SIDE;
+
+/* Control coordinates of a frame point, and of a half-open frame rectangle. */
+POINT PvlStyle_MapPoint(PVLSTYLE_SIDE side, int u, int v);
+RECT PvlStyle_MapRect(PVLSTYLE_SIDE side, int u0, int v0, int u1, int v1);
+/* The control's client rectangle in frame coordinates (half-open). */
+RECT PvlStyle_FrameExtent(const PVLTABS_INSTANCE *ctl, PVLSTYLE_SIDE side);
+/* Frame coordinates of a point in control coordinates. */
+int PvlStyle_FrameU(PVLSTYLE_SIDE side, int x, int y);
+int PvlStyle_FrameV(PVLSTYLE_SIDE side, int x, int y);
+
+/* The card of one row, in frame coordinates, all inclusive: its ends along the row (L, R), its
+   edge next to the row (T) and its far edge (B), and the gap in the near edge (gL to gR)
+   where the row's tabs (back rows) or the current tab (front row) flow into it. */
+typedef struct tagPVLSTYLE_CARD {
+    int L, R, T, B;
+    int gL, gR;
+} PVLSTYLE_CARD;
+/* Draws a row's card frame (with a page area, or a back row), or the front row's baseline
+   across the whole control (without a page area), fills what it covers and removes it from
+   the paint clip region. Does nothing for an empty card. */
+void PvlStyle_PaintCardFrame(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_SIDE side, const PVLSTYLE_CARD *card, int iRow);
+
+/* A row's baseline in frame coordinates: the line T from CL to CR (exclusive) with the gap gL
+   to gR (inclusive); the front row fills rcStrip under the current tab, a back row fills
+   rcClear with the background; rcDone is then removed from the paint clip region. */
+typedef struct tagPVLSTYLE_BASELINE {
+    int T, CL, CR, gL, gR;
+    RECT rcStrip, rcClear, rcDone;
+} PVLSTYLE_BASELINE;
+void PvlStyle_PaintBaseline(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_SIDE side, const PVLSTYLE_BASELINE *line,
+                            BOOL fFront);
+
 /* ---- Standard functions that other modules reuse by name ---- */
 
 void StyleStandard_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow);
@@ -134,6 +213,62 @@ void StyleStandard_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
 void StyleStandard_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);
 void StyleStandard_PlaceRows(PVLTABS_INSTANCE *ctl, int iTab);
 void StyleStandard_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab);
+
+/* ---- Functions of the side and bottom modules that other modules reuse by name ----
+   Sizers take (cx, cy) as their layouts do: (column width, minimum tab height) on the sides,
+   (minimum tab width, row height) on the bottom. The layout records are the full recipes of
+   the three layouts; a style that differs in a value or two copies one and runs
+   PvlStyle_Layout with the copy (the right-side placing follows nRowValue2, the row offset). */
+
+extern const PVLSTYLE_LAYOUT PvlStyle_StandardLeftLayout;
+extern const PVLSTYLE_LAYOUT PvlStyle_StandardRightLayout;
+extern const PVLSTYLE_LAYOUT PvlStyle_StandardBottomLayout;
+
+void StyleStandardLeft_SizeRowsFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardLeft_SizeRows(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardLeft_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardLeft_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardLeft_PlaceRows(PVLTABS_INSTANCE *ctl, int iTab);
+void StyleStandardLeft_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab);
+void StyleStandardLeft_PlaceButtons(PVLTABS_INSTANCE *ctl);
+void StyleStandardLeft_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardLeft_PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace);
+void StyleStandardLeft_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardLeft_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+
+void StyleStandardRight_SizeRowsFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardRight_SizeRows(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardRight_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardRight_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardRight_PlaceRows(PVLTABS_INSTANCE *ctl, int iTab);
+void StyleStandardRight_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab);
+void StyleStandardRight_PlaceButtons(PVLTABS_INSTANCE *ctl);
+void StyleStandardRight_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardRight_PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace);
+void StyleStandardRight_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+
+void StyleStandardLeftV_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc);
+void StyleStandardLeftV_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardRightV_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc);
+void StyleStandardRightV_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+
+void StyleStandardBottom_SizeRowsFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardBottom_SizeRows(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardBottom_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardBottom_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleStandardBottom_PlaceRows(PVLTABS_INSTANCE *ctl, int iTab);
+void StyleStandardBottom_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab);
+void StyleStandardBottom_PlaceButtons(PVLTABS_INSTANCE *ctl);
+void StyleStandardBottom_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardBottom_PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace);
+void StyleStandardBottom_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleStandardBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+
+void StyleStandardII_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+void StyleStandardIILeft_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+void StyleStandardIIRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+void StyleStandardIIBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
 
 #ifdef __cplusplus
 }
