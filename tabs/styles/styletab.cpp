@@ -31,6 +31,9 @@ extern "C" void PvlStyle_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int 
         SelectClipRgn(hdc, clip);
     }
 
+    // A shape may reach a pixel beyond its outline (the bottom tabs' lower chamfers do); the
+    // clip step below removes the whole shape, so such pixels would keep old screen content.
+    if (rgn) FillRgn(hdc, rgn, ctl->hbrBackground);
     painter->FillTabBackground(ctl, hdc, iTab, iRow);
     RECT face;
     painter->PaintOutline(ctl, hdc, iTab, &face);
