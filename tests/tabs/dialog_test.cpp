@@ -693,14 +693,20 @@ public:
         Pump();
     }
 
-    // The window's loop: the library first, then the dialog manager (for the newer systems'
-    // own tabbing through control parents), then the usual translation.
+    // What the window's loop does with a message before translating and dispatching it; TRUE
+    // when that took the message.
+    std::function<BOOL(MSG &)> preTranslate = [this](MSG &msg) {
+        // The library first, then the dialog manager (for the newer systems' own tabbing through
+        // control parents).
+        LRESULT lResult;
+        return PvlTabs_HandleWindowMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam, &lResult) ||
+               IsDialogMessageA(host, &msg);
+    };
+
     void Pump() {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            LRESULT lResult;
-            if (PvlTabs_HandleWindowMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam, &lResult)) continue;
-            if (IsDialogMessageA(host, &msg)) continue;
+            if (preTranslate(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -808,5 +814,78 @@ TEST_P(MainWindowTest, KeysOfATabbedMainWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Shells, MainWindowTest, ::testing::Values(TRUE, FALSE),
                          [](const ::testing::TestParamInfo<BOOL> &info) { return info.param ? "NewShell" : "OldSystem"; });
+
+// How the platform reaches the hook: IsDialogMessage calls it with MSGF_DIALOGBOX, so a modal
+// dialog's loop does, once per message; a class library's loop calls CallMsgFilter with
+// MSGF_MAINLOOP; other codes (the menu loop's MSGF_MENU, say) are passed on untouched. A hook
+// set after the library's runs before it and watches.
+struct HookCall {
+    int code;
+    WPARAM vk;
+};
+std::vector<HookCall> g_hookCalls;
+HHOOK g_watchHook = nullptr;
+
+LRESULT CALLBACK WatchHook(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG *msg = reinterpret_cast<const MSG *>(lParam);
+    if (code >= 0 && msg->message == WM_KEYDOWN) g_hookCalls.push_back({code, msg->wParam});
+    return CallNextHookEx(g_watchHook, code, wParam, lParam);
+}
+
+class HookTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        g_hookCalls.clear();
+        g_watchHook = SetWindowsHookExA(WH_MSGFILTER, WatchHook, nullptr, GetCurrentThreadId());
+        ASSERT_NE(g_watchHook, nullptr);
+    }
+    void TearDown() override {
+        UnhookWindowsHookEx(g_watchHook);
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(HookTest, ModalDialogLoopCallsTheHookOncePerMessageWithTheDialogCode) {
+    ModalDialog d;
+    d.steps.push_back([&d] {
+        SetFocus(d.PageItem(0, IDC_PAGE_EDIT));
+        g_hookCalls.clear();
+        PressKey(VK_TAB, {VK_CONTROL});
+    });
+    d.steps.push_back([&d] {
+        ASSERT_EQ(g_hookCalls.size(), 1u);
+        EXPECT_EQ(g_hookCalls[0].code, MSGF_DIALOGBOX);
+        EXPECT_EQ(g_hookCalls[0].vk, static_cast<WPARAM>(VK_TAB));
+        EXPECT_EQ(d.CurrentTab(), 1);
+    });
+    EXPECT_EQ(d.Run(), 1);
+}
+
+TEST_F(HookTest, LoopsOfTheirOwnReachTheProcessingThroughTheHook) {
+    const int kMainLoop = 8;   // MSGF_MAINLOOP, the code of class-library message loops
+    struct Case {
+        const char *name;
+        std::function<BOOL(MainWindow &, MSG &)> preTranslate;
+        int code;
+        bool switches;
+    } cases[] = {
+        {"IsDialogMessage", [](MainWindow &w, MSG &msg) { return IsDialogMessageA(w.host, &msg); }, MSGF_DIALOGBOX, true},
+        {"CallMsgFilter, main loop", [](MainWindow &, MSG &msg) { return CallMsgFilterA(&msg, kMainLoop); }, kMainLoop, true},
+        {"CallMsgFilter, menu", [](MainWindow &, MSG &msg) { return CallMsgFilterA(&msg, MSGF_MENU); }, MSGF_MENU, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow w;
+        w.Create();
+        w.preTranslate = [&w, &c](MSG &msg) { return c.preTranslate(w, msg); };
+        SetFocus(w.PageItem(0, IDC_PAGE_EDIT));
+        g_hookCalls.clear();
+        w.Key(VK_TAB, {VK_CONTROL});
+        ASSERT_EQ(g_hookCalls.size(), 1u);
+        EXPECT_EQ(g_hookCalls[0].code, c.code);
+        EXPECT_EQ(w.CurrentTab(), c.switches ? 1 : 0);
+    }
+}
 
 }  // namespace
