@@ -375,7 +375,7 @@ TEST_F(DialogTest, CtrlTabPassesOverADisabledTab) {
 }
 
 TEST_F(DialogTest, CtrlTabNeverSwitchesAWizardStyleControl) {
-    if (!PvlTabs_StyleInfo[PVLTABSSTYLE_WIZARD].fAvailable) GTEST_SKIP() << "the Wizard style is not built in";
+    ASSERT_TRUE(PvlTabs_StyleInfo[PVLTABSSTYLE_WIZARD].fAvailable);
     ModalDialog d;
     d.steps.push_back([&d] {
         PVLTABS_CONTROL info = tabstest::ControlInfo(d.tabs);

@@ -399,7 +399,7 @@ TEST_F(InputTest, FocusIsShownOnTheTabsAndReported) {
     DestroyWindow(other);
 }
 
-// A control that shows no tabs (the Wizard style's, or a hidden one) hands the focus on.
+// A control that shows no tabs (one of the Wizard style, or a hidden one) hands the focus on.
 class FocusHandOnTest : public InputTest {
 protected:
     void SetUp() override {
@@ -423,21 +423,25 @@ protected:
 };
 
 TEST_F(FocusHandOnTest, FocusGoesToThePageAndBackwardsOutOfIt) {
+    ASSERT_TRUE(PvlTabs_StyleInfo[PVLTABSSTYLE_WIZARD].fAvailable);
     struct Case {
         const char *name;
-        bool hidden;        // hidden control, else one that shows no tabs
+        bool hidden;           // a hidden Standard control, else a Wizard-style one
         BOOL fNewShell;
         bool toFirstTabStop;   // else to the page itself
     } cases[] = {
-        {"no tabs, new shell", false, TRUE, true},
-        {"no tabs, old system", false, FALSE, false},
+        {"Wizard, new shell", false, TRUE, true},
+        {"Wizard, old system", false, FALSE, false},
         {"hidden, new shell", true, TRUE, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PvlTabs_SetNewShellForTesting(c.fNewShell);
+        PVLTABS_CONTROL info = tabstest::ControlInfo(tabs);
+        info.style = c.hidden ? PVLTABSSTYLE_STANDARD : PVLTABSSTYLE_WIZARD;
+        ASSERT_TRUE(PvlTabs_SetControlInfo(tabs, &info));
+        ASSERT_EQ(ctl()->fNoTabs, !c.hidden);
         ShowWindow(tabs, c.hidden ? SW_HIDE : SW_SHOWNA);
-        ctl()->fNoTabs = !c.hidden;
         SetFocus(before);
         parent->clear();
         SetFocus(tabs);
