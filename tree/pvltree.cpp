@@ -275,8 +275,14 @@ LRESULT Dispatch(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_ENABLE: return PvlTree_OnEnable(ctl, msg, wParam, lParam);
     case WM_SETREDRAW: return PvlTree_OnSetRedraw(ctl, msg, wParam, lParam);
     case WM_SHOWWINDOW: return PvlTree_OnShowWindow(ctl, msg, wParam, lParam);
-    case WM_PAINT: case WM_PRINT: return PvlTree_OnPaint(ctl, msg, wParam, lParam);
+    case WM_PAINT:
+        ctl->allInvalid = FALSE;
+        return PvlTree_OnPaint(ctl, msg, wParam, lParam);
+    case WM_PRINT: return PvlTree_OnPaint(ctl, msg, wParam, lParam);
     case WM_ERASEBKGND: return 1;
+    case WM_NCPAINT:
+        ctl->barsInvalid = FALSE;
+        return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     case WM_CLOSE: return PvlTree_OnClose(ctl, msg, wParam, lParam);
     case WM_CANCELMODE: return PvlTree_OnCancelMode(ctl, msg, wParam, lParam);
     case WM_SETCURSOR: return PvlTree_OnSetCursor(ctl, msg, wParam, lParam);
@@ -506,7 +512,7 @@ LRESULT PvlTree_OnKillFocus(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
 
 LRESULT PvlTree_OnEnable(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
     PvlTree_CloseChild(ctl);
-    InvalidateRect(ctl->hwnd, nullptr, FALSE);
+    PvlTree_InvalidateAll(ctl, FALSE);
     return 0;
 }
 

@@ -49,7 +49,7 @@ int SumOfColumnWidths(PVLTREE_INSTANCE *ctl, int columns) {
 }
 
 void Invalidate(PVLTREE_INSTANCE *ctl, int left, int top, int right, int bottom) {
-    if (!PvlTree_CanDraw(ctl) || right <= left || bottom <= top) return;
+    if (!PvlTree_CanDraw(ctl) || ctl->allInvalid || right <= left || bottom <= top) return;
     RECT rc = {left, top, right, bottom};
     InvalidateRect(ctl->hwnd, &rc, FALSE);
 }
@@ -110,6 +110,27 @@ void UpdateBarWithoutScrollInfo(PVLTREE_INSTANCE *ctl, int bar, int range, int p
         SetScrollPos(hwnd, bar, pos, TRUE);
     }
 }
+
+// Sets one scroll bar's information and leaves its drawing to the next non-client paint:
+// drawing a bar at once on every change makes long runs of insertions slow where drawing is
+// expensive, and the bar's values are current either way. The frame is invalidated once until
+// WM_NCPAINT comes.
+void SetBarInfo(PVLTREE_INSTANCE *ctl, int bar, SCROLLINFO *si) {
+    ctl->pfnSetScrollInfo(ctl->hwnd, bar, si, FALSE);
+    if (ctl->barsInvalid) return;
+    ctl->barsInvalid = TRUE;
+    RECT client;
+    GetClientRect(ctl->hwnd, &client);
+    // Both bars and the corner between them, in client coordinates.
+    RECT strip = {0, 0, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+    HRGN frame = CreateRectRgnIndirect(&strip);
+    HRGN inside = CreateRectRgnIndirect(&client);
+    CombineRgn(frame, frame, inside, RGN_DIFF);
+    RedrawWindow(ctl->hwnd, nullptr, frame, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    DeleteObject(inside);
+    DeleteObject(frame);
+}
+
 
 // The thumb position of a scroll message: the full 32-bit tracking position when it agrees with
 // the 16 bits of the message (the bar is really being tracked), else the message's own value.
@@ -362,7 +383,12 @@ void PvlTree_RedrawSelectedRows(PVLTREE_INSTANCE *ctl) {
     }
 }
 
-void PvlTree_InvalidateAll(PVLTREE_INSTANCE *ctl, BOOL erase) { InvalidateRect(ctl->hwnd, nullptr, erase); }
+// Long runs of changes while drawing is off invalidate the window once, not once each.
+void PvlTree_InvalidateAll(PVLTREE_INSTANCE *ctl, BOOL erase) {
+    if (ctl->allInvalid && !erase) return;
+    InvalidateRect(ctl->hwnd, nullptr, erase);
+    ctl->allInvalid = TRUE;
+}
 
 /* ---- Row height, rows, tree width ---- */
 
@@ -427,14 +453,14 @@ void PvlTree_UpdateScrollBars(PVLTREE_INSTANCE *ctl, BOOL vert, BOOL horz) {
             si.nMax = std::max(F + p - 1, S - 1);
             si.nPage = static_cast<UINT>(F);
             si.nPos = p;
-            ctl->pfnSetScrollInfo(ctl->hwnd, SB_VERT, &si, TRUE);
+            SetBarInfo(ctl, SB_VERT, &si);
         }
         if (horz && ctl->manageHScroll) {
             si.nMin = 0;
             si.nMax = ctl->extent - W + W / 3 - 1;
             si.nPage = static_cast<UINT>(std::max(W / 3, 0));
             si.nPos = ctl->hpos;
-            ctl->pfnSetScrollInfo(ctl->hwnd, SB_HORZ, &si, TRUE);
+            SetBarInfo(ctl, SB_HORZ, &si);
         }
         return;
     }

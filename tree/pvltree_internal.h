@@ -203,6 +203,9 @@ typedef struct tagPVLTREE_INSTANCE {
     BOOL destroyed;           /* WM_NCDESTROY seen: no messages are handled any more */
     BOOL closingChild;        /* cancelChild runs: closeChild does not recurse */
     int paintColorChanges;    /* consecutive paints stopped by a colour change */
+    BOOL barsInvalid;         /* the scroll bars wait for a WM_NCPAINT: no need to invalidate again */
+    BOOL allInvalid;          /* the whole client area waits for a WM_PAINT: the same (whoever
+                                 validates the window other than by painting it clears this) */
     PVLTREE_INDEX *index;     /* pvltree_store.cpp */
 } PVLTREE_INSTANCE;
 
