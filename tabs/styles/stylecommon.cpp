@@ -61,11 +61,11 @@ static void ClearFiller(PVLTABS_TAB *tab) {
     tab->fEnabled = FALSE;
 }
 
-// The measured length of a tab along the row plus the Standard padding.
-static int MeasuredLength(PVLTABS_INSTANCE *ctl, int iTab, BOOL fVertical) {
+// The measured length of a tab along the row plus a padding.
+static int MeasuredLength(PVLTABS_INSTANCE *ctl, int iTab, BOOL fVertical, int padding) {
     int cx = 0, cy = 0;
     PVLTABS_OPS(ctl)->lpfnMeasureTab(ctl, &ctl->Tabs[iTab], &cx, &cy);
-    return (fVertical ? cy : cx) + PVLSTYLE_TAB_PADDING;
+    return (fVertical ? cy : cx) + padding;
 }
 
 extern "C" void PvlStyle_SizeRowsFixed(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth) {
@@ -95,10 +95,15 @@ extern "C" void PvlStyle_SizeRowsFixed(PVLTABS_INSTANCE *ctl, BOOL fVertical, in
 }
 
 extern "C" void PvlStyle_SizeRows(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth) {
+    PvlStyle_SizeRowsPadded(ctl, fVertical, minLen, depth, PVLSTYLE_TAB_PADDING, 0);
+}
+
+extern "C" void PvlStyle_SizeRowsPadded(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth, int padding,
+                                        int overlap) {
     ctl->nFillerTabs = 0;
     for (int i = 0; i < ctl->nTabs; i++) {
         PVLTABS_TAB *tab = &ctl->Tabs[i];
-        *PvlStyle_AlongNatural(tab, fVertical) = Min(ctl->cxRow, MeasuredLength(ctl, i, fVertical));
+        *PvlStyle_AlongNatural(tab, fVertical) = Min(ctl->cxRow, MeasuredLength(ctl, i, fVertical, padding));
         *PvlStyle_AcrossNatural(tab, fVertical) = depth;
     }
     DealRows(ctl);
@@ -108,8 +113,9 @@ extern "C" void PvlStyle_SizeRows(PVLTABS_INSTANCE *ctl, BOOL fVertical, int min
     for (int r = 0; r < rows; first += ctl->nTabsInRow[r], r++) {
         const int n = ctl->nTabsInRow[r];
         if (n <= 0) continue;
+        // Overlapping tabs take their length less the overlap from the row.
         int sum = 0;
-        for (int k = 0; k < n; k++) sum += *PvlStyle_AlongNatural(&ctl->Tabs[first + k], fVertical);
+        for (int k = 0; k < n; k++) sum += *PvlStyle_AlongNatural(&ctl->Tabs[first + k], fVertical) - overlap;
         // Narrow evenly, last tabs first, one pixel per tab and pass.
         while (sum > ctl->cxRow && sum > 0) {
             for (int k = n - 1; k >= 0 && sum > 0; k--) {
@@ -142,10 +148,14 @@ extern "C" void PvlStyle_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, BOOL fVertica
 }
 
 extern "C" void PvlStyle_SizeScrollRow(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth) {
+    PvlStyle_SizeScrollRowPadded(ctl, fVertical, minLen, depth, PVLSTYLE_TAB_PADDING);
+}
+
+extern "C" void PvlStyle_SizeScrollRowPadded(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth, int padding) {
     ctl->nFillerTabs = 0;
     ctl->nTabsInRow[0] = ctl->nTabs;
     for (int i = 0; i < ctl->nTabs; i++) {
-        *PvlStyle_AlongNatural(&ctl->Tabs[i], fVertical) = MeasuredLength(ctl, i, fVertical);
+        *PvlStyle_AlongNatural(&ctl->Tabs[i], fVertical) = MeasuredLength(ctl, i, fVertical, padding);
         *PvlStyle_AcrossNatural(&ctl->Tabs[i], fVertical) = depth;
     }
 }
@@ -193,6 +203,11 @@ static void Size(PVLSTYLE_SIZER sizer, PVLTABS_INSTANCE *ctl, BOOL fVertical, in
 }
 
 extern "C" void PvlStyle_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, const PVLSTYLE_LAYOUT *def) {
+    PvlStyle_LayoutOverlapping(ctl, iTab, fShowCurrent, def, 0);
+}
+
+extern "C" void PvlStyle_LayoutOverlapping(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent,
+                                           const PVLSTYLE_LAYOUT *def, int nOverlapDivisor) {
     const BOOL v = def->fVertical;
     const BOOL fButtons = PvlStyle_ButtonsShown(ctl);
     const int rows = RowCount(ctl);
@@ -207,7 +222,8 @@ extern "C" void PvlStyle_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurre
     ctl->nFillerTabs = 0;
     int cxMax = 0, cyMax = 0;
     PvlTabs_GetMaxTabSize(ctl, &cxMax, &cyMax);
-    const int minLen = (v ? cyMax : cxMax) + def->cLengthPadding;
+    int minLen = (v ? cyMax : cxMax) + def->cLengthPadding;
+    if (nOverlapDivisor > 0) minLen += v ? cxMax : cyMax;
     int depth = (v ? cxMax : cyMax) + def->cDepthPadding;
     ctl->naturalSize = rows * depth + def->cBaseline;
 
@@ -225,9 +241,11 @@ extern "C" void PvlStyle_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurre
     ctl->nRowValue1 = v ? depth : offset;
     ctl->nRowValue2 = v ? offset : depth;
 
-    int cxRow = extentAlong - ctl->leftMargin - ctl->rightMargin - (rows - 1) * offset;
+    // Rows shifted backwards (a negative offset) take their room from the row all the same.
+    int cxRow = extentAlong - ctl->leftMargin - ctl->rightMargin - (rows - 1) * (offset < 0 ? -offset : offset);
     if (!ctl->fClientArea) cxRow -= def->cEndAllowance;
     if (fButtons) cxRow -= 2 * buttonAlong + def->cButtonGap;
+    if (!ctl->fScrollable && nOverlapDivisor > 0) cxRow -= depth / nOverlapDivisor;
     ctl->cxRow = Max(0, cxRow);
 
     if (ctl->fScrollable) {
@@ -305,6 +323,27 @@ extern "C" void PvlStyle_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow, PVLS
     for (int k = 0; k < n && first + k < total; k++) {
         const PVLTABS_TAB *tab = &ctl->Tabs[first + k];
         if (tab->cx <= 0 || tab->cy <= 0) continue;
+        paintTab(ctl, hdc, first + k, iRow);
+        if (ctl->nClipType < SIMPLEREGION) return;
+    }
+    paintRowFrame(ctl, hdc, first, Min(first + n, total) - 1, iRow);
+}
+
+extern "C" void PvlStyle_PaintRowCurrentFirst(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow, PVLSTYLE_PAINTTAB paintTab,
+                                              PVLSTYLE_PAINTROWFRAME paintRowFrame) {
+    const int total = PvlStyle_Positions(ctl);
+    const int n = ctl->nTabsInRow[iRow];
+    if (total <= 0 || n <= 0) return;
+    const int first = PvlStyle_RowFirst(ctl, iRow);
+    const int cur = ctl->iCurrentTab;
+    // The current tab lies in front of both neighbours: painted first, it clips them.
+    if (iRow == 0 && cur >= 0 && cur < total && ctl->Tabs[cur].cx > 0 && ctl->Tabs[cur].cy > 0) {
+        paintTab(ctl, hdc, cur, iRow);
+        if (ctl->nClipType < SIMPLEREGION) return;
+    }
+    for (int k = 0; k < n && first + k < total; k++) {
+        const PVLTABS_TAB *tab = &ctl->Tabs[first + k];
+        if (first + k == cur || tab->cx <= 0 || tab->cy <= 0) continue;
         paintTab(ctl, hdc, first + k, iRow);
         if (ctl->nClipType < SIMPLEREGION) return;
     }

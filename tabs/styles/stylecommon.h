@@ -47,6 +47,11 @@ void PvlStyle_SizeRowsFixed(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, i
 void PvlStyle_SizeRows(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth);
 void PvlStyle_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth);
 void PvlStyle_SizeScrollRow(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth);
+/* The same with another padding than the Standard one around the measured length, for tabs
+   that overlap their next neighbour by `overlap`: a row holds the sum of its lengths less one
+   overlap per tab. */
+void PvlStyle_SizeRowsPadded(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth, int padding, int overlap);
+void PvlStyle_SizeScrollRowPadded(PVLTABS_INSTANCE *ctl, BOOL fVertical, int minLen, int depth, int padding);
 
 /* ---- Placing ---- */
 
@@ -83,6 +88,11 @@ static inline BOOL PvlStyle_ButtonsShown(const PVLTABS_INSTANCE *ctl) {
     return ctl->fScrollable && !ctl->fButtonsHidden && !ctl->fHideScrollButtons;
 }
 void PvlStyle_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, const PVLSTYLE_LAYOUT *def);
+/* The same for tabs that overlap their neighbours by the row depth / nOverlapDivisor: the
+   minimum tab length also counts the deepest measured tab, and rows that are not scrolled give
+   up one overlap of their length. */
+void PvlStyle_LayoutOverlapping(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, const PVLSTYLE_LAYOUT *def,
+                                int nOverlapDivisor);
 
 /* ---- Paint skeleton ---- */
 
@@ -104,6 +114,11 @@ void PvlStyle_Paint(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow);
 /* Paints the shown positions of one row, then its frame, unless nothing is left to paint. */
 void PvlStyle_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow, PVLSTYLE_PAINTTAB paintTab,
                        PVLSTYLE_PAINTROWFRAME paintRowFrame);
+
+/* The same with the current tab painted first (in the front row), so that it lies in front of
+   both neighbours. */
+void PvlStyle_PaintRowCurrentFirst(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow, PVLSTYLE_PAINTTAB paintTab,
+                                   PVLSTYLE_PAINTROWFRAME paintRowFrame);
 
 /* Draws a polyline of n points (the last point is not drawn) with a pen. */
 void PvlStyle_Polyline(HDC hdc, HPEN hpen, const POINT *pts, int n);
@@ -206,6 +221,9 @@ void StyleStandard_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow);
 void StyleStandard_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
 void StyleStandard_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
 void StyleStandard_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc);
+/* The Standard face with another distance between the tab's side and a label or graphic placed
+   against it (edgeGap; below 0 the Standard margin). */
+void PvlStyle_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, const RECT *prc, int edgeGap);
 void StyleStandard_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
 void StyleStandard_SizeRowsFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
 void StyleStandard_SizeRows(PVLTABS_INSTANCE *ctl, int cx, int cy);
