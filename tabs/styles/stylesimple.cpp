@@ -18,8 +18,7 @@ static const int MAX_ROW_OFFSET = 15;
 static const int END_ALLOWANCE = 2 * PVLSTYLE_ROW_OFFSET;
 // Room between the end of the row and the scroll buttons.
 static const int BUTTON_GAP = 3;
-// Neighbouring tabs overlap by their height divided by this.
-static const int OVERLAP_DIVISOR = 3;
+static const int OVERLAP_DIVISOR = PVLSTYLE_SIMPLE_OVERLAP;
 // How far the current tab's shape reaches into its card.
 static const int ENLARGE = 2;
 

@@ -11,6 +11,9 @@
 extern "C" {
 #endif
 
+/* Neighbouring tabs overlap by their height divided by this. */
+#define PVLSTYLE_SIMPLE_OVERLAP 3
+
 /* Entry functions that the style table points at. */
 void StyleSimple_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);
 void StyleSimple_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
