@@ -102,7 +102,7 @@ static void PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc, int idRing, int idStrip, 
         }
         HGDIOBJ oldRing = SelectObject(memRing, ring);
         HGDIOBJ oldStrip = SelectObject(memStrip, strip);
-        if (oldRing && oldStrip) PvlStyle_PaintBand(hdc, band, memRing, memStrip);
+        if (oldRing && oldStrip) PvlStyle_PaintBand(ctl, hdc, rcBand, band, memRing, memStrip);
         SelectObject(memRing, oldRing);
         SelectObject(memStrip, oldStrip);
     }
@@ -140,4 +140,31 @@ static void Style3RingBottom_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) 
 
 extern "C" void Style3RingBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {
     PvlStyle_PaintNotebook(ctl, hdc, Style3RingBottom_PaintRings, Style3RingBottom_PaintRow);
+}
+
+/* ---- 3-ring notebook, tabs on the right (styles 19 and 20) ---- */
+
+static void Style3RingRight_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
+    if (CurrentTab(ctl)->x - FRAME < BAND) return;
+    const RECT rcBand = {ctl->rcClient.left, ctl->rcClient.top, BAND, ctl->rcClient.bottom};
+    PaintRings(ctl, hdc, ctl->fDialog ? PVLTABS_IDB_RING_RIGHT : PVLTABS_IDB_RING_RIGHT_OUT,
+               ctl->fDialog ? PVLTABS_IDB_STRIP_RIGHT : PVLTABS_IDB_STRIP_RIGHT_OUT,
+               Style3RingRight_BandPieces(ctl->rcClient, PvlStyle_NotebookRows(ctl)), rcBand);
+}
+
+extern "C" void Style3RingRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
+    const int right = CurrentTab(ctl)->x - FRAME;
+    if (right < BAND + 1) {
+        SetRectEmpty(prc);
+        return;
+    }
+    SetRect(prc, BAND, ctl->rcClient.top + (ctl->nRows - 1) * ctl->nRowValue2 + FRAME, right, ctl->rcClient.bottom - FRAME);
+}
+
+static void Style3RingRight_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
+    PvlStyle_PaintRow(ctl, hdc, iRow, StyleSpiralRight_PaintTab, StyleSpiralRight_PaintRowFrame);
+}
+
+extern "C" void Style3RingRight_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {
+    PvlStyle_PaintNotebook(ctl, hdc, Style3RingRight_PaintRings, Style3RingRight_PaintRow);
 }

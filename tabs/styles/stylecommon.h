@@ -221,6 +221,8 @@ void StyleStandard_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow);
 void StyleStandard_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
 void StyleStandard_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
 void StyleStandard_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc);
+/* The places of a horizontal face's graphic and label (the face painter of StyleStandard). */
+void StyleStandard_PlaceFace(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *t, const RECT *prc, PVLSTYLE_FACE *f);
 /* The Standard face with another distance between the tab's side and a label or graphic placed
    against it (edgeGap; below 0 the Standard margin). */
 void PvlStyle_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, const RECT *prc, int edgeGap);

@@ -37,9 +37,17 @@ void StyleSpiralBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
 void StyleSpiralBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
 void Style3RingBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
 void Style3RingBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
+void StyleSpiralRight_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);
+void StyleSpiralRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
+void StyleSpiralRight_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
+void Style3RingRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
+void Style3RingRight_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
 
 /* Private functions the ring styles take from the spiral ones. */
 void StyleSpiralBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
+void StyleSpiralRight_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleSpiralRight_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
+void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
 /* The rows a notebook paints: never more than its layout lays out. */
 int PvlStyle_NotebookRows(const PVLTABS_INSTANCE *ctl);
 /* The fixed pens of the notebooks into hPenBorder, hPenShadow, hPenHighlight. */
@@ -71,8 +79,10 @@ PVLSTYLE_BAND StyleSpiralRight_BandPieces(const RECT &rcClient, int nRows);
 PVLSTYLE_BAND Style3RingBottom_BandPieces(const RECT &rcClient, int nRows);
 PVLSTYLE_BAND Style3RingRight_BandPieces(const RECT &rcClient, int nRows);
 
-/* Copies the pieces of a band from the bitmaps selected into the given memory DCs. */
-void PvlStyle_PaintBand(HDC hdc, const PVLSTYLE_BAND &band, HDC memBand, HDC memStrip);
+/* Paints the band's rectangle: the background, then the pieces of the band from the bitmaps
+   selected into the given memory DCs. */
+void PvlStyle_PaintBand(PVLTABS_INSTANCE *ctl, HDC hdc, const RECT &rcBand, const PVLSTYLE_BAND &band, HDC memBand,
+                        HDC memStrip);
 #endif
 
 #endif /* STYLENOTEBOOK_H */

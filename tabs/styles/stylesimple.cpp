@@ -321,9 +321,33 @@ static void PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, const PVLTABS_TAB *t, B
     }
 }
 
+// The Standard places, except that a label or graphic placed against a side keeps a third of
+// the tab's height from it (clear of the staircase) instead of the margin; the gap between
+// graphic and label stays the margin.
+static void PlaceFace(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *t, const RECT *prc, PVLSTYLE_FACE *f) {
+    StyleStandard_PlaceFace(ctl, t, prc, f);
+    const int shift = t->cyNatural / OVERLAP_DIVISOR - f->margin;
+    int dx = 0;
+    switch (t->graph.location) {
+    case PVLTABS_LEFTVALIGN:
+        dx = shift;
+        break;
+    case PVLTABS_RIGHTVALIGN:
+        dx = -shift;
+        break;
+    case PVLTABS_GRAPH_LEFTVALIGN:
+        if (f->fGraphic) dx = shift;
+        break;
+    case PVLTABS_GRAPH_RIGHTVALIGN:
+        if (f->fGraphic) dx = -shift;
+        break;
+    }
+    f->gx += dx;
+    OffsetRect(&f->rcLabel, dx, 0);
+}
+
 extern "C" void StyleSimple_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc) {
-    // Labels and graphics placed against a side keep clear of its staircase.
-    StyleStandard_PaintTabFace(ctl, hdc, iTab, prc);
+    PvlStyle_PaintFace(ctl, hdc, iTab, prc, PVLSTYLE_LABEL_ACROSS, PlaceFace);
 }
 
 static void PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, BOOL fBottom) {

@@ -4,6 +4,8 @@
 // the copying of band pieces, the layouts, row frames and tab painters.
 #include "tabs/styles/stylenotebook.h"
 
+#include <initializer_list>
+
 // Depth of the band along the edge opposite the tabs; the page starts one pixel further in.
 static const int BAND = 36;
 // Each row behind the front row adds a page edge this much further out.
@@ -71,7 +73,10 @@ extern "C" COLORREF PvlStyle_BandBackground(const PVLTABS_INSTANCE *ctl) {
     return GetSysColor(COLOR_BTNFACE);
 }
 
-void PvlStyle_PaintBand(HDC hdc, const PVLSTYLE_BAND &band, HDC memBand, HDC memStrip) {
+void PvlStyle_PaintBand(PVLTABS_INSTANCE *ctl, HDC hdc, const RECT &rcBand, const PVLSTYLE_BAND &band, HDC memBand,
+                        HDC memStrip) {
+    // The staircase of page ends leaves the corner before it to the background.
+    PvlTabs_FillRect(hdc, &rcBand, ctl->hbrBackground);
     for (const PVLSTYLE_BANDPIECE &p : band)
         BitBlt(hdc, p.x, p.y, p.cx, p.cy, p.iBitmap ? memStrip : memBand, p.xSrc, p.ySrc, SRCCOPY);
 }
@@ -130,7 +135,8 @@ static void StyleSpiralBottom_PaintSpiral(PVLTABS_INSTANCE *ctl, HDC hdc) {
     if (mem) {
         ReplaceKeyColor(mem, copy, PvlStyle_BandBackground(ctl));
         HGDIOBJ old = SelectObject(mem, copy);
-        if (old) PvlStyle_PaintBand(hdc, StyleSpiralBottom_BandPieces(ctl->rcClient, PvlStyle_NotebookRows(ctl)), mem, mem);
+        const RECT rcBand = {ctl->rcClient.left, ctl->rcClient.top, ctl->rcClient.right, BAND};
+        if (old) PvlStyle_PaintBand(ctl, hdc, rcBand, StyleSpiralBottom_BandPieces(ctl->rcClient, PvlStyle_NotebookRows(ctl)), mem, mem);
         SelectObject(mem, old);
         DeleteDC(mem);
     }
@@ -198,4 +204,184 @@ static void StyleSpiralBottom_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow)
 
 extern "C" void StyleSpiralBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {
     PvlStyle_PaintNotebook(ctl, hdc, StyleSpiralBottom_PaintSpiral, StyleSpiralBottom_PaintRow);
+}
+
+/* ---- Spiral notebook, tabs on the right (styles 16 and 17; also the ring styles 19, 20) ---- */
+
+// Side tabs measure and label as the Standard styles on the right, horizontal (16) or
+// downwards (17); the table holds the chosen functions, the face is chosen here.
+static BOOL VerticalLabels(const PVLTABS_INSTANCE *ctl) {
+    return ctl->style == PVLTABSSTYLE_SPIRAL_RIGHT_V || ctl->style == PVLTABSSTYLE_3RING_RIGHT_V;
+}
+
+static void SpiralRightFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc) {
+    if (VerticalLabels(ctl)) StyleStandardRightV_PaintTabFace(ctl, hdc, iTab, prc);
+    else StyleStandard_PaintTabFace(ctl, hdc, iTab, prc);
+}
+
+extern "C" void StyleSpiralRight_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow) {
+    const PVLTABS_TAB *t = &ctl->Tabs[iTab];
+    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural;
+    const POINT pts[] = {{x, y + 2}, {x + W - 5, y + 2}, {x + W - 2, y + 5}, {x + W - 2, y + H - 5},
+                         {x + W - 5, y + H - 2}, {x, y + H - 2}};
+    PvlStyle_FillTabPolygon(ctl, hdc, iTab, pts, 6);
+}
+
+// A black outline on three sides with cut corners, one highlight line along the top and a
+// shadow inside the outer edges; the side facing the page stays open.
+static void SpiralRightOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace) {
+    const PVLTABS_TAB *t = &ctl->Tabs[iTab];
+    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural;
+    const POINT border[] = {{x, y}, {x + W - 6, y}, {x + W - 1, y + 5}, {x + W - 1, y + H - 6},
+                            {x + W - 6, y + H - 1}, {x - 1, y + H - 1}};
+    const POINT light[] = {{x, y + 1}, {x + W - 5, y + 1}};
+    const POINT shadow[] = {{x + W - 5, y + 2}, {x + W - 2, y + 5}, {x + W - 2, y + H - 6},
+                            {x + W - 6, y + H - 2}, {x - 1, y + H - 2}};
+    PvlStyle_Polyline(hdc, ctl->hPenBorder, border, 6);
+    PvlStyle_Polyline(hdc, ctl->hPenHighlight, light, 2);
+    PvlStyle_Polyline(hdc, ctl->hPenShadow, shadow, 5);
+    SetRect(prcFace, x, y + 2, x + W - 2, y + H - 2);
+}
+
+static const PVLSTYLE_TABPAINTER kRightPainter = {
+    StyleStandardRight_CreateTabRgn, StyleSpiralRight_FillTabBackground, SpiralRightOutline, SpiralRightFace,
+    TRUE,   // a cut tab's torn edge runs along its bottom
+    TRUE,   // always drawn within the shown part of its shape
+};
+
+extern "C" void StyleSpiralRight_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow) {
+    PvlStyle_PaintTab(ctl, hdc, iTab, iRow, &kRightPainter);
+}
+
+// The card of column r, left of the column: with a page area each card behind the front one
+// shows as a page edge one step further right and up; without one only the edge beside the
+// column is drawn.
+extern "C" void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow) {
+    const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
+    const PVLTABS_TAB *last = &ctl->Tabs[iLast];
+    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const int rows = PvlStyle_NotebookRows(ctl), r = iRow;
+    const int CT = ctl->rcClient.top, CB = ctl->rcClient.bottom;
+    const int xE = first->x - 1;
+    int yT, yB, xF;
+    if (ctl->fClientArea) {
+        yT = PAGE_STEP * (rows - 1 - r);
+        yB = CB - PAGE_STEP * r - 1;
+        xF = ctl->rcClient.left + PAGE_STEP * r;
+    } else {
+        yT = PAGE_STEP * (rows - 1 - r) + 1;
+        yB = CB - PAGE_STEP * r - 2;
+        xF = ctl->rcClient.left;
+    }
+    if (xE <= xF || yB <= yT) return;
+
+    const BOOL fFront = iRow == 0;
+    const int gT = fFront ? Max(cur->y, yT) : Max(first->y, yT);
+    const int gB = fFront ? Min(cur->y + cur->cy - 1, yB) : Min(last->y + last->cy - 1, yB);
+    HPEN border = ctl->hPenBorder, light = ctl->hPenHighlight, shadow = ctl->hPenShadow;
+    HBRUSH hbr = ctl->hbrBackground;
+    auto line = [hdc](HPEN pen, std::initializer_list<POINT> pts) {
+        PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
+    };
+    auto fill = [&](int left, int top, int right, int bottom) {
+        RECT rc = {left, top, right, bottom};
+        PvlTabs_FillRect(hdc, &rc, hbr);
+    };
+    // The gap shows the current tab's background in the front column, the control's behind.
+    auto fillGap = [&](int left, int top, int right, int bottom) {
+        if (fFront) PvlTabs_FillSelectedRect(ctl, cur, hdc, left, top, right, bottom);
+        else fill(left, top, right, bottom);
+    };
+
+    if (ctl->fClientArea) {
+        if (cur->cy != 0) {
+            line(border, {{xE, yT}, {xF, yT}, {xF, yB}, {xE + 1, yB}});
+            if (gT > yT) line(border, {{xE, gT}, {xE, yT - 1}});
+            if (gB < yB) line(border, {{xE, gB}, {xE, yB + 1}});
+            line(light, {{xE - 1, yT + 1}, {xF + 1, yT + 1}, {xF + 1, yB}});
+            line(light, {{xE, gT + 1}, {xE - 2, gT + 1}});
+            line(shadow, {{xE, gB - 1}, {xE - 2, gB - 1}});
+            line(shadow, {{xF + 2, yB - 1}, {xE, yB - 1}});
+            if (gT > yT) line(shadow, {{xE - 1, gT}, {xE - 1, yT + 1}});
+            if (gB < yB) line(shadow, {{xE - 1, gB - 1}, {xE - 1, yB}});
+            fillGap(xE - 2, gT + 2, xE + 1, gB - 1);
+        } else {
+            // The current tab is scrolled out: a closed card.
+            line(border, {{xE, yT}, {xF, yT}, {xF, yB}, {xE, yB}, {xE, yT}});
+            line(light, {{xE - 1, yT + 1}, {xF + 1, yT + 1}, {xF + 1, yB}});
+            line(shadow, {{xF + 2, yB - 1}, {xE - 1, yB - 1}, {xE - 1, yT + 1}});
+        }
+        fill(xF + 2, yT + 2, xE - 1, yB - 1);
+        HRGN done = CreateRectRgn(xF, yT, xE + 1, yB + 1);
+        PvlTabs_ExcludeClipRgn(ctl, hdc, done);
+        if (done) DeleteObject(done);
+        return;
+    }
+
+    if (gT > CT) {
+        line(border, {{xE, gT}, {xE, CT - 1}});
+        line(shadow, {{xE - 1, gT}, {xE - 1, CT - 1}});
+    }
+    if (gB < CB - 1) {
+        line(border, {{xE, gB}, {xE, CB}});
+        line(shadow, {{xE - 1, gB - 1}, {xE - 1, CB}});
+    }
+    line(light, {{xE, gT + 1}, {xE - 2, gT + 1}});
+    line(shadow, {{xE, gB - 1}, {xE - 2, gB - 1}});
+    fillGap(xE - 1, gT + 2, xE + 1, gB - 1);
+    if (!fFront) fill(xF + 2, CT, xE - 1, CB);
+    HRGN done = CreateRectRgn(xF, CT, xE + 1, CB);
+    PvlTabs_ExcludeClipRgn(ctl, hdc, done);
+    if (done) DeleteObject(done);
+}
+
+static void StyleSpiralRight_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
+    PvlStyle_PaintRow(ctl, hdc, iRow, StyleSpiralRight_PaintTab, StyleSpiralRight_PaintRowFrame);
+}
+
+static void StyleSpiralRight_PaintSpiral(PVLTABS_INSTANCE *ctl, HDC hdc) {
+    if (CurrentTab(ctl)->x < BAND + 2 * FRAME) return;
+    HBITMAP hbm = LoadBitmapA(ResourceInstance(),
+                              MAKEINTRESOURCEA(ctl->fDialog ? PVLTABS_IDB_SPIRAL_RIGHT : PVLTABS_IDB_SPIRAL_RIGHT_OUT));
+    if (!hbm) return;
+    HDC mem = CreateCompatibleDC(hdc);
+    if (mem) {
+        ReplaceKeyColor(mem, hbm, PvlStyle_BandBackground(ctl));
+        HGDIOBJ old = SelectObject(mem, hbm);
+        const RECT rcBand = {ctl->rcClient.left, ctl->rcClient.top, BAND, ctl->rcClient.bottom};
+        if (old) PvlStyle_PaintBand(ctl, hdc, rcBand, StyleSpiralRight_BandPieces(ctl->rcClient, PvlStyle_NotebookRows(ctl)), mem, mem);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+    }
+    DeleteObject(hbm);
+    Exclude(ctl, hdc, ctl->rcClient.left, ctl->rcClient.top, BAND, ctl->rcClient.bottom);
+}
+
+// The Standard layout on the right with the notebook's row offset: each column behind the
+// front one is shifted up by one page step.
+static const PVLSTYLE_LAYOUT *RightLayout() {
+    static const PVLSTYLE_LAYOUT layout = [] {
+        PVLSTYLE_LAYOUT def = PvlStyle_StandardRightLayout;
+        def.cMaxRowOffset = PAGE_STEP;
+        return def;
+    }();
+    return &layout;
+}
+
+extern "C" void StyleSpiralRight_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
+    LimitRows(ctl);
+    PvlStyle_Layout(ctl, iTab, fShowCurrent, RightLayout());
+}
+
+extern "C" void StyleSpiralRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
+    const int right = CurrentTab(ctl)->x - FRAME;
+    if (right < BAND + 1) {
+        SetRectEmpty(prc);
+        return;
+    }
+    SetRect(prc, BAND, ctl->rcClient.top + (ctl->nRows - 1) * ctl->nRowValue2 + FRAME, right, ctl->rcClient.bottom - FRAME);
+}
+
+extern "C" void StyleSpiralRight_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {
+    PvlStyle_PaintNotebook(ctl, hdc, StyleSpiralRight_PaintSpiral, StyleSpiralRight_PaintRow);
 }

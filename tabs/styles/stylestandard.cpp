@@ -179,7 +179,7 @@ extern "C" void StyleStandard_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, 
 }
 
 // Places graphic and label side by side or one above the other, as the graphic's location says.
-static void PlaceFace(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *t, const RECT *prc, PVLSTYLE_FACE *f) {
+extern "C" void StyleStandard_PlaceFace(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *t, const RECT *prc, PVLSTYLE_FACE *f) {
     const int left = prc->left, top = prc->top;
     const int w = prc->right - prc->left, h = prc->bottom - prc->top;
     const int margin = f->margin, gw = f->gw, gh = f->gh, lw = f->lw, lh = f->lh;
@@ -230,7 +230,7 @@ static void PlaceFace(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *t, const RECT *p
 }
 
 extern "C" void StyleStandard_PaintTabFace(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prc) {
-    PvlStyle_PaintFace(ctl, hdc, iTab, prc, PVLSTYLE_LABEL_ACROSS, PlaceFace);
+    PvlStyle_PaintFace(ctl, hdc, iTab, prc, PVLSTYLE_LABEL_ACROSS, StyleStandard_PlaceFace);
 }
 
 // The bottom side stays open: the row frame closes it.
