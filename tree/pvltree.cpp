@@ -396,6 +396,14 @@ char *PvlTree_DupText(const char *text) {
     return copy;
 }
 
+BOOL PvlTree_Switch(PVLTREE_INSTANCE *ctl, BOOL *flag, WPARAM value) {
+    PvlTree_CloseChild(ctl);
+    const BOOL on = value != 0;
+    if (on == *flag) return FALSE;
+    *flag = on;
+    return TRUE;
+}
+
 LRESULT PvlTree_OnCreate(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
     const auto *cs = reinterpret_cast<const CREATESTRUCTA *>(lParam);
     HWND hwnd = ctl->hwnd;

@@ -289,21 +289,14 @@ LRESULT PvlTree_OnGetHeaderFont(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT PvlTree_OnSetShowHeaders(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL show = wParam != 0;
-    if (show == ctl->showHeaders) return 0;
-    ctl->showHeaders = show;
-    RowHeaderLayoutChanged(ctl, FALSE);
+    if (PvlTree_Switch(ctl, &ctl->showHeaders, wParam)) RowHeaderLayoutChanged(ctl, FALSE);
     return 0;
 }
 
 LRESULT PvlTree_OnGetShowHeaders(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->showHeaders; }
 
 LRESULT PvlTree_OnSetHeaderButtons(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL buttons = wParam != 0;
-    if (buttons == ctl->headerButtons) return 0;
-    ctl->headerButtons = buttons;
+    if (!PvlTree_Switch(ctl, &ctl->headerButtons, wParam)) return 0;
     PvlTree_RedrawRowTitle(ctl);
     PvlTree_RedrawHeader(ctl);
     return 0;
@@ -414,11 +407,7 @@ LRESULT PvlTree_OnGetCell(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
 }
 
 LRESULT PvlTree_OnSetEllipsis(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL ellipsis = wParam != 0;
-    if (ellipsis == ctl->ellipsis) return 0;
-    ctl->ellipsis = ellipsis;
-    PvlTree_RedrawAllRows(ctl);
+    if (PvlTree_Switch(ctl, &ctl->ellipsis, wParam)) PvlTree_RedrawAllRows(ctl);
     return 0;
 }
 
@@ -584,11 +573,7 @@ LRESULT PvlTree_OnGetRowHeaderWidth(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM)
 LRESULT PvlTree_OnGetRowTitleButton(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->rowTitleButton; }
 
 LRESULT PvlTree_OnSetRowTitleButton(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL button = wParam != 0;
-    if (button == ctl->rowTitleButton) return 0;
-    ctl->rowTitleButton = button;
-    PvlTree_RedrawRowTitle(ctl);
+    if (PvlTree_Switch(ctl, &ctl->rowTitleButton, wParam)) PvlTree_RedrawRowTitle(ctl);
     return 0;
 }
 
@@ -654,11 +639,7 @@ LRESULT PvlTree_OnSetRowTitleFlags(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM l
 LRESULT PvlTree_OnGetRowTitlePressed(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->rowTitlePressed; }
 
 LRESULT PvlTree_OnSetRowTitlePressed(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL pressed = wParam != 0;
-    if (pressed == ctl->rowTitlePressed) return 0;
-    ctl->rowTitlePressed = pressed;
-    PvlTree_RedrawRowTitle(ctl);
+    if (PvlTree_Switch(ctl, &ctl->rowTitlePressed, wParam)) PvlTree_RedrawRowTitle(ctl);
     return 0;
 }
 

@@ -815,10 +815,7 @@ LRESULT PvlTree_OnSetDisableNoScroll(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam,
 LRESULT PvlTree_OnGetLines(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->lines; }
 
 LRESULT PvlTree_OnSetLines(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL lines = wParam != 0;
-    if (lines == ctl->lines) return 0;
-    ctl->lines = lines;
+    if (!PvlTree_Switch(ctl, &ctl->lines, wParam)) return 0;
     PvlTree_RecalcTreeWidth(ctl);
     if (ctl->destroyed) return 0;
     PvlTree_RedrawAllRows(ctl);
@@ -829,22 +826,14 @@ LRESULT PvlTree_OnSetLines(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
 LRESULT PvlTree_OnGetButtons(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->buttons; }
 
 LRESULT PvlTree_OnSetButtons(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL buttons = wParam != 0;
-    const bool changed = buttons != ctl->buttons;
-    ctl->buttons = buttons;
-    AfterAreaChange(ctl, changed);
+    if (PvlTree_Switch(ctl, &ctl->buttons, wParam)) AfterAreaChange(ctl, true);
     return 0;
 }
 
 LRESULT PvlTree_OnGetRootButtons(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->rootButtons; }
 
 LRESULT PvlTree_OnSetRootButtons(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    PvlTree_CloseChild(ctl);
-    const BOOL rootButtons = wParam != 0;
-    const bool changed = rootButtons != ctl->rootButtons;
-    ctl->rootButtons = rootButtons;
-    AfterAreaChange(ctl, changed);
+    if (PvlTree_Switch(ctl, &ctl->rootButtons, wParam)) AfterAreaChange(ctl, true);
     return 0;
 }
 

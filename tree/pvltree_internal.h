@@ -242,6 +242,8 @@ BOOL PvlTree_ValidColumn(PVLTREE_INSTANCE *ctl, int column);
 /* Copies src (may be NULL) into buf of size bytes (size >= 1); returns the length copied. */
 int PvlTree_CopyText(char *buf, size_t size, const char *src);
 char *PvlTree_DupText(const char *text);   /* NULL for NULL or no memory */
+/* The display switches: close any in-place child and store value != 0; TRUE when it changed. */
+BOOL PvlTree_Switch(PVLTREE_INSTANCE *ctl, BOOL *flag, WPARAM value);
 
 /* ---- Item store (pvltree_store.cpp) ---- */
 #define PVLTREE_ITEM_AT(ctl, i) ((ctl)->items[i])
