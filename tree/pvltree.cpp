@@ -285,6 +285,7 @@ LRESULT Dispatch(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
         return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     case WM_CLOSE: return PvlTree_OnClose(ctl, msg, wParam, lParam);
     case WM_CANCELMODE: return PvlTree_OnCancelMode(ctl, msg, wParam, lParam);
+    case WM_TIMER: return PvlTree_OnTimer(ctl, msg, wParam, lParam);
     case WM_SETCURSOR: return PvlTree_OnSetCursor(ctl, msg, wParam, lParam);
     case WM_MOUSEACTIVATE: return MA_ACTIVATE;
     case WM_SETFONT: return PvlTree_OnSetFont(ctl, msg, wParam, lParam);

@@ -1,18 +1,118 @@
-// In-place child windows and the mouse and keyboard hooks: placeholder until they are built.
+// In-place child windows: the requests to the parent to accept or cancel the child a tree
+// holds, and the two thread hooks that turn a press outside the tree, TAB, ALT and Esc into
+// those requests. The tree never creates a child window itself: the application does, over
+// the rectangle PVLTREEM_GETCELLRECT gives, and destroys it when the tree asks.
 #include "tree/pvltree_internal.h"
+
+namespace {
+
+HWND ChildOf(HWND tree) { return GetWindow(tree, GW_CHILD); }
+
+// The requests go only from a tree with the notify style, a parent and a child window.
+bool CanRequest(HWND tree, HWND *parent, HWND *child) {
+    if (!(GetWindowLongA(tree, GWL_STYLE) & PVLTREES_NOTIFY)) return false;
+    *parent = GetParent(tree);
+    *child = ChildOf(tree);
+    return *parent && *child;
+}
+
+void SendRequest(HWND tree, HWND parent, int code) {
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(tree), code), reinterpret_cast<LPARAM>(tree));
+}
+
+bool IsTree(HWND hwnd) { return hwnd && GetPropA(hwnd, PVLTREE_PROP_TREE) != nullptr; }
+
+bool IsButtonPress(WPARAM msg) {
+    switch (msg) {
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The tree whose in-place child holds the focus while a press goes to w; NULL when the press
+// is on the child itself, inside the tree's child, or in a drop-down list of the child (a
+// child of the desktop).
+HWND EditingTreeOutside(HWND w) {
+    HWND focus = GetFocus();
+    if (!focus || focus == w) return nullptr;
+    if ((GetWindowLongA(w, GWL_STYLE) & WS_CHILD) && GetParent(w) == GetDesktopWindow()) return nullptr;
+    HWND tree = nullptr;
+    for (HWND h = GetParent(focus); h; h = GetParent(h)) {
+        if (IsTree(h)) {
+            tree = h;
+            break;
+        }
+        if (h == w) return nullptr;
+    }
+    if (!tree || IsChild(tree, w)) return nullptr;
+    return tree;
+}
+
+// TAB, ALT and Esc typed in an in-place child (the focus window one or two levels below the
+// tree): TRUE when the key is swallowed.
+LRESULT KeyStep(bool accept, bool tabOkCheck) {
+    HWND focus = GetFocus();
+    if (!focus) return 0;
+    HWND tree = GetParent(focus);
+    if (!IsTree(tree)) tree = tree ? GetParent(tree) : nullptr;
+    if (!IsTree(tree)) return 0;
+    if (tabOkCheck && GetPropA(tree, PVLTREE_PROP_TABOK)) return 0;
+    if (accept) {
+        PvlTree_AcceptChild(tree);
+    } else {
+        PvlTree_CancelChild(tree);
+    }
+    return 1;
+}
+
+}  // namespace
 
 extern "C" {
 
-void PvlTree_CloseChild(PVLTREE_INSTANCE *) {}
-void PvlTree_CancelChild(HWND) {}
-BOOL PvlTree_AcceptChild(HWND) { return TRUE; }
+void PvlTree_CloseChild(PVLTREE_INSTANCE *ctl) {
+    // The parent's answer often changes the tree again, which would ask again.
+    if (ctl->closingChild || !PvlTree_CanDraw(ctl)) return;
+    ctl->closingChild = TRUE;
+    PvlTree_CancelChild(ctl->hwnd);
+    ctl->closingChild = FALSE;
+}
+
+void PvlTree_CancelChild(HWND hwndTree) {
+    HWND parent, child;
+    if (CanRequest(hwndTree, &parent, &child)) SendRequest(hwndTree, parent, PVLTREEN_CANCELCHILD);
+}
+
+BOOL PvlTree_AcceptChild(HWND hwndTree) {
+    HWND parent, child;
+    if (!CanRequest(hwndTree, &parent, &child)) return TRUE;
+    SendRequest(hwndTree, parent, PVLTREEN_ACCEPTCHILD);
+    // The parent refuses by keeping the child (its value may be invalid).
+    return !IsWindow(child) || !GetParent(child);
+}
 
 LRESULT CALLBACK PvlTree_MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && IsButtonPress(wParam) && lParam) {
+        const auto *mh = reinterpret_cast<const MOUSEHOOKSTRUCT *>(lParam);
+        HWND tree = EditingTreeOutside(mh->hwnd);
+        if (tree && !PvlTree_AcceptChild(tree)) return 1;
+    }
     return CallNextHookEx(g_pvlTreeMouseHook, code, wParam, lParam);
 }
 
 LRESULT CALLBACK PvlTree_KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
-    return CallNextHookEx(g_pvlTreeKeyboardHook, code, wParam, lParam);
+    const LRESULT next = CallNextHookEx(g_pvlTreeKeyboardHook, code, wParam, lParam);
+    if (code < 0) return next;
+    const DWORD flags = static_cast<DWORD>(lParam);
+    if (HIWORD(flags) & KF_MENUMODE) return next;
+    if (next != 0 || code != HC_ACTION || (HIWORD(flags) & KF_UP)) return next;
+    switch (wParam) {
+    case VK_TAB: case VK_MENU: return KeyStep(true, true);
+    case VK_ESCAPE: return KeyStep(false, false);
+    default: return next;
+    }
 }
 
 LRESULT PvlTree_OnGetTabEndsChild(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) {

@@ -371,6 +371,12 @@ BOOL PvlTree_MoveCaret(PVLTREE_INSTANCE *ctl, int item);
 BOOL PvlTree_MakeVisible(PVLTREE_INSTANCE *ctl, int item);
 /* The user's selection step; FALSE: the tree died. */
 BOOL PvlTree_UserSelect(PVLTREE_INSTANCE *ctl, int item, BOOL select, BOOL shift, BOOL ctrl);
+/* The step of a press on an item: the user's selection in a single-selection tree; in a
+   multiple-selection tree only the caret and the anchor move. FALSE: the tree died. */
+BOOL PvlTree_SelectionStep(PVLTREE_INSTANCE *ctl, int item, BOOL shift);
+/* An item remembered across a notification: its index now (found again by its record when
+   the parent moved it), -1 when it was deleted. */
+int PvlTree_Refind(PVLTREE_INSTANCE *ctl, int item, const PVLTREE_ITEM *rec);
 
 /* ---- Mouse (pvltree_mouse.cpp) ---- */
 /* End every mouse mode as WM_CANCELMODE does. */
@@ -572,6 +578,7 @@ PVLTREE_DECLARE_HANDLER(PvlTree_OnButtonDown)     /* WM_xBUTTONDOWN and WM_xBUTT
 PVLTREE_DECLARE_HANDLER(PvlTree_OnButtonUp)       /* WM_xBUTTONUP */
 PVLTREE_DECLARE_HANDLER(PvlTree_OnMouseMove)
 PVLTREE_DECLARE_HANDLER(PvlTree_OnCancelMode)
+PVLTREE_DECLARE_HANDLER(PvlTree_OnTimer)         /* the auto-scroll timers' ticks */
 PVLTREE_DECLARE_HANDLER(PvlTree_OnSetCursor)
 PVLTREE_DECLARE_HANDLER(PvlTree_OnGetDragInfo)
 PVLTREE_DECLARE_HANDLER(PvlTree_OnGetDragMode)
