@@ -1,0 +1,294 @@
+// In-place child windows: the tree asks its parent to close the child before it changes, the
+// accept answer, and the thread hooks that turn TAB, ALT, Esc and presses outside the child
+// into requests, driven with real input through the system's queue.
+#include "tree_fixture.h"
+#include "tree/pvltree_internal.h"
+#include <functional>
+
+using namespace treetest;
+
+namespace {
+
+void PumpAWhile() {
+    for (int i = 0; i < 10; i++) {
+        pvltest::PumpMessages();
+        Sleep(5);
+    }
+}
+
+void TypeKey(WORD vk) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    PumpAWhile();
+}
+
+void ClickAt(HWND hwnd, POINT client) {
+    ClientToScreen(hwnd, &client);
+    SetCursorPos(client.x, client.y);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+    PumpAWhile();
+}
+
+}  // namespace
+
+class Child : public TreeTest {
+protected:
+    HWND OpenEdit(const char *cls = "EDIT", DWORD style = ES_MULTILINE) {
+        child_ = CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | style, 20, 2, 100, 18, tree_, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        return child_;
+    }
+    // The parent closes the child on the given request, as applications do.
+    void CloseChildOn(WORD code) {
+        parent_->onCommand = [this, code](const pvltest::Notification &n) {
+            if (n.code == code && IsWindow(child_)) DestroyWindow(child_);
+        };
+    }
+    HWND child_ = nullptr;
+};
+
+TEST_F(Child, ChangesAskTheParentToCloseTheChildFirst) {
+    AddLevels({0, 0, 1, 0});
+    struct Case {
+        const char *what;
+        std::function<void()> send;
+        bool asks;
+    } cases[] = {
+        {"DELETEITEM", [this] { Send(PVLTREEM_DELETEITEM, 3); }, true},
+        {"SETLEVEL", [this] { Send(PVLTREEM_SETLEVEL, 1, 1); }, true},
+        {"EXPAND", [this] { Send(PVLTREEM_EXPAND, 0, MAKELPARAM(FALSE, FALSE)); }, true},
+        {"SETCOLUMNSEX", [this] { Send(PVLTREEM_SETCOLUMNSEX, 0, 0); }, true},
+        {"SETSEL", [this] { Send(PVLTREEM_SETSEL, 1); }, true},
+        {"SETTEXT", [this] { Send(PVLTREEM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")); }, false},
+        {"SETITEMDATA", [this] { Send(PVLTREEM_SETITEMDATA, 0, 5); }, false},
+        {"SETROWHEADERTEXT", [this] { Send(PVLTREEM_SETROWHEADERTEXT, 0, reinterpret_cast<LPARAM>("r")); }, false},
+        {"GETCOUNT", [this] { Send(PVLTREEM_GETCOUNT); }, false},
+    };
+    for (const Case &c : cases) {
+        OpenEdit();
+        int countAtRequest = -1;
+        parent_->onCommand = [&](const pvltest::Notification &n) {
+            if (n.code != PVLTREEN_CANCELCHILD) return;
+            countAtRequest = static_cast<int>(Send(PVLTREEM_GETCOUNT));
+            DestroyWindow(child_);
+        };
+        const int countBefore = static_cast<int>(Send(PVLTREEM_GETCOUNT));
+        parent_->clear();
+        c.send();
+        EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), c.asks ? 1 : 0) << c.what;
+        if (c.asks && !Codes().empty()) {
+            EXPECT_EQ(Codes().front(), PVLTREEN_CANCELCHILD) << c.what << ": before anything else";
+            EXPECT_EQ(countAtRequest, countBefore) << c.what << ": before the change";
+            EXPECT_FALSE(IsWindow(child_));
+        }
+        parent_->onCommand = nullptr;
+        if (IsWindow(child_)) DestroyWindow(child_);
+    }
+}
+
+TEST_F(Child, ClosingTheChildDoesNotRecurse) {
+    AddLevels({0, 0, 0});
+    OpenEdit();
+    // A parent that answers by changing the tree again, and keeps the child.
+    parent_->onCommand = [this](const pvltest::Notification &n) {
+        if (n.code == PVLTREEN_CANCELCHILD) Send(PVLTREEM_SETLEVEL, 2, 1);
+    };
+    Send(PVLTREEM_DELETEITEM, 0);
+    parent_->onCommand = nullptr;
+    EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 1);
+    EXPECT_EQ(Levels(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(Child, NoRequestWithoutNotifyStyleOrWhileHiddenOrNotRedrawing) {
+    const std::function<void()> setups[] = {
+        [this] { Create(0); },
+        [this] { ShowWindow(tree_, SW_HIDE); },
+        [this] { Send(WM_SETREDRAW, FALSE); },
+    };
+    for (const auto &setup : setups) {
+        Create();
+        setup();
+        Add("a");
+        OpenEdit();
+        parent_->clear();
+        Send(PVLTREEM_DELETEITEM, 0);
+        EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 0);
+        DestroyWindow(child_);
+    }
+}
+
+TEST_F(Child, AcceptAnswersWhetherTheChildWentAway) {
+    EXPECT_TRUE(PvlTree_AcceptChild(tree_)) << "no child: nothing to accept";
+    OpenEdit();
+    CloseChildOn(PVLTREEN_ACCEPTCHILD);
+    EXPECT_TRUE(PvlTree_AcceptChild(tree_));
+    EXPECT_FALSE(IsWindow(child_));
+
+    OpenEdit();
+    parent_->onCommand = nullptr;   // the parent keeps it (its value is invalid, say)
+    EXPECT_FALSE(PvlTree_AcceptChild(tree_));
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 2);
+
+    SetWindowLongA(tree_, GWL_STYLE, GetWindowLongA(tree_, GWL_STYLE) & ~PVLTREES_NOTIFY);
+    EXPECT_TRUE(PvlTree_AcceptChild(tree_));
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 2);
+    DestroyWindow(child_);
+}
+
+TEST_F(Child, TabEndsChildIsTheAbsenceOfTheTabOkProperty) {
+    EXPECT_TRUE(Send(PVLTREEM_GETTABENDSCHILD));
+    Send(PVLTREEM_SETTABENDSCHILD, FALSE);
+    EXPECT_FALSE(Send(PVLTREEM_GETTABENDSCHILD));
+    EXPECT_EQ(GetPropA(tree_, PVLTREE_PROP_TABOK), reinterpret_cast<HANDLE>(1));
+    Send(PVLTREEM_SETTABENDSCHILD, TRUE);
+    EXPECT_TRUE(Send(PVLTREEM_GETTABENDSCHILD));
+    EXPECT_EQ(GetPropA(tree_, PVLTREE_PROP_TABOK), nullptr);
+}
+
+// The hooks see only input that comes through the thread's queue: the tree's window is shown
+// and real keys and presses are sent.
+class Hooks : public Child {
+protected:
+    // One shown parent for the suite: hiding a shown top-level window waits seconds under wine.
+    static void SetUpTestSuite() { shown_ = new pvltest::NotifyParent(400, 300, WS_POPUP | WS_VISIBLE); }
+    static void TearDownTestSuite() {
+        delete shown_;
+        shown_ = nullptr;
+    }
+    void SetUp() override {
+        Child::SetUp();
+        ASSERT_TRUE(PvlTree_RegisterApp(GetModuleHandleA(nullptr)));
+        DestroyWindow(tree_);
+        delete parent_;
+        parent_ = shown_;
+        Create();
+        SetForegroundWindow(parent_->hwnd());
+        AddLevels({0, 0, 0, 0});
+        pvltest::PumpMessages();
+    }
+    void TearDown() override {
+        PvlTree_UnregisterApp(GetModuleHandleA(nullptr));
+        DestroyWindow(tree_);
+        parent_->onCommand = nullptr;
+        parent_ = nullptr;
+        Child::TearDown();
+    }
+    void EditWithFocus() {
+        OpenEdit();
+        SetFocus(child_);
+        ASSERT_EQ(GetFocus(), child_);
+        parent_->clear();
+    }
+    POINT RowMiddle(int item) const {
+        RECT rc;
+        Send(PVLTREEM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rc));
+        return {rc.right - 10, (rc.top + rc.bottom) / 2};
+    }
+    static pvltest::NotifyParent *shown_;
+};
+
+TEST_F(Hooks, TabAndAltAcceptEscapeCancelsAndTheKeysAreSwallowed) {
+    struct Case {
+        WORD vk;
+        WORD code;
+    } cases[] = {{VK_TAB, PVLTREEN_ACCEPTCHILD}, {VK_MENU, PVLTREEN_ACCEPTCHILD}, {VK_ESCAPE, PVLTREEN_CANCELCHILD}};
+    for (const Case &c : cases) {
+        EditWithFocus();
+        TypeKey(c.vk);
+        EXPECT_EQ(Codes(), std::vector<WORD>{c.code}) << c.vk;
+        EXPECT_EQ(pvltest::WindowText(child_), "") << c.vk << " never reaches the edit";
+        DestroyWindow(child_);
+    }
+}
+
+TEST_F(Hooks, TabOkLetsTabReachTheChild) {
+    Send(PVLTREEM_SETTABENDSCHILD, FALSE);
+    EditWithFocus();
+    TypeKey(VK_TAB);
+    EXPECT_EQ(pvltest::WindowText(child_), "\t");
+    TypeKey(VK_ESCAPE);
+    EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 1) << "Esc still cancels";
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 0);
+    DestroyWindow(child_);
+}
+
+TEST_F(Hooks, WithoutNotifyStyleTheKeysAreSwallowedSilently) {
+    SetWindowLongA(tree_, GWL_STYLE, GetWindowLongA(tree_, GWL_STYLE) & ~PVLTREES_NOTIFY);
+    EditWithFocus();
+    TypeKey(VK_TAB);
+    TypeKey(VK_ESCAPE);
+    EXPECT_EQ(pvltest::WindowText(child_), "");
+    EXPECT_TRUE(Codes().empty());
+    DestroyWindow(child_);
+}
+
+TEST_F(Hooks, PressOutsideTheChildAcceptsItThenGoesOnOrIsSwallowed) {
+    EditWithFocus();
+    CloseChildOn(PVLTREEN_ACCEPTCHILD);
+    ClickAt(tree_, RowMiddle(2));
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 1);
+    EXPECT_FALSE(IsWindow(child_));
+    EXPECT_EQ(Send(PVLTREEM_GETSEL), 2) << "the press went on to the tree";
+
+    EditWithFocus();
+    parent_->onCommand = nullptr;   // the parent keeps the child
+    ClickAt(tree_, RowMiddle(3));
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 1);
+    EXPECT_TRUE(IsWindow(child_));
+    EXPECT_EQ(Send(PVLTREEM_GETSEL), 2) << "the press was swallowed";
+
+    parent_->clear();
+    RECT rc;
+    GetClientRect(child_, &rc);
+    ClickAt(child_, {rc.right / 2, rc.bottom / 2});
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 0) << "a press in the child itself";
+    DestroyWindow(child_);
+}
+
+TEST_F(Hooks, PressOnAChildOfTheDesktopIsNoRequest) {
+    EditWithFocus();
+    // Drop-down lists of combo boxes are such windows.
+    HWND list = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_CHILD | WS_VISIBLE, 300, 300, 60, 40,
+                                GetDesktopWindow(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(list, nullptr);
+    MOUSEHOOKSTRUCT mh = {};
+    mh.hwnd = list;
+    EXPECT_EQ(PvlTree_MouseHookProc(HC_ACTION, WM_LBUTTONDOWN, reinterpret_cast<LPARAM>(&mh)), 0);
+    mh.hwnd = parent_->hwnd();
+    EXPECT_EQ(PvlTree_MouseHookProc(HC_ACTION, WM_NCLBUTTONDOWN, reinterpret_cast<LPARAM>(&mh)), 1)
+        << "a press on the window around the tree, the child kept";
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 1);
+    DestroyWindow(list);
+    DestroyWindow(child_);
+}
+
+TEST_F(Hooks, KeysInMenuModeAreNotLookedAt) {
+    EditWithFocus();
+    const LPARAM menuMode = static_cast<LPARAM>(KF_MENUMODE) << 16;
+    EXPECT_EQ(PvlTree_KeyboardHookProc(HC_ACTION, VK_TAB, menuMode), 0);
+    EXPECT_EQ(PvlTree_KeyboardHookProc(HC_ACTION, VK_TAB, static_cast<LPARAM>(KF_UP) << 16), 0) << "key going up";
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(PvlTree_KeyboardHookProc(HC_ACTION, VK_TAB, 0), 1);
+    EXPECT_EQ(Codes(), std::vector<WORD>{PVLTREEN_ACCEPTCHILD});
+    DestroyWindow(child_);
+}
+
+TEST_F(Hooks, UnregisteringTheAppRemovesTheHooks) {
+    PvlTree_UnregisterApp(GetModuleHandleA(nullptr));
+    EXPECT_EQ(g_pvlTreeMouseHook, nullptr);
+    EXPECT_EQ(g_pvlTreeKeyboardHook, nullptr);
+    EditWithFocus();
+    TypeKey(VK_TAB);
+    EXPECT_EQ(pvltest::WindowText(child_), "\t");
+    EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 0);
+    DestroyWindow(child_);
+}
+
+pvltest::NotifyParent *Hooks::shown_ = nullptr;
