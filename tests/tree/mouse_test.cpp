@@ -460,7 +460,9 @@ TEST_F(Mouse, DragModesDecideWhenADragStarts) {
         Move(c.moveTo >= 0 ? TextPoint(c.moveTo) : POINT{press.x + half, press.y});
         EXPECT_EQ(parent_->count(PVLTREEN_DRAGSTART), c.drags ? 1 : 0) << "mode " << c.mode;
         EXPECT_EQ(parent_->count(PVLTREEN_DRAGMOVE), c.drags ? 1 : 0) << "mode " << c.mode;
-        if (!(c.styles & PVLTREES_MULTIPLESEL)) EXPECT_EQ(Send(PVLTREEM_GETSEL), c.selectedAfterMove) << "mode " << c.mode;
+        if (!(c.styles & PVLTREES_MULTIPLESEL)) {
+            EXPECT_EQ(Send(PVLTREEM_GETSEL), c.selectedAfterMove) << "mode " << c.mode;
+        }
         Send(WM_CANCELMODE);
         EXPECT_EQ(parent_->count(PVLTREEN_DRAGCANCEL), c.drags ? 1 : 0) << "mode " << c.mode;
         EXPECT_NE(GetCapture(), tree_);
