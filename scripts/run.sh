@@ -4,7 +4,7 @@
 # and a PNG screenshot of its window is saved as build/<program>.png after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program="${1:-pvltabs_showcase}"
+program="${1:-pvldemo}"
 bash scripts/setup.sh
 
 export WINEDEBUG=-all
