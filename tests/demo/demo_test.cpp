@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "demo/pvldemo.h"
 #include "tests/support/pvltest.h"
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -420,6 +422,507 @@ TEST_F(DemoTest, HelpAndOrderAskForTheHelpFileBesideTheProgram) {
         EXPECT_EQ(g_helpCalls[i].command, commands[i]) << "call " << i;
         EXPECT_EQ(g_helpCalls[i].data, data[i]) << "call " << i;
     }
+}
+
+// ---- Sample controls ------------------------------------------------------------------------
+
+struct SampleRow {
+    int iTab;           // the main tab whose page holds the control
+    int id;
+    int style, nRows, margin;
+    BOOL clientArea, multiline, scrollable, bold, fillComplete;
+    int nTabs;
+};
+
+const SampleRow kSamples[] = {
+    {1, IDC_SAMPLE_MODERN, PVLTABSSTYLE_MODERN_I, 2, 5, FALSE, FALSE, FALSE, FALSE, TRUE, 6},
+    {1, IDC_SAMPLE_LEFT, PVLTABSSTYLE_STANDARD_II_LEFT_V, 2, 0, FALSE, FALSE, FALSE, FALSE, FALSE, 6},
+    {1, IDC_SAMPLE_RIGHT, PVLTABSSTYLE_STANDARD_II_RIGHT_V, 2, 0, FALSE, FALSE, FALSE, FALSE, FALSE, 6},
+    {1, IDC_SAMPLE_BOTTOM, PVLTABSSTYLE_MODERN_I_BOTTOM, 1, 0, TRUE, TRUE, TRUE, TRUE, FALSE, 5},
+    {3, IDC_EVENMORE_TOP, PVLTABSSTYLE_MODERN_I, 2, 5, FALSE, FALSE, FALSE, FALSE, TRUE, 26},
+    {3, IDC_EVENMORE_LEFT, PVLTABSSTYLE_MODERN_I_LEFT_V, 1, 5, FALSE, FALSE, TRUE, FALSE, FALSE, 26},
+};
+
+std::string Label(HWND tabs, int i) {
+    char text[64] = "";
+    PvlTabs_GetTabLabel(tabs, i, text);
+    return text;
+}
+
+std::string Tip(HWND tabs, int i) {
+    char text[64] = "";
+    PvlTabs_GetToolTip(tabs, i, text);
+    return text;
+}
+
+TEST_F(DemoTest, SampleControlsHaveTheirStylesAndSettings) {
+    RunDemo([](HWND hDlg) {
+        for (const SampleRow& row : kSamples) {
+            SCOPED_TRACE("control " + std::to_string(row.id));
+            SelectTab(hDlg, row.iTab);
+            HWND tabs = GetDlgItem(ActivePage(hDlg), row.id);
+            ASSERT_TRUE(tabs);
+            EXPECT_EQ(ClassName(tabs), "PruvelTabControl");
+            EXPECT_EQ(PvlTabs_GetTabCount(tabs), row.nTabs);
+            PVLTABS_CONTROL ctl = {};
+            PvlTabs_GetControlInfo(tabs, &ctl);
+            EXPECT_EQ(ctl.nTabs, row.nTabs);
+            EXPECT_TRUE(ctl.fToolTips);
+            if (!IsStyleAvailable(row.style)) continue;   // refused until the style is built in
+            EXPECT_EQ(ctl.style, row.style);
+            EXPECT_EQ(ctl.nRows, row.nRows);
+            EXPECT_EQ(ctl.leftMargin, row.margin);
+            EXPECT_EQ(ctl.rightMargin, row.margin);
+            EXPECT_EQ(ctl.fClientArea, row.clientArea);
+            EXPECT_EQ(ctl.fMultiline, row.multiline);
+            EXPECT_EQ(ctl.fScrollable, row.scrollable);
+            EXPECT_EQ(ctl.fBoldFont, row.bold);
+            EXPECT_EQ(ctl.fFillComplete, row.fillComplete);
+            EXPECT_TRUE(ctl.fDialog);
+            EXPECT_FALSE(ctl.fFixed || ctl.fTextOnly || ctl.fHideScrollButtons);
+        }
+    });
+}
+
+TEST_F(DemoTest, SampleTabsShowTheirLabelsColoursAndGraphics) {
+    RunDemo([](HWND hDlg) {
+        SelectTab(hDlg, 1);
+        HWND page = ActivePage(hDlg);
+        const char* const names[6] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
+        // Six-tab controls: labels, tooltips, and bitmap 131 left of the first label.
+        for (int id : {IDC_SAMPLE_MODERN, IDC_SAMPLE_LEFT, IDC_SAMPLE_RIGHT}) {
+            HWND tabs = GetDlgItem(page, id);
+            for (int i = 0; i < 6; i++) {
+                SCOPED_TRACE("control " + std::to_string(id) + " tab " + std::to_string(i));
+                EXPECT_EQ(Label(tabs, i), names[i]);
+                EXPECT_EQ(Tip(tabs, i), std::string(names[i]) + " Tab");
+                PVLTABS_TAB tab = {};
+                PvlTabs_GetTabInfo(tabs, i, &tab);
+                EXPECT_TRUE(tab.fEnabled);
+                EXPECT_EQ(tab.colorBgSel, tab.colorBg);
+                EXPECT_EQ(tab.colorFgSel, tab.colorFg);
+                if (id != IDC_SAMPLE_MODERN) EXPECT_EQ(tab.colorBg, PVLTABS_NOCOLOR);
+                if (i == 0) {
+                    EXPECT_EQ(tab.graph.location, PVLTABS_GRAPH_LEFT);
+                    ASSERT_EQ(tab.graph.type, PVLTABS_GRAPH_BITMAP);
+                    BITMAP bm = {};
+                    ASSERT_EQ(GetObjectType(tab.graph.item.hBitmap), static_cast<DWORD>(OBJ_BITMAP));
+                    GetObjectA(tab.graph.item.hBitmap, sizeof bm, &bm);
+                    EXPECT_EQ(bm.bmWidth, 16);
+                    EXPECT_EQ(bm.bmHeight, 16);
+                } else {
+                    EXPECT_EQ(tab.graph.type, 0);
+                }
+            }
+        }
+        const COLORREF modern[6][2] = {{RGB(0, 255, 255), RGB(0, 0, 255)}, {RGB(0, 255, 0), RGB(255, 0, 0)},
+                                       {RGB(255, 255, 255), RGB(0, 0, 255)}, {RGB(0, 0, 255), RGB(0, 255, 255)},
+                                       {RGB(255, 0, 0), RGB(0, 255, 0)}, {RGB(128, 128, 128), RGB(0, 0, 0)}};
+        for (int i = 0; i < 6; i++) {
+            PVLTABS_TAB tab = {};
+            PvlTabs_GetTabInfo(GetDlgItem(page, IDC_SAMPLE_MODERN), i, &tab);
+            EXPECT_EQ(tab.colorBg, modern[i][0]) << "tab " << i;
+            EXPECT_EQ(tab.colorFg, modern[i][1]) << "tab " << i;
+        }
+        // The bottom control: icon 1 on every tab, in five placements, one label of two lines.
+        struct BottomTab {
+            const char* label;
+            COLORREF bg, fg;
+            WORD location;
+        };
+        const BottomTab bottom[5] = {
+            {"First", RGB(0, 255, 255), RGB(0, 0, 255), PVLTABS_GRAPH_TOP},
+            {"Second", RGB(0, 255, 0), RGB(255, 0, 0), PVLTABS_GRAPH_BOTTOM},
+            {"Third", RGB(128, 128, 128), RGB(0, 255, 255), PVLTABS_GRAPH_LEFT},
+            {"Fourth", RGB(0, 0, 255), RGB(0, 255, 255), PVLTABS_GRAPH_RIGHT},
+            {"Fifth\r\n(Last)", RGB(255, 0, 0), RGB(0, 255, 0), PVLTABS_GRAPH_LEFT},
+        };
+        HWND bottomTabs = GetDlgItem(page, IDC_SAMPLE_BOTTOM);
+        EXPECT_TRUE(GetWindowLongA(bottomTabs, GWL_STYLE) & WS_CLIPCHILDREN);
+        for (int i = 0; i < 5; i++) {
+            SCOPED_TRACE(bottom[i].label);
+            EXPECT_EQ(Label(bottomTabs, i), bottom[i].label);
+            EXPECT_EQ(Tip(bottomTabs, i), std::string(names[i]) + " Tab");
+            PVLTABS_TAB tab = {};
+            PvlTabs_GetTabInfo(bottomTabs, i, &tab);
+            EXPECT_EQ(tab.colorBg, bottom[i].bg);
+            EXPECT_EQ(tab.colorFg, bottom[i].fg);
+            EXPECT_EQ(tab.colorBgSel, bottom[i].bg);
+            EXPECT_EQ(tab.colorFgSel, bottom[i].fg);
+            EXPECT_EQ(tab.graph.location, bottom[i].location);
+            ASSERT_EQ(tab.graph.type, PVLTABS_GRAPH_ICON);
+            ICONINFO info = {};
+            ASSERT_TRUE(GetIconInfo(tab.graph.item.hIcon, &info));
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+        // The lettered controls: "&A" to "&Z", white when selected.
+        SelectTab(hDlg, 3);
+        for (int id : {IDC_EVENMORE_TOP, IDC_EVENMORE_LEFT}) {
+            HWND tabs = GetDlgItem(ActivePage(hDlg), id);
+            for (int i = 0; i < 26; i++) {
+                const char letter[2] = {static_cast<char>('A' + i), 0};
+                EXPECT_EQ(Label(tabs, i), std::string("&") + letter);
+                EXPECT_EQ(Tip(tabs, i), letter);
+                PVLTABS_TAB tab = {};
+                PvlTabs_GetTabInfo(tabs, i, &tab);
+                EXPECT_EQ(tab.colorBg, PVLTABS_NOCOLOR);
+                EXPECT_EQ(tab.colorFg, PVLTABS_NOCOLOR);
+                EXPECT_EQ(tab.colorBgSel, RGB(255, 255, 255));
+                EXPECT_EQ(tab.colorFgSel, RGB(0, 0, 0));
+                EXPECT_TRUE(tab.fEnabled);
+            }
+        }
+    });
+}
+
+// ---- The launcher ---------------------------------------------------------------------------
+
+// Finds the launcher's failure box while it runs its own loop, notes its texts and closes it.
+struct FailureBox {
+    std::string caption, text;
+    int seen = 0;
+};
+FailureBox g_box;
+
+void CALLBACK CloseFailureBox(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM) -> BOOL {
+            if (ClassName(hwnd) != "#32770" || !IsWindowVisible(hwnd) || WindowText(hwnd) != "PvlTabs Demo")
+                return TRUE;
+            g_box.caption = WindowText(hwnd);
+            for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                if (ClassName(child) == "Static" && !WindowText(child).empty()) g_box.text = WindowText(child);
+            g_box.seen++;
+            SendMessageA(hwnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        },
+        0);
+}
+
+class LauncherTest : public DemoTest {
+protected:
+    // A folder that holds stand-ins for pvlpages and pvlexpert only, as the current folder.
+    void SetUp() override {
+        DemoTest::SetUp();
+        char temp[MAX_PATH], module[MAX_PATH], cwd[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        folder_ = std::string(temp) + "pvldemo_launch_" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        GetModuleFileNameA(nullptr, module, sizeof module);
+        std::string probe(module);
+        probe = probe.substr(0, probe.rfind('\\') + 1) + "demo_probe.exe";
+        for (const char* name : {"pvlpages.EXE", "pvlexpert.EXE"})
+            ASSERT_TRUE(CopyFileA(probe.c_str(), (folder_ + "\\" + name).c_str(), FALSE)) << probe;
+        GetCurrentDirectoryA(sizeof cwd, cwd);
+        savedCwd_ = cwd;
+        SetCurrentDirectoryA(folder_.c_str());
+        g_box = FailureBox();
+    }
+    void TearDown() override {
+        SetCurrentDirectoryA(savedCwd_.c_str());
+        for (const char* name : {"pvlpages.EXE", "pvlexpert.EXE", "launched.log"}) {
+            std::string path = folder_ + "\\" + name;
+            for (int i = 0; i < 50 && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; i++) {
+                if (DeleteFileA(path.c_str())) break;
+                Sleep(100);   // a stand-in that is still ending
+            }
+        }
+        RemoveDirectoryA(folder_.c_str());
+        DemoTest::TearDown();
+    }
+
+    // The programs started so far, in order, after waiting until `expected` have reported
+    // and a little longer for any extra one.
+    std::vector<std::string> Launched(HWND hDlg, size_t expected) {
+        std::vector<std::string> names;
+        for (int round = 0; round < 60; round++) {
+            names.clear();
+            FILE* f = fopen((folder_ + "\\launched.log").c_str(), "r");
+            char line[MAX_PATH];
+            while (f && fgets(line, sizeof line, f)) names.push_back(std::string(line, strcspn(line, "\r\n")));
+            if (f) fclose(f);
+            if (names.size() >= expected && round >= 10) break;
+            Pump(hDlg, 100);
+        }
+        return names;
+    }
+
+    std::string folder_, savedCwd_;
+};
+
+POINT CentreOf(HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+// Real mouse input: `clicks` presses of the left button at a screen point.
+void ClickScreen(HWND hDlg, POINT pt, int clicks) {
+    SetForegroundWindow(hDlg);
+    std::vector<INPUT> inputs;
+    INPUT move = {};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs.push_back(move);
+    for (int i = 0; i < clicks; i++) {
+        INPUT down = {};
+        down.type = INPUT_MOUSE;
+        down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        INPUT up = down;
+        up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        inputs.push_back(down);
+        inputs.push_back(up);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump(hDlg, 300);
+}
+
+TEST_F(LauncherTest, AClickOnAnIconStartsItsProgramOnce) {
+    RunDemo([this](HWND hDlg) {
+        SelectTab(hDlg, 2);
+        HWND page = ActivePage(hDlg);
+        ClickScreen(hDlg, CentreOf(GetDlgItem(page, IDC_ICON_PAGES)), 1);
+        EXPECT_EQ(Launched(hDlg, 1), std::vector<std::string>{"pvlpages.EXE"});
+        // A double-click brings a button-down and a double-click message: one more start.
+        ClickScreen(hDlg, CentreOf(GetDlgItem(page, IDC_ICON_EXPERT)), 2);
+        EXPECT_EQ(Launched(hDlg, 2), (std::vector<std::string>{"pvlpages.EXE", "pvlexpert.EXE"}));
+        EXPECT_EQ(g_box.seen, 0);
+    });
+}
+
+TEST_F(LauncherTest, AClickBesideTheIconsStartsNothing) {
+    RunDemo([this](HWND hDlg) {
+        SelectTab(hDlg, 2);
+        HWND page = ActivePage(hDlg);
+        RECT rc;
+        GetWindowRect(GetDlgItem(page, IDC_ICON_PAGES), &rc);
+        const POINT beside[] = {
+            {rc.right + 2, (rc.top + rc.bottom) / 2},         // right of the icon, on its text
+            {(rc.left + rc.right) / 2, rc.bottom + 2},        // between two icons
+            {(rc.left + rc.right) / 2, rc.top - 40},          // above the icons, on the page's text
+        };
+        for (POINT pt : beside) ClickScreen(hDlg, pt, 1);
+        EXPECT_TRUE(Launched(hDlg, 0).empty());
+        EXPECT_EQ(g_box.seen, 0);
+    });
+}
+
+TEST_F(LauncherTest, AMissingProgramShowsTheFailureBox) {
+    struct Case {
+        int iTab, idIcon;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, IDC_ICON_SIMPLE, "Can't start pvlsimple.EXE."},
+        {2, IDC_ICON_WIDGET, "Can't start pvlwidget.EXE."},
+        {4, IDC_WIZARDICON, "Can't start pvlwizard.EXE."},
+    };
+    RunDemo([&](HWND hDlg) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            g_box = FailureBox();
+            SelectTab(hDlg, c.iTab);
+            UINT_PTR timer = SetTimer(nullptr, 0, 100, CloseFailureBox);
+            ClickScreen(hDlg, CentreOf(GetDlgItem(ActivePage(hDlg), c.idIcon)), 1);
+            KillTimer(nullptr, timer);
+            EXPECT_EQ(g_box.seen, 1);
+            EXPECT_EQ(g_box.caption, "PvlTabs Demo");
+            EXPECT_EQ(g_box.text, c.text);
+            EXPECT_TRUE(IsWindowEnabled(hDlg));   // the task-modal box gave the dialog back
+        }
+        EXPECT_TRUE(Launched(hDlg, 0).empty());
+    });
+}
+
+// The handles of this process (GetProcessHandleCount answers 0 under wine): every handle
+// value that the system recognises.
+int LiveHandles() {
+    int n = 0;
+    for (ULONG_PTR value = 4; value < 0x4000; value += 4) {
+        DWORD flags;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) n++;
+    }
+    return n;
+}
+
+TEST_F(LauncherTest, StartingAProgramKeepsNoHandleOfIt) {
+    RunDemo([this](HWND hDlg) {
+        int before = LiveHandles();
+        for (int i = 0; i < 3; i++) StartProgram("pvlpages.EXE");
+        ASSERT_EQ(Launched(hDlg, 3).size(), 3u);
+        EXPECT_EQ(LiveHandles(), before);
+    });
+}
+
+// ---- Fonts and the logo ---------------------------------------------------------------------
+
+// Notes, when a window is destroyed, whether the font it shows is still a font.
+std::vector<std::pair<HFONT, bool>> g_fontsAtDestroy;
+
+LRESULT CALLBACK NoteFontProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WNDPROC old = reinterpret_cast<WNDPROC>(GetPropA(hwnd, "DemoTestFontProc"));
+    if (msg == WM_DESTROY) {
+        HFONT font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+        g_fontsAtDestroy.push_back({font, GetObjectType(font) == OBJ_FONT});
+    }
+    return CallWindowProcA(old, hwnd, msg, wParam, lParam);
+}
+
+void NoteFontAtDestroy(HWND hwnd) {
+    SetPropA(hwnd, "DemoTestFontProc",
+             reinterpret_cast<HANDLE>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteFontProc))));
+}
+
+TEST_F(DemoTest, FontsOutliveTheWindowsThatShowThem) {
+    g_fontsAtDestroy.clear();
+    HFONT title = nullptr, tab = nullptr;
+    RunDemo([&](HWND hDlg) {
+        title = g_hfontTitle;
+        tab = g_hfontTab;
+        NoteFontAtDestroy(GetDlgItem(hDlg, IDC_TITLE));
+        for (int iTab : {5, 6, 7}) {   // the contact lines of the three information pages
+            SelectTab(hDlg, iTab);
+            HWND page = ActivePage(hDlg);
+            for (int id : {IDC_INFO_CONTACT, IDC_PRODUCTS_CONTACT, IDC_ORDERING_CONTACT})
+                if (HWND line = GetDlgItem(page, id)) {
+                    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(line, WM_GETFONT, 0, 0)), g_hfontTitle);
+                    NoteFontAtDestroy(line);
+                }
+        }
+    });
+    ASSERT_EQ(g_fontsAtDestroy.size(), 4u);
+    for (const auto& [font, alive] : g_fontsAtDestroy) {
+        EXPECT_EQ(font, title);
+        EXPECT_TRUE(alive) << "a font was deleted while a window still showed it";
+    }
+    // ...and released once the windows are gone.
+    EXPECT_EQ(GetObjectType(title), 0u);
+    EXPECT_EQ(GetObjectType(tab), 0u);
+    EXPECT_EQ(g_hfontTitle, nullptr);
+    EXPECT_EQ(g_hfontTab, nullptr);
+}
+
+bool IsBlue(COLORREF c) { return c == RGB(0, 0, 255); }
+
+TEST(DemoLogo, FillsItsRectangleAndLeavesNothingBehind) {
+    pvltest::Dib dib(260, 70, RGB(255, 0, 255));
+    const RECT rc = {10, 10, 235, 49};   // logical 18,750 x 3,000 into 225 x 39 pixels
+    HGDIOBJ pen = GetCurrentObject(dib.dc(), OBJ_PEN);
+    HGDIOBJ brush = GetCurrentObject(dib.dc(), OBJ_BRUSH);
+    long objects = pvltest::LiveGdiObjects();
+    for (int i = 0; i < 5; i++) DrawLogo(dib.dc(), &rc);
+    EXPECT_EQ(pvltest::LiveGdiObjects(), objects) << "a paint left a GDI object behind";
+    EXPECT_EQ(GetCurrentObject(dib.dc(), OBJ_PEN), pen);
+    EXPECT_EQ(GetCurrentObject(dib.dc(), OBJ_BRUSH), brush);
+    EXPECT_EQ(GetMapMode(dib.dc()), MM_TEXT);
+
+    int blue = 0;
+    for (int y = 0; y < dib.height(); y++)
+        for (int x = 0; x < dib.width(); x++) {
+            if (!IsBlue(dib.pixel(x, y))) continue;
+            blue++;
+            EXPECT_TRUE(x >= rc.left && x <= rc.right && y >= rc.top && y <= rc.bottom)
+                << "logo pixel outside its rectangle at " << x << "," << y;
+        }
+    EXPECT_GT(blue, 300);
+    // The card's left edge runs at logical x 0 (pixel column 10) from y 200 to 2,000, that is
+    // from pixel row 46 up to row 23; the card inside is filled white.
+    EXPECT_TRUE(IsBlue(dib.pixel(10, 35)));
+    EXPECT_FALSE(IsBlue(dib.pixel(9, 35)));
+    EXPECT_EQ(dib.pixel(28, 27), RGB(255, 255, 255));
+    // The top bar of the "T" lies at logical y 2,800, pixel row 12 or 13, from x 132 to 154.
+    EXPECT_TRUE(IsBlue(dib.pixel(143, 12)) || IsBlue(dib.pixel(143, 13)));
+}
+
+TEST_F(DemoTest, InformationPagesDrawTheLogoInsideItsPlaceholder) {
+    RunDemo([](HWND hDlg) {
+        const int logos[3][2] = {{5, IDC_INFO_LOGO}, {7, IDC_ORDERING_LOGO}, {6, IDC_PRODUCTS_LOGO}};
+        for (const auto& logo : logos) {
+            SCOPED_TRACE("tab " + std::to_string(logo[0]));
+            SelectTab(hDlg, logo[0]);
+            HWND page = ActivePage(hDlg);
+            HWND placeholder = GetDlgItem(page, logo[1]);
+            ASSERT_TRUE(placeholder);
+            EXPECT_FALSE(IsWindowVisible(placeholder));
+            RECT rc;
+            GetWindowRect(placeholder, &rc);
+            MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rc), 2);
+            // What the page shows on the screen.
+            RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            RECT rcPage;
+            GetClientRect(page, &rcPage);
+            pvltest::Dib shot(rcPage.right, rcPage.bottom);
+            HDC hdc = GetDC(page);
+            BitBlt(shot.dc(), 0, 0, rcPage.right, rcPage.bottom, hdc, 0, 0, SRCCOPY);
+            ReleaseDC(page, hdc);
+            int inside = 0;
+            for (int y = rc.top; y <= rc.bottom; y++)
+                for (int x = rc.left; x <= rc.right; x++) inside += IsBlue(shot.pixel(x, y));
+            EXPECT_GT(inside, 300);
+            if (logo[0] != 6) {   // Other Products has icons with blue in them below the logo
+                int outside = 0;
+                for (int y = 0; y < shot.height(); y++)
+                    for (int x = 0; x < shot.width(); x++)
+                        if (x < rc.left || x > rc.right || y < rc.top || y > rc.bottom)
+                            outside += IsBlue(shot.pixel(x, y));
+                EXPECT_EQ(outside, 0);
+            }
+        }
+    });
+}
+
+// ---- The program itself -----------------------------------------------------------------------
+
+HWND FindTopWindowOf(DWORD pid, const char* title) {
+    for (HWND hwnd = FindWindowExA(nullptr, nullptr, nullptr, title); hwnd;
+         hwnd = FindWindowExA(nullptr, hwnd, nullptr, title)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hwnd, &owner);
+        if (owner == pid) return hwnd;
+    }
+    return nullptr;
+}
+
+bool WaitFor(const std::function<bool()>& done, DWORD ms) {
+    for (DWORD waited = 0; waited < ms; waited += 50) {
+        if (done()) return true;
+        Sleep(50);
+    }
+    return done();
+}
+
+TEST(DemoProgram, StartsOnFeaturesWalksOnAndEndsWithClose) {
+    char module[MAX_PATH];
+    GetModuleFileNameA(nullptr, module, sizeof module);
+    std::string exe(module);
+    exe = exe.substr(0, exe.rfind('\\') + 1) + "pvldemo.exe";
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessA(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) << exe;
+    HWND hDlg = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (hDlg = FindTopWindowOf(pi.dwProcessId, "Features")) != nullptr; }, 20000));
+    if (hDlg) {
+        HWND tabs = GetDlgItem(hDlg, IDC_TABS);
+        EXPECT_EQ(SendMessageA(tabs, PVLTABSM_GETTABCOUNT, 0, 0), 8);
+        EXPECT_EQ(SendMessageA(tabs, PVLTABSM_GETCURRENTTAB, 0, 0), 0);
+        EXPECT_EQ(WindowText(GetDlgItem(hDlg, IDC_TITLE)), "PvlTabs/DLL 2.1 Demo");
+        PostMessageA(GetDlgItem(hDlg, IDC_NEXT), BM_CLICK, 0, 0);
+        EXPECT_TRUE(WaitFor([&] { return WindowText(hDlg) == "Samples"; }, 5000));
+        EXPECT_EQ(SendMessageA(tabs, PVLTABSM_GETCURRENTTAB, 0, 0), 1);
+        PostMessageA(GetDlgItem(hDlg, IDCANCEL), BM_CLICK, 0, 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);
+    DWORD code = 1234;
+    GetExitCodeProcess(pi.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    if (code == STILL_ACTIVE) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
 }
 
 }  // namespace
