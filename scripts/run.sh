@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the x64 programs and starts one under wine: scripts/run.sh [program] (default below).
+# Builds the x64 programs and starts one under wine: scripts/run.sh [program] (default: pvldemo).
 # With a usable display the program simply runs there. Without one it runs on a private Xvfb,
 # and a PNG screenshot of its window is saved as build/<program>.png after a few seconds.
 set -euo pipefail
@@ -13,6 +13,10 @@ cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
 cmake --build build/x64 -j"$(nproc)"
 exe="build/x64/bin/${program}.exe"
 [ -f "$exe" ] || { echo "no program named $program in build/x64/bin" >&2; exit 1; }
+out="$PWD/build/${program}.png"
+# Programs run in the folder of the built programs: pvldemo's launcher finds the others there.
+cd build/x64/bin
+exe="${program}.exe"
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec wine "$exe"
@@ -33,6 +37,5 @@ win=$(xwininfo -root -children | awk '/^ +0x/ && $0 !~ /has no name/ {print $1}'
         geo=$(xwininfo -id "$id" 2>/dev/null | awk '/Map State: IsViewable/{v=1} /Width:/{w=$2} /Height:/{h=$2} END{if(v) print w*h}')
         if [ -n "$geo" ]; then echo "$geo $id"; fi
       done | sort -n | tail -n 1 | awk '{print $2}')
-out="build/${program}.png"
 if [ -n "$win" ]; then import -window "$win" "$out"; else import -window root "$out"; fi
 echo "screenshot saved: $out"
