@@ -63,12 +63,15 @@ class Canvas:
             self.put(x, y, c)
 
 
+def scaler(size):
+    """Maps a coordinate of the 32-pixel design onto an image of the given size."""
+    return lambda v: int(round(v * size / 32.0))
+
+
 def tab_card(size):
     """Icon 1: a white card with three coloured tabs along its top and lines of text."""
-    s = size / 32.0
     c = Canvas(size)
-    def sc(v):
-        return int(round(v * s))
+    sc = scaler(size)
     tabs = [(2, 11, BLUE), (11, 20, LIME), (20, 29, YELLOW)]
     # Back tabs first, then the card, then the front (blue) tab joined to the card.
     for x0, x1, col in tabs[1:]:
@@ -87,10 +90,8 @@ def tab_card(size):
 
 def tree_icon(size):
     """Icon 130: an outline of nodes joined by dotted lines on a white sheet."""
-    s = size / 32.0
     c = Canvas(size)
-    def sc(v):
-        return int(round(v * s))
+    sc = scaler(size)
     c.box(sc(2), sc(1), sc(29), sc(30), WHITE)
     rows = [(0, 4), (1, 10), (2, 16), (1, 22), (2, 27)]
     for level, y in rows:
@@ -113,10 +114,8 @@ def tree_icon(size):
 
 def color_icon(size):
     """Icon 143: four colour swatches above a combo box with its drop-down arrow."""
-    s = size / 32.0
     c = Canvas(size)
-    def sc(v):
-        return int(round(v * s))
+    sc = scaler(size)
     swatches = [(2, 2, RED), (16, 2, LIME), (2, 12, BLUE), (16, 12, YELLOW)]
     for x, y, col in swatches:
         c.box(sc(x), sc(y), sc(x + 13), sc(y + 9), col)
