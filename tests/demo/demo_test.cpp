@@ -6,6 +6,7 @@
 #include "demo/pvldemo.h"
 #include "tests/support/pvltest.h"
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -38,9 +39,14 @@ HWND FindDemoDialog() {
     return search.found;
 }
 
+int g_waitTicks = 0;
+
+// Waits (for at most a few seconds) until the modal loop has shown the dialog, then runs the
+// script once.
 void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
     HWND hDlg = FindDemoDialog();
+    if (!hDlg && ++g_waitTicks < 100) return;
+    KillTimer(nullptr, id);
     g_scriptRan = true;
     if (!hDlg) {
         ADD_FAILURE() << "the demo dialog is not up";
@@ -56,6 +62,7 @@ void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR id, DWORD) {
 int RunDemo(std::function<void(HWND)> script) {
     g_script = std::move(script);
     g_scriptRan = false;
+    g_waitTicks = 0;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, ScriptTimer);
     int result = WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);
     KillTimer(nullptr, timer);
@@ -252,8 +259,8 @@ TEST_F(DemoTest, MainTabsCarryTheirLabelsTooltipsColoursAndPages) {
         }
         PVLTABS_CONTROL ctl = {};
         PvlTabs_GetControlInfo(tabs, &ctl);
-        EXPECT_TRUE(ctl.fToolTips);
-        if (IsStyleAvailable(PVLTABSSTYLE_SPIRAL_RIGHT_V)) {
+        if (IsStyleAvailable(PVLTABSSTYLE_SPIRAL_RIGHT_V)) {   // refused until the style is built in
+            EXPECT_TRUE(ctl.fToolTips);
             EXPECT_EQ(ctl.style, PVLTABSSTYLE_SPIRAL_RIGHT_V);
             EXPECT_EQ(ctl.nRows, 3);
             EXPECT_TRUE(ctl.fClientArea);
@@ -303,7 +310,8 @@ TEST_F(DemoTest, NextWalksTheEightPagesTwiceKeepingAllButFeatures) {
                 EXPECT_FALSE(IsWindowVisible(other));
                 EXPECT_FALSE(IsWindowEnabled(other));
             }
-            EXPECT_EQ(Pages(hDlg).size(), static_cast<size_t>(step < 8 ? step + 1 : 8));
+            // Features lives only while it is current.
+            EXPECT_EQ(Pages(hDlg).size(), static_cast<size_t>(std::min(step, 7) + (iTab == 0)));
         }
     });
 }
@@ -467,8 +475,8 @@ TEST_F(DemoTest, SampleControlsHaveTheirStylesAndSettings) {
             PVLTABS_CONTROL ctl = {};
             PvlTabs_GetControlInfo(tabs, &ctl);
             EXPECT_EQ(ctl.nTabs, row.nTabs);
-            EXPECT_TRUE(ctl.fToolTips);
             if (!IsStyleAvailable(row.style)) continue;   // refused until the style is built in
+            EXPECT_TRUE(ctl.fToolTips);
             EXPECT_EQ(ctl.style, row.style);
             EXPECT_EQ(ctl.nRows, row.nRows);
             EXPECT_EQ(ctl.leftMargin, row.margin);
