@@ -121,25 +121,33 @@ void SelectTab(HWND hDlg, int iTab) {
     Pump(hDlg);
 }
 
-// Real keyboard input: the keys go down in order and up in reverse order.
+// Keyboard input as the system queues it for the focus window, with the modifier keys held
+// in the thread's key state. Test programs share one display, so no test moves the real
+// keyboard or mouse. The last key is the one pressed; Alt makes it a system key, which
+// TranslateMessage turns into WM_SYSCHAR.
 void PressKeys(HWND hDlg, std::initializer_list<WORD> keys) {
-    SetForegroundWindow(hDlg);
-    std::vector<INPUT> inputs;
+    BYTE saved[256], state[256];
+    GetKeyboardState(saved);
+    memcpy(state, saved, sizeof state);
+    WORD key = 0;
+    bool alt = false;
     for (WORD vk : keys) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        inputs.push_back(in);
+        if (vk == VK_CONTROL || vk == VK_SHIFT || vk == VK_MENU) {
+            state[vk] |= 0x80;
+            alt |= vk == VK_MENU;
+        } else {
+            key = vk;
+        }
     }
-    for (auto it = keys.end(); it != keys.begin();) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = *--it;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Pump(hDlg, 300);
+    SetKeyboardState(state);
+    HWND target = GetFocus() ? GetFocus() : hDlg;
+    const LPARAM scan = MapVirtualKeyA(key, MAPVK_VK_TO_VSC) << 16;
+    PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | scan | (alt ? 1 << 29 : 0));
+    Pump(hDlg);
+    if (IsWindow(target))
+        PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, 1 | scan | (alt ? 1 << 29 : 0) | 0xC0000000);
+    Pump(hDlg);
+    SetKeyboardState(saved);
 }
 
 bool IsStyleAvailable(int style) { return PvlTabs_GetStyleInfo()[style].fAvailable != 0; }
@@ -666,27 +674,18 @@ POINT CentreOf(HWND hwnd) {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
-// Real mouse input: `clicks` presses of the left button at a screen point.
+// Mouse input as the system delivers it to the page under a screen point: the icons are
+// static controls, transparent to the mouse. A double-click is a press, a release, the
+// double-click message and a release.
 void ClickScreen(HWND hDlg, POINT pt, int clicks) {
-    SetForegroundWindow(hDlg);
-    std::vector<INPUT> inputs;
-    INPUT move = {};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs.push_back(move);
+    HWND page = ActivePage(hDlg);
+    ScreenToClient(page, &pt);
+    const LPARAM at = MAKELPARAM(pt.x, pt.y);
     for (int i = 0; i < clicks; i++) {
-        INPUT down = {};
-        down.type = INPUT_MOUSE;
-        down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        INPUT up = down;
-        up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        inputs.push_back(down);
-        inputs.push_back(up);
+        PostMessageA(page, i == 0 ? WM_LBUTTONDOWN : WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        PostMessageA(page, WM_LBUTTONUP, 0, at);
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Pump(hDlg, 300);
+    Pump(hDlg);
 }
 
 TEST_F(LauncherTest, AClickOnAnIconStartsItsProgramOnce) {
