@@ -440,6 +440,71 @@ TEST_F(DemoTest, HelpAndOrderAskForTheHelpFileBesideTheProgram) {
     }
 }
 
+// ---- Layout ---------------------------------------------------------------------------------
+
+RECT RectIn(HWND parent, HWND child) {
+    RECT rc;
+    GetWindowRect(child, &rc);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// The visible children of a dialog lie inside it without overlapping each other, and every
+// static text fits its rectangle in the font it shows.
+void ExpectReadableLayout(HWND dialog) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && ClassName(child) != "PruvelGrayDialog") children.push_back(child);
+    for (size_t i = 0; i < children.size(); i++) {
+        const RECT rc = RectIn(dialog, children[i]);
+        const std::string name = ClassName(children[i]) + " " + std::to_string(GetDlgCtrlID(children[i])) + " \"" +
+                                 WindowText(children[i]).substr(0, 30) + "\"";
+        EXPECT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= client.right && rc.bottom <= client.bottom)
+            << name << " reaches outside its dialog";
+        for (size_t j = i + 1; j < children.size(); j++) {
+            RECT other = RectIn(dialog, children[j]), both;
+            EXPECT_FALSE(IntersectRect(&both, &rc, &other))
+                << name << " overlaps " << ClassName(children[j]) << " " << GetDlgCtrlID(children[j]);
+        }
+        const LONG style = GetWindowLongA(children[i], GWL_STYLE);
+        const LONG type = style & SS_TYPEMASK;
+        if (ClassName(children[i]) != "Static" || (type != SS_LEFT && type != SS_CENTER)) continue;
+        std::string text = WindowText(children[i]);
+        HDC hdc = GetDC(children[i]);
+        HGDIOBJ old = SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageA(children[i], WM_GETFONT, 0, 0)));
+        RECT need = {0, 0, rc.right - rc.left, 0};
+        DrawTextA(hdc, text.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS |
+                                                    ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0));
+        SelectObject(hdc, old);
+        ReleaseDC(children[i], hdc);
+        EXPECT_LE(need.bottom, rc.bottom - rc.top) << name << " is cut off at the bottom";
+        EXPECT_LE(need.right, rc.right - rc.left) << name << " is cut off at the side";
+    }
+}
+
+TEST_F(DemoTest, EveryDialogIsLaidOutReadably) {
+    RunDemo([](HWND hDlg) {
+        {
+            SCOPED_TRACE("main dialog");
+            ExpectReadableLayout(hDlg);
+        }
+        for (int iTab = 0; iTab < 8; iTab++) {
+            SCOPED_TRACE(std::string("page ") + kPageTitles[iTab] + " of tab " + std::to_string(iTab));
+            SelectTab(hDlg, iTab);
+            HWND page = ActivePage(hDlg);
+            ASSERT_TRUE(page);
+            ExpectReadableLayout(page);
+            // The page covers no tab: it lies in the page area, inside the tab control.
+            RECT rcPage, rcTabs, both;
+            GetWindowRect(page, &rcPage);
+            GetWindowRect(Tabs(hDlg), &rcTabs);
+            EXPECT_TRUE(IntersectRect(&both, &rcPage, &rcTabs) && EqualRect(&both, &rcPage));
+        }
+    });
+}
+
 // ---- Sample controls ------------------------------------------------------------------------
 
 struct SampleRow {
