@@ -16,7 +16,7 @@ DEMO_WINHELPPROC g_pfnWinHelp = WinHelpA;
 
 static const char HELP_FILE_NAME[] = "PVLTABS.HLP";
 
-/* Colours of a main tab, the same whether the tab is current or not. */
+/* One tab of the main control; its colours stay the same while it is the current tab. */
 struct DEMO_TAB {
     LPCSTR lpszLabel;
     LPCSTR lpszToolTip;
