@@ -25,7 +25,8 @@ fi
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$prog_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+prog_pid=""
+trap 'kill "$prog_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 sleep 1
 wine "$exe" &
