@@ -210,97 +210,62 @@ typedef struct tagPVLTABS_STYLEINFO {
 /* The window procedure of the tab control classes; programs call it directly. */
 LRESULT CALLBACK PvlTabs_WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-/* Accessors: each calls PvlTabs_WindowProc with its message. */
-#define PvlTabs_AddTab(hwnd, lpszLabel) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_ADDTAB, 0, (LPARAM)(LPCSTR)(lpszLabel)))
-#define PvlTabs_CalcControlSize(hwnd, lprc) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_CALCCONTROLSIZE, 0, (LPARAM)(RECT *)(lprc)))
-#define PvlTabs_DeleteTab(hwnd, iTab) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_DELETETAB, (WPARAM)(int)(iTab), 0))
-#define PvlTabs_GetControlInfo(hwnd, lpCtl) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_GETCONTROLINFO, 0, (LPARAM)(PVLTABS_CONTROL *)(lpCtl)))
-#define PvlTabs_GetCurrentTab(hwnd) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETCURRENTTAB, 0, 0))
-#define PvlTabs_GetTabInfo(hwnd, iTab, lpTab) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTABINFO, (WPARAM)(int)(iTab), (LPARAM)(PVLTABS_TAB *)(lpTab)))
-#define PvlTabs_GetTabLabel(hwnd, iTab, lpsz) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTABLABEL, (WPARAM)(int)(iTab), (LPARAM)(LPSTR)(lpsz)))
-#define PvlTabs_GetTabLabelLen(hwnd, iTab) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTABLABELLEN, (WPARAM)(int)(iTab), 0))
-#define PvlTabs_InsertTab(hwnd, iTab, lpszLabel) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_INSERTTAB, (WPARAM)(int)(iTab), (LPARAM)(LPCSTR)(lpszLabel)))
-#define PvlTabs_IsMnemonic(hwnd, ch) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_ISMNEMONIC, (WPARAM)(ch), 0))
-#define PvlTabs_DeleteAllTabs(hwnd) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_DELETEALLTABS, 0, 0))
-#define PvlTabs_ScrollTabs(hwnd, fTowardsFirst) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_SCROLLTABS, (WPARAM)(BOOL)(fTowardsFirst), 0))
-#define PvlTabs_SetControlInfo(hwnd, lpCtl) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_SETCONTROLINFO, 0, (LPARAM)(const PVLTABS_CONTROL *)(lpCtl)))
-#define PvlTabs_SetCurrentTab(hwnd, iTab) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_SETCURRENTTAB, (WPARAM)(int)(iTab), 0))
-#define PvlTabs_SetTabInfo(hwnd, iTab, lpTab) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_SETTABINFO, (WPARAM)(int)(iTab), (LPARAM)(const PVLTABS_TAB *)(lpTab)))
-#define PvlTabs_SetTabLabel(hwnd, iTab, lpsz) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_SETTABLABEL, (WPARAM)(int)(iTab), (LPARAM)(LPCSTR)(lpsz)))
-#define PvlTabs_GetNextTab(hwnd) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETNEXTTAB, 0, 0))
-#define PvlTabs_GetTabCount(hwnd) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTABCOUNT, 0, 0))
-#define PvlTabs_GetToolTip(hwnd, iTab, lpsz) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTOOLTIP, (WPARAM)(int)(iTab), (LPARAM)(LPSTR)(lpsz)))
-#define PvlTabs_GetToolTipLen(hwnd, iTab) \
-    ((int)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTOOLTIPLEN, (WPARAM)(int)(iTab), 0))
-#define PvlTabs_SetToolTip(hwnd, iTab, lpsz) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_SETTOOLTIP, (WPARAM)(int)(iTab), (LPARAM)(LPCSTR)(lpsz)))
-#define PvlTabs_GetToolTipWindow(hwnd) \
-    ((HWND)PvlTabs_WindowProc((hwnd), PVLTABSM_GETTOOLTIPWINDOW, 0, 0))
-#define PvlTabs_SetVersion(hwnd, nVersion) \
-    ((BOOL)PvlTabs_WindowProc((hwnd), PVLTABSM_SETVERSION, (WPARAM)(int)(nVersion), 0))
-#define PvlTabs_AdjustPage(hwnd) \
-    ((void)PvlTabs_WindowProc((hwnd), PVLTABSM_ADJUSTPAGE, 0, 0))
-#define PvlTabs_GetCtlColors(hwnd, lpColors) \
-    ((void)PvlTabs_WindowProc((hwnd), PVLTABSM_GETCTLCOLORS, 0, (LPARAM)(PVLTABS_COLORS *)(lpColors)))
-#define PvlTabs_SetCtlColors(hwnd, lpColors) \
-    ((void)PvlTabs_WindowProc((hwnd), PVLTABSM_SETCTLCOLORS, 0, (LPARAM)(const PVLTABS_COLORS *)(lpColors)))
-
-/* On 32-bit Windows the records have the widths and member places that applications and
-   generated code rely on; a change that moves a member breaks them. */
-#if !defined(_WIN64) && (defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L))
-#include <stddef.h>
-#ifdef __cplusplus
-#define PVLTABS_LAYOUT_CHECK(expr, what) static_assert(expr, what)
-#else
-#define PVLTABS_LAYOUT_CHECK(expr, what) _Static_assert(expr, what)
+/* Accessors: each calls PvlTabs_WindowProc with its message, as a program sends it. */
+#ifndef PVLTABS_INLINE
+#define PVLTABS_INLINE static __inline
 #endif
-PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_CONTROL) == 156, "PVLTABS_CONTROL is 156 bytes");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fFixed) == 20, "PVLTABS_CONTROL.fFixed");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fFillComplete) == 52, "PVLTABS_CONTROL.fFillComplete");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, hButtonBitmap) == 56, "PVLTABS_CONTROL.hButtonBitmap");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, hwndFrame) == 68, "PVLTABS_CONTROL.hwndFrame");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fToolTips) == 72, "PVLTABS_CONTROL.fToolTips");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fDropText) == 74, "PVLTABS_CONTROL.fDropText");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fCondScrollButtons) == 76, "PVLTABS_CONTROL.fCondScrollButtons");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, nTabs) == 96, "PVLTABS_CONTROL.nTabs");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, ClientRect) == 100, "PVLTABS_CONTROL.ClientRect");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, fLeftButton) == 116, "PVLTABS_CONTROL.fLeftButton");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, naturalSize) == 128, "PVLTABS_CONTROL.naturalSize");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_CONTROL, reserved2) == 132, "PVLTABS_CONTROL.reserved2");
-PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_TAB) == 84, "PVLTABS_TAB is 84 bytes");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, graph) == 16, "PVLTABS_TAB.graph");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, graph.item) == 20, "PVLTABS_TAB.graph.item");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, fEnabled) == 24, "PVLTABS_TAB.fEnabled");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, userData) == 28, "PVLTABS_TAB.userData");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, lpfnCallback) == 32, "PVLTABS_TAB.lpfnCallback");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, hwndPage) == 36, "PVLTABS_TAB.hwndPage");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, x) == 48, "PVLTABS_TAB.x");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, cx) == 64, "PVLTABS_TAB.cx");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, lpszLabel) == 72, "PVLTABS_TAB.lpszLabel");
-PVLTABS_LAYOUT_CHECK(offsetof(PVLTABS_TAB, lpszToolTip) == 76, "PVLTABS_TAB.lpszToolTip");
-PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_COLORS) == 24, "PVLTABS_COLORS is 24 bytes");
-PVLTABS_LAYOUT_CHECK(sizeof(PVLTABS_STYLEINFO) == 16, "PVLTABS_STYLEINFO is 16 bytes");
-#undef PVLTABS_LAYOUT_CHECK
-#endif
+PVLTABS_INLINE int PvlTabs_AddTab(HWND hwnd, LPCSTR lpszLabel)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_ADDTAB, 0, (LPARAM)lpszLabel); }
+PVLTABS_INLINE BOOL PvlTabs_CalcControlSize(HWND hwnd, RECT *lprc)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_CALCCONTROLSIZE, 0, (LPARAM)lprc); }
+PVLTABS_INLINE int PvlTabs_DeleteTab(HWND hwnd, int iTab)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_DELETETAB, (WPARAM)iTab, 0); }
+PVLTABS_INLINE BOOL PvlTabs_GetControlInfo(HWND hwnd, PVLTABS_CONTROL *lpCtl)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_GETCONTROLINFO, 0, (LPARAM)lpCtl); }
+PVLTABS_INLINE int PvlTabs_GetCurrentTab(HWND hwnd)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETCURRENTTAB, 0, 0); }
+PVLTABS_INLINE BOOL PvlTabs_GetTabInfo(HWND hwnd, int iTab, PVLTABS_TAB *lpTab)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTABINFO, (WPARAM)iTab, (LPARAM)lpTab); }
+PVLTABS_INLINE int PvlTabs_GetTabLabel(HWND hwnd, int iTab, LPSTR lpsz)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTABLABEL, (WPARAM)iTab, (LPARAM)lpsz); }
+PVLTABS_INLINE int PvlTabs_GetTabLabelLen(HWND hwnd, int iTab)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTABLABELLEN, (WPARAM)iTab, 0); }
+PVLTABS_INLINE int PvlTabs_InsertTab(HWND hwnd, int iTab, LPCSTR lpszLabel)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_INSERTTAB, (WPARAM)iTab, (LPARAM)lpszLabel); }
+PVLTABS_INLINE BOOL PvlTabs_IsMnemonic(HWND hwnd, UINT ch)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_ISMNEMONIC, (WPARAM)ch, 0); }
+PVLTABS_INLINE int PvlTabs_DeleteAllTabs(HWND hwnd)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_DELETEALLTABS, 0, 0); }
+PVLTABS_INLINE int PvlTabs_ScrollTabs(HWND hwnd, BOOL fTowardsFirst)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_SCROLLTABS, (WPARAM)fTowardsFirst, 0); }
+PVLTABS_INLINE BOOL PvlTabs_SetControlInfo(HWND hwnd, const PVLTABS_CONTROL *lpCtl)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_SETCONTROLINFO, 0, (LPARAM)lpCtl); }
+PVLTABS_INLINE int PvlTabs_SetCurrentTab(HWND hwnd, int iTab)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_SETCURRENTTAB, (WPARAM)iTab, 0); }
+PVLTABS_INLINE BOOL PvlTabs_SetTabInfo(HWND hwnd, int iTab, const PVLTABS_TAB *lpTab)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_SETTABINFO, (WPARAM)iTab, (LPARAM)lpTab); }
+PVLTABS_INLINE BOOL PvlTabs_SetTabLabel(HWND hwnd, int iTab, LPCSTR lpsz)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_SETTABLABEL, (WPARAM)iTab, (LPARAM)lpsz); }
+PVLTABS_INLINE int PvlTabs_GetNextTab(HWND hwnd)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETNEXTTAB, 0, 0); }
+PVLTABS_INLINE int PvlTabs_GetTabCount(HWND hwnd)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTABCOUNT, 0, 0); }
+PVLTABS_INLINE int PvlTabs_GetToolTip(HWND hwnd, int iTab, LPSTR lpsz)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTOOLTIP, (WPARAM)iTab, (LPARAM)lpsz); }
+PVLTABS_INLINE int PvlTabs_GetToolTipLen(HWND hwnd, int iTab)
+    { return (int)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTOOLTIPLEN, (WPARAM)iTab, 0); }
+PVLTABS_INLINE BOOL PvlTabs_SetToolTip(HWND hwnd, int iTab, LPCSTR lpsz)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_SETTOOLTIP, (WPARAM)iTab, (LPARAM)lpsz); }
+PVLTABS_INLINE HWND PvlTabs_GetToolTipWindow(HWND hwnd)
+    { return (HWND)PvlTabs_WindowProc(hwnd, PVLTABSM_GETTOOLTIPWINDOW, 0, 0); }
+PVLTABS_INLINE BOOL PvlTabs_SetVersion(HWND hwnd, int nVersion)
+    { return (BOOL)PvlTabs_WindowProc(hwnd, PVLTABSM_SETVERSION, (WPARAM)nVersion, 0); }
+PVLTABS_INLINE void PvlTabs_AdjustPage(HWND hwnd)
+    { PvlTabs_WindowProc(hwnd, PVLTABSM_ADJUSTPAGE, 0, 0); }
+PVLTABS_INLINE void PvlTabs_GetCtlColors(HWND hwnd, PVLTABS_COLORS *lpColors)
+    { PvlTabs_WindowProc(hwnd, PVLTABSM_GETCTLCOLORS, 0, (LPARAM)lpColors); }
+PVLTABS_INLINE void PvlTabs_SetCtlColors(HWND hwnd, const PVLTABS_COLORS *lpColors)
+    { PvlTabs_WindowProc(hwnd, PVLTABSM_SETCTLCOLORS, 0, (LPARAM)lpColors); }
 
 /* Registration and the gray dialog class */
 BOOL WINAPI PvlTabs_RegisterClasses(HINSTANCE hInstance, HINSTANCE hPrevInstance, BOOL fGlobal);

@@ -467,7 +467,7 @@ LRESULT PvlTree_OnCreate(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
     PvlTree_EndMouseMode(ctl);
     PvlTree_UpdateColorsInUse(ctl, nullptr);
 
-    if (PvlTree_IsDialogEditor(ctl)) {
+    if (PvlIsDialogEditor(ctl->hwnd)) {
         ctl->buttons = FALSE;
         AddSampleItems(ctl);
     }

@@ -225,7 +225,6 @@ extern HHOOK g_pvlTreeKeyboardHook;
 /* Non-zero replaces GetVersion() in the tree's version tests (tests force the old look). */
 extern DWORD g_pvlTreeVersionOverride;
 DWORD PvlTree_GetVersion(void);
-BOOL PvlTree_IsDialogEditor(PVLTREE_INSTANCE *ctl);
 
 /* ---- Notifications and common argument handling (pvltree.cpp) ---- */
 /* Send a notification; PvlTree_NotifyStyle only with PVLTREES_NOTIFY. Both return FALSE when

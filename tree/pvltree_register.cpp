@@ -15,9 +15,6 @@ DWORD g_pvlTreeVersionOverride = 0;
 
 namespace {
 
-constexpr int kClassNameMax = 40;
-const char *const kDialogEditorClasses[] = {"DlgEdit", "PruvelDlgEdit", "RWSWnd"};
-
 BOOL RegisterTreeClass(HINSTANCE hInstance, const char *name, BOOL fGlobal) {
     WNDCLASSA wc = {};
     wc.style = CS_DBLCLKS | (fGlobal ? CS_GLOBALCLASS : 0);
@@ -104,18 +101,6 @@ void WINAPI PvlTree_UnregisterAppSystem(HINSTANCE) {
 
 int CALLBACK PvlTree_DefaultCompare(HWND, LPCSTR textA, LPCSTR textB) {
     return lstrcmpA(textA, textB);
-}
-
-BOOL PvlTree_IsDialogEditor(PVLTREE_INSTANCE *ctl) {
-    HWND top = ctl->hwnd;
-    for (HWND parent = GetParent(top); parent; parent = GetParent(parent)) top = parent;
-    if (top == ctl->hwnd) return FALSE;
-    char name[kClassNameMax + 1] = "";
-    GetClassNameA(top, name, sizeof(name));
-    for (const char *editor : kDialogEditorClasses) {
-        if (strcmp(name, editor) == 0) return TRUE;
-    }
-    return FALSE;
 }
 
 }  // extern "C"
