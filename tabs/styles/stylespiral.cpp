@@ -329,7 +329,9 @@ extern "C" void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, i
     line(light, {{xE, gT + 1}, {xE - 2, gT + 1}});
     line(shadow, {{xE, gB - 1}, {xE - 2, gB - 1}});
     fillGap(xE - 1, gT + 2, xE + 1, gB - 1);
-    if (!fFront) fill(xF + 2, CT, xE - 1, CB);
+    // Behind the edge lies only background, also before the front column, whose lines leave
+    // the control's first column free.
+    fill(fFront ? xF : xF + 2, CT, xE - 1, CB);
     HRGN done = CreateRectRgn(xF, CT, xE + 1, CB);
     PvlTabs_ExcludeClipRgn(ctl, hdc, done);
     if (done) DeleteObject(done);
