@@ -64,6 +64,9 @@ void StyleStandardIIRightV_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
 void StyleStandardIIBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
 void StyleStandardIIBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
 
+/* Modern */
+PVLTABS_DECLARE_STYLE_MODULE(StyleModernI)
+
 /* Wizard: fonts are the Standard style's */
 void StyleWizard_MeasureTab(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx, int *pcy);
 void StyleWizard_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);

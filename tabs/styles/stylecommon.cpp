@@ -242,7 +242,7 @@ extern "C" void PvlStyle_LayoutOverlapping(PVLTABS_INSTANCE *ctl, int iTab, BOOL
     ctl->nRowValue2 = v ? offset : depth;
 
     // Rows shifted backwards (a negative offset) take their room from the row all the same.
-    int cxRow = extentAlong - ctl->leftMargin - ctl->rightMargin - (rows - 1) * (offset < 0 ? -offset : offset);
+    int cxRow = extentAlong - ctl->leftMargin - ctl->rightMargin - (rows - 1) * (offset < 0 ? -offset : offset) - def->cRowInset;
     if (!ctl->fClientArea) cxRow -= def->cEndAllowance;
     if (fButtons) cxRow -= 2 * buttonAlong + def->cButtonGap;
     if (!ctl->fScrollable && nOverlapDivisor > 0) cxRow -= depth / nOverlapDivisor;
@@ -261,6 +261,7 @@ extern "C" void PvlStyle_LayoutOverlapping(PVLTABS_INSTANCE *ctl, int iTab, BOOL
             if (ctl->iCurrentTab < ctl->visibleLeftTab) ctl->visibleLeftTab = ctl->iCurrentTab;
             else ctl->visibleLeftTab++;
         }
+        if (def->EnlargeCurrent) def->EnlargeCurrent(ctl);
         PVLTABS_TAB *first = &ctl->Tabs[0];
         PVLTABS_TAB *last = &ctl->Tabs[ctl->nTabs - 1];
         ctl->fLeftButton = *PvlStyle_AlongNatural(first, v) != *PvlStyle_AlongShown(first, v) && ctl->visibleLeftTab > 0;
@@ -272,6 +273,7 @@ extern "C" void PvlStyle_LayoutOverlapping(PVLTABS_INSTANCE *ctl, int iTab, BOOL
         Size(ctl->fFixed ? def->SizeRowsFixed : def->SizeRows, ctl, v, minLen, depth);
         ctl->iFirstRowTab = 0;
         def->PlaceRows(ctl, iTab);
+        if (def->EnlargeCurrent) def->EnlargeCurrent(ctl);
     }
     if (fButtons) def->PlaceButtons(ctl);
 }
@@ -297,20 +299,24 @@ extern "C" void PvlStyle_CreatePens(PVLTABS_INSTANCE *ctl) {
 }
 
 extern "C" void PvlStyle_DeletePens(PVLTABS_INSTANCE *ctl) {
-    HPEN *pens[] = {&ctl->hPenBorder, &ctl->hPenShadow, &ctl->hPenHighlight};
+    HPEN *pens[] = {&ctl->hPenBorder, &ctl->hPenShadow, &ctl->hPenHighlight, &ctl->hPenLight};
     for (HPEN *pen : pens) {
         if (*pen) DeleteObject(*pen);
         *pen = nullptr;
     }
 }
 
-extern "C" void PvlStyle_Paint(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow) {
-    PvlStyle_CreatePens(ctl);
+extern "C" void PvlStyle_PaintRows(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow) {
     const int rows = RowCount(ctl);
     for (int iRow = 0; iRow < rows; iRow++) {
         paintRow(ctl, hdc, iRow);
         if (ctl->nClipType < SIMPLEREGION) break;
     }
+}
+
+extern "C" void PvlStyle_Paint(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow) {
+    PvlStyle_CreatePens(ctl);
+    PvlStyle_PaintRows(ctl, hdc, paintRow);
     PvlStyle_DeletePens(ctl);
 }
 

@@ -81,6 +81,11 @@ typedef struct tagPVLSTYLE_LAYOUT {
     PVLSTYLE_SIZER SizeRowsFixed, SizeRows, SizeScrollRowFixed, SizeScrollRow;
     PVLSTYLE_PLACER PlaceRows, PlaceScrollRow;
     PVLSTYLE_BUTTONPLACER PlaceButtons;   /* sets ptLeftButton and ptRightButton */
+    int cRowInset;             /* row length given up in any case */
+    /* Optional: changes the current tab's place once the rows are placed for good, before the
+       scroll states and buttons are taken from them. The scroll loop places many times, so a
+       change made by the placers themselves would pile up. */
+    PVLSTYLE_BUTTONPLACER EnlargeCurrent;
 } PVLSTYLE_LAYOUT;
 
 /* TRUE when the layout leaves room for visible scroll buttons. */
@@ -100,7 +105,8 @@ typedef void (*PVLSTYLE_PAINTROW)(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow);
 typedef void (*PVLSTYLE_PAINTTAB)(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int iRow);
 typedef void (*PVLSTYLE_PAINTROWFRAME)(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
 
-/* Pens of the Standard family into hPenBorder, hPenShadow, hPenHighlight; deleted again. */
+/* Pens of the Standard family into hPenBorder, hPenShadow, hPenHighlight; deleted again
+   (with hPenLight, which only the Modern styles create). */
 void PvlStyle_CreatePens(PVLTABS_INSTANCE *ctl);
 void PvlStyle_DeletePens(PVLTABS_INSTANCE *ctl);
 /* Colours of those pens with the defaults applied. */
@@ -111,6 +117,8 @@ COLORREF PvlStyle_HighlightColor(const PVLTABS_INSTANCE *ctl);
 /* Creates the pens, paints the rows from the front backwards until nothing is left to paint,
    deletes the pens. */
 void PvlStyle_Paint(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow);
+/* The rows of PvlStyle_Paint alone, for a style that makes pens of its own. */
+void PvlStyle_PaintRows(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow);
 /* Paints the shown positions of one row, then its frame, unless nothing is left to paint. */
 void PvlStyle_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow, PVLSTYLE_PAINTTAB paintTab,
                        PVLSTYLE_PAINTROWFRAME paintRowFrame);

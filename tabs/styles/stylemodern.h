@@ -1,0 +1,52 @@
+/*
+ * stylemodern.h - what the Modern modules (tabs on top, on the left and right with vertical
+ * labels, on the bottom) share: the four pens, the paint and layout steps, the enlargement of
+ * the current tab and the card behind a row, written once for every side.
+ */
+#ifndef STYLEMODERN_H
+#define STYLEMODERN_H
+
+#include "tabs/styles/stylecommon.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Room a Modern tab adds around its measured content, along the row and across it. */
+#define PVLMODERN_TAB_PADDING 8
+#define PVLMODERN_ROW_PADDING 4
+/* Room between the end of the row and the scroll buttons. */
+#define PVLMODERN_BUTTON_GAP 6
+
+/* Scrolling-row sizers of the top and bottom styles: (minimum width, row height). */
+void StyleModernI_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);
+void StyleModernI_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
+
+/* The layout values every Modern style shares, for rows that run along or down the control;
+   the caller adds its sizers, placers and buttons. */
+PVLSTYLE_LAYOUT StyleModernI_LayoutValues(BOOL fVertical);
+
+/* Moves and grows the current tab, when it is shown, by the given amounts: it stands out of
+   its row on the side away from the page and along the row. */
+void StyleModernI_Enlarge(PVLTABS_INSTANCE *ctl, int dx, int dy, int dcx, int dcy);
+
+/* The four Modern pens into hPenBorder, hPenShadow, hPenHighlight and hPenLight. */
+COLORREF StyleModernI_BorderColor(const PVLTABS_INSTANCE *ctl);
+COLORREF StyleModernI_LightColor(const PVLTABS_INSTANCE *ctl);
+/* Creates the four pens, paints the rows from the front backwards, deletes the pens. */
+void StyleModernI_PaintRows(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_PAINTROW paintRow);
+
+/* Fills a tab's inner rectangle with its brush (the tab's colour unless fTextOnly). */
+void StyleModernI_FillTabRect(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int left, int top, int right, int bottom);
+
+/* Draws the card that the row iRow (positions iFirst to iLast) stands on, for rows on the
+   given side of the page: its frame with the gap where the tabs flow in, the fills, and then
+   removes it from the paint clip region. Without a page area only the edge next to the row is
+   drawn across the whole control. */
+void StyleModernI_PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_SIDE side, int iFirst, int iLast, int iRow);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* STYLEMODERN_H */
