@@ -333,6 +333,51 @@ TEST_F(NotebookTest, WithoutPageAreaOnlyTheEdgeBesideTheRowsIsDrawn) {
     EXPECT_PROBES(dib, probes);
 }
 
+TEST_F(NotebookTest, WithoutItsBitmapsTheBandIsLeftToThePageStack) {
+    AddSizedTabs(3, kContentW, kContentH);
+    UseColors();
+    // A resource instance without the band bitmaps, for this test only.
+    struct ResourcesFrom {
+        HINSTANCE saved = PvlTabs_hInstRes;
+        explicit ResourcesFrom(HINSTANCE hinst) { PvlTabs_hInstRes = hinst; }
+        ~ResourcesFrom() { PvlTabs_hInstRes = saved; }
+    } without(GetModuleHandleA("kernel32.dll"));
+    for (int style : {PVLTABSSTYLE_SPIRAL_BOTTOM, PVLTABSSTYLE_3RING_BOTTOM}) {
+        SCOPED_TRACE(style);
+        UseStyle(style);
+        auto dib = Render(tabs);
+        EXPECT_FALSE(BandDrawn(style, *dib));
+        // The front card's far line runs along the top where the band would be.
+        EXPECT_EQ(dib->pixel(150, 0), kBlack);
+        EXPECT_EQ(dib->pixel(150, 1), kWhite);
+        EXPECT_EQ(dib->pixel(150, 18), kBack);
+    }
+}
+
+TEST_F(NotebookTest, TheVerticalRightStylesMeasureAndDrawTheirLabelsDownwards) {
+    PvlTabs_AddTab(tabs, "Advanced options");
+    PvlTabs_AddTab(tabs, "Fonts");
+    for (int style : {PVLTABSSTYLE_SPIRAL_RIGHT, PVLTABSSTYLE_3RING_RIGHT}) {
+        SCOPED_TRACE(style);
+        UseStyle(style);
+        const PVLTABS_TAB across = Tab(0);
+        UseStyle(style + 1);
+        const PVLTABS_TAB down = Tab(0);
+        // The same layout turns a wide, low tab into a narrow, long one.
+        EXPECT_GT(across.cxNatural, down.cxNatural);
+        EXPECT_LT(across.cyNatural, down.cyNatural);
+        LOGFONTA lf = {};
+        ASSERT_TRUE(GetObjectA(ctl()->hFontNormal, sizeof lf, &lf));
+        EXPECT_EQ(lf.lfEscapement, 2700);
+        // The label's text lies inside the tab: some dark pixels there.
+        auto dib = Render(tabs);
+        int dark = 0;
+        for (int y = down.y + 3; y < down.y + down.cyNatural - 3; y++)
+            for (int x = down.x + 2; x < down.x + down.cxNatural - 3; x++) dark += dib->pixel(x, y) == kBlack;
+        EXPECT_GT(dark, 20);
+    }
+}
+
 TEST_F(NotebookTest, ManyPaintsLeaveNoGdiObjectBehind) {
     AddSizedTabs(8, kContentW, kContentH);
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
