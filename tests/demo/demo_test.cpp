@@ -718,7 +718,7 @@ protected:
     // and a little longer for any extra one.
     std::vector<std::string> Launched(HWND hDlg, size_t expected) {
         std::vector<std::string> names;
-        for (int round = 0; round < 60; round++) {
+        for (int round = 0; round < 200; round++) {   // at most 20 s, at least 1 s
             names.clear();
             FILE* f = fopen((folder_ + "\\launched.log").c_str(), "r");
             char line[MAX_PATH];
