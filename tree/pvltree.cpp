@@ -265,7 +265,10 @@ LRESULT Dispatch(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
         if (handler) return handler(ctl, msg, wParam, lParam);
         return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     }
-    if (IsForwarded(msg)) return PvlTree_OnForward(ctl, msg, wParam, lParam);
+    if (IsForwarded(msg)) {
+        PvlTree_NoteChild(ctl);
+        return PvlTree_OnForward(ctl, msg, wParam, lParam);
+    }
     switch (msg) {
     case WM_CREATE: return PvlTree_OnCreate(ctl, msg, wParam, lParam);
     case WM_DESTROY: return PvlTree_OnDestroy(ctl, msg, wParam, lParam);
@@ -284,6 +287,9 @@ LRESULT Dispatch(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
         ctl->barsInvalid = FALSE;
         return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     case WM_CLOSE: return PvlTree_OnClose(ctl, msg, wParam, lParam);
+    case WM_PARENTNOTIFY:
+        PvlTree_NoteChild(ctl);
+        return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     case WM_CANCELMODE: return PvlTree_OnCancelMode(ctl, msg, wParam, lParam);
     case WM_TIMER: return PvlTree_OnTimer(ctl, msg, wParam, lParam);
     case WM_SETCURSOR: return PvlTree_OnSetCursor(ctl, msg, wParam, lParam);

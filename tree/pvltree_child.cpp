@@ -72,13 +72,23 @@ LRESULT KeyStep(bool accept, bool tabOkCheck) {
 
 extern "C" {
 
+// Almost every change of a tree comes here. Looking for the first child window costs a
+// round trip to the window server on some systems, which long runs of changes would pay each
+// time: the tree looks only after a child has made itself known (it is created, or it sends
+// the messages every edit or list sends its parent), and stops looking once none is found.
 void PvlTree_CloseChild(PVLTREE_INSTANCE *ctl) {
     // The parent's answer often changes the tree again, which would ask again.
-    if (ctl->closingChild || !PvlTree_CanDraw(ctl)) return;
+    if (ctl->closingChild || !ctl->childHint || !PvlTree_CanDraw(ctl)) return;
+    if (!ChildOf(ctl->hwnd)) {
+        ctl->childHint = FALSE;
+        return;
+    }
     ctl->closingChild = TRUE;
     PvlTree_CancelChild(ctl->hwnd);
     ctl->closingChild = FALSE;
 }
+
+void PvlTree_NoteChild(PVLTREE_INSTANCE *ctl) { ctl->childHint = TRUE; }
 
 void PvlTree_CancelChild(HWND hwndTree) {
     HWND parent, child;

@@ -202,6 +202,7 @@ typedef struct tagPVLTREE_INSTANCE {
     int callDepth;
     BOOL destroyed;           /* WM_NCDESTROY seen: no messages are handled any more */
     BOOL closingChild;        /* cancelChild runs: closeChild does not recurse */
+    BOOL childHint;           /* a child window may exist: asking for it costs a server round trip */
     int paintColorChanges;    /* consecutive paints stopped by a colour change */
     BOOL barsInvalid;         /* the scroll bars wait for a WM_NCPAINT: no need to invalidate again */
     BOOL allInvalid;          /* the whole client area waits for a WM_PAINT: the same (whoever
@@ -392,6 +393,9 @@ COLORREF PvlTree_Color(PVLTREE_INSTANCE *ctl, int index);
 /* ---- In-place children (pvltree_child.cpp) ---- */
 /* Ask the parent to close the child window (while visible and redraw is on); never recurses. */
 void PvlTree_CloseChild(PVLTREE_INSTANCE *ctl);
+/* A child window spoke (WM_PARENTNOTIFY, or a message the tree forwards): closeChild looks for
+   it again. */
+void PvlTree_NoteChild(PVLTREE_INSTANCE *ctl);
 void PvlTree_CancelChild(HWND hwndTree);
 BOOL PvlTree_AcceptChild(HWND hwndTree);
 

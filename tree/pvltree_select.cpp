@@ -294,7 +294,8 @@ LRESULT PvlTree_OnKeyDown(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
         if (MouseModeKeepsCaretOnly(ctl)) PvlTree_EndMouseMode(ctl);
         break;
     case VK_ADD: case VK_SUBTRACT:
-        if ((vk == VK_ADD) != (PvlTree_IsExpanded(ctl, item) != FALSE)) {
+        // The caret of an empty tree names no item to expand or collapse.
+        if (PvlTree_ValidItem(ctl, item) && (vk == VK_ADD) != (PvlTree_IsExpanded(ctl, item) != FALSE)) {
             if (!PvlTree_Notify(ctl, PVLTREEN_LBUTTONDOWN + PVLTREEAREA_BUTTON)) return 0;
         }
         break;

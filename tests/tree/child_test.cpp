@@ -17,6 +17,7 @@ void PumpAWhile() {
 }
 
 void TypeKey(WORD vk) {
+    ASSERT_TRUE(ShownParent::TakeForeground());
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_KEYBOARD;
     in[0].ki.wVk = in[1].ki.wVk = vk;
@@ -26,8 +27,10 @@ void TypeKey(WORD vk) {
 }
 
 void ClickAt(HWND hwnd, POINT client) {
+    ASSERT_TRUE(ShownParent::TakeForeground());
     ClientToScreen(hwnd, &client);
     SetCursorPos(client.x, client.y);
+    ASSERT_EQ(WindowFromPoint(client), hwnd) << "another window lies over the point";
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_MOUSE;
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -50,6 +53,14 @@ protected:
         parent_->onCommand = [this, code](const pvltest::Notification &n) {
             if (n.code == code && IsWindow(child_)) DestroyWindow(child_);
         };
+    }
+    // The tree's own notifications (the child's go to the parent through the tree too).
+    std::vector<WORD> TreeCodes() const {
+        std::vector<WORD> out;
+        for (const auto &n : parent_->notes) {
+            if (n.hwndCtl == tree_) out.push_back(n.code);
+        }
+        return out;
     }
     HWND child_ = nullptr;
 };
@@ -91,6 +102,22 @@ TEST_F(Child, ChangesAskTheParentToCloseTheChildFirst) {
         parent_->onCommand = nullptr;
         if (IsWindow(child_)) DestroyWindow(child_);
     }
+}
+
+TEST_F(Child, AChildThatDidNotAnnounceItselfIsAskedForOnceItSpeaks) {
+    AddLevels({0, 0, 0});
+    child_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, "EDIT", "", WS_CHILD | WS_VISIBLE, 20, 2, 100, 18, tree_, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    Send(PVLTREEM_DELETEITEM, 0);
+    EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 0) << "the tree does not look for children on every change";
+    SetWindowTextA(child_, "typed");   // the edit tells its parent, the tree, which forwards it
+    parent_->clear();
+    Send(PVLTREEM_DELETEITEM, 0);
+    EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 1);
+    DestroyWindow(child_);
+    parent_->clear();
+    Send(PVLTREEM_DELETEITEM, 0);
+    EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 0);
 }
 
 TEST_F(Child, ClosingTheChildDoesNotRecurse) {
@@ -156,28 +183,16 @@ TEST_F(Child, TabEndsChildIsTheAbsenceOfTheTabOkProperty) {
 // and real keys and presses are sent.
 class Hooks : public Child {
 protected:
-    // One shown parent for the suite: hiding a shown top-level window waits seconds under wine.
-    static void SetUpTestSuite() { shown_ = new pvltest::NotifyParent(400, 300, WS_POPUP | WS_VISIBLE); }
-    static void TearDownTestSuite() {
-        delete shown_;
-        shown_ = nullptr;
-    }
+    static void TearDownTestSuite() { ShownParent::Release(); }
     void SetUp() override {
         Child::SetUp();
         ASSERT_TRUE(PvlTree_RegisterApp(GetModuleHandleA(nullptr)));
-        DestroyWindow(tree_);
-        delete parent_;
-        parent_ = shown_;
-        Create();
-        SetForegroundWindow(parent_->hwnd());
+        MoveToShownParent();
         AddLevels({0, 0, 0, 0});
-        pvltest::PumpMessages();
     }
     void TearDown() override {
         PvlTree_UnregisterApp(GetModuleHandleA(nullptr));
-        DestroyWindow(tree_);
-        parent_->onCommand = nullptr;
-        parent_ = nullptr;
+        LeaveShownParent();
         Child::TearDown();
     }
     void EditWithFocus() {
@@ -191,7 +206,6 @@ protected:
         Send(PVLTREEM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rc));
         return {rc.right - 10, (rc.top + rc.bottom) / 2};
     }
-    static pvltest::NotifyParent *shown_;
 };
 
 TEST_F(Hooks, TabAndAltAcceptEscapeCancelsAndTheKeysAreSwallowed) {
@@ -202,7 +216,7 @@ TEST_F(Hooks, TabAndAltAcceptEscapeCancelsAndTheKeysAreSwallowed) {
     for (const Case &c : cases) {
         EditWithFocus();
         TypeKey(c.vk);
-        EXPECT_EQ(Codes(), std::vector<WORD>{c.code}) << c.vk;
+        EXPECT_EQ(TreeCodes(), std::vector<WORD>{c.code}) << c.vk;
         EXPECT_EQ(pvltest::WindowText(child_), "") << c.vk << " never reaches the edit";
         DestroyWindow(child_);
     }
@@ -225,7 +239,7 @@ TEST_F(Hooks, WithoutNotifyStyleTheKeysAreSwallowedSilently) {
     TypeKey(VK_TAB);
     TypeKey(VK_ESCAPE);
     EXPECT_EQ(pvltest::WindowText(child_), "");
-    EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(TreeCodes().empty());
     DestroyWindow(child_);
 }
 
@@ -274,9 +288,9 @@ TEST_F(Hooks, KeysInMenuModeAreNotLookedAt) {
     const LPARAM menuMode = static_cast<LPARAM>(KF_MENUMODE) << 16;
     EXPECT_EQ(PvlTree_KeyboardHookProc(HC_ACTION, VK_TAB, menuMode), 0);
     EXPECT_EQ(PvlTree_KeyboardHookProc(HC_ACTION, VK_TAB, static_cast<LPARAM>(KF_UP) << 16), 0) << "key going up";
-    EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(TreeCodes().empty());
     EXPECT_EQ(PvlTree_KeyboardHookProc(HC_ACTION, VK_TAB, 0), 1);
-    EXPECT_EQ(Codes(), std::vector<WORD>{PVLTREEN_ACCEPTCHILD});
+    EXPECT_EQ(TreeCodes(), std::vector<WORD>{PVLTREEN_ACCEPTCHILD});
     DestroyWindow(child_);
 }
 
@@ -290,5 +304,3 @@ TEST_F(Hooks, UnregisteringTheAppRemovesTheHooks) {
     EXPECT_EQ(parent_->count(PVLTREEN_ACCEPTCHILD), 0);
     DestroyWindow(child_);
 }
-
-pvltest::NotifyParent *Hooks::shown_ = nullptr;

@@ -12,21 +12,6 @@ namespace {
 
 constexpr WPARAM kNoKeys = 0;
 
-// A bitmap of the given size, each pixel from the function (x, y).
-HBITMAP MakeBitmap(int cx, int cy, const std::function<COLORREF(int, int)> &color) {
-    HDC screen = GetDC(nullptr);
-    HBITMAP bm = CreateCompatibleBitmap(screen, cx, cy);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, bm);
-    for (int y = 0; y < cy; y++) {
-        for (int x = 0; x < cx; x++) SetPixel(dc, x, y, color(x, y));
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return bm;
-}
-
 // Runs the thread's messages (timers included) until done() or about a second has passed.
 bool PumpUntil(const std::function<bool()> &done) {
     for (int i = 0; i < 200; i++) {
@@ -636,4 +621,33 @@ TEST_F(Mouse, EscapeEndsAnArmedDrag) {
     Send(WM_KEYDOWN, VK_ESCAPE, 1);
     EXPECT_EQ(parent_->count(PVLTREEN_DRAGCANCEL), 1);
     EXPECT_NE(GetCapture(), tree_);
+}
+
+TEST_F(Mouse, SizeCursorOverColumnBordersInTheHeader) {
+    Send(PVLTREEM_SETSHOWHEADERS, TRUE);
+    SetColumns({60, 50, -1});
+    ASSERT_NE(Ctl()->sizeCursor, nullptr);
+    const int y = HeaderPoint(0).y;
+    struct Case {
+        POINT pt;
+        bool sizes;
+    } cases[] = {
+        {{BorderX(0) - 2, y}, true}, {{BorderX(1) + 3, y}, true}, {{BorderX(0) + 10, y}, false},
+        {{BorderX(0), y + 40}, false},   // below the header
+    };
+    for (const Case &c : cases) {
+        POINT screen = c.pt;
+        ClientToScreen(tree_, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SetCursor(nullptr);
+        const LRESULT handled = Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(tree_), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(handled != 0 && GetCursor() == Ctl()->sizeCursor, c.sizes) << c.pt.x << "," << c.pt.y;
+    }
+    Send(PVLTREEM_SETCOLUMNSIZING, FALSE);
+    POINT screen = {BorderX(0), y};
+    ClientToScreen(tree_, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SetCursor(nullptr);
+    Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(tree_), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_NE(GetCursor(), Ctl()->sizeCursor) << "column sizing off";
 }

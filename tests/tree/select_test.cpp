@@ -231,6 +231,14 @@ TEST_F(Select, EnterAndNumericKeysReportWhateverTheStyle) {
     }
 }
 
+TEST_F(Select, KeysOnAnEmptyTree) {
+    for (UINT vk : {VK_ADD, VK_SUBTRACT, VK_DOWN, VK_UP, VK_HOME, VK_END, VK_NEXT, VK_PRIOR}) Key(vk);
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(Send(PVLTREEM_GETCARET), 0);
+    Key(VK_RETURN);
+    EXPECT_EQ(Codes(), std::vector<WORD>{PVLTREEN_LBUTTONDBLCLK + PVLTREEAREA_ITEM});
+}
+
 TEST_F(Select, ParentAnswersToVKeyToItem) {
     Create(PVLTREES_NOTIFY | PVLTREES_WANTKEYBOARDINPUT);
     AddLevels({0, 0, 1, 0});

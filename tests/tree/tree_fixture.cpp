@@ -86,4 +86,61 @@ std::vector<WORD> TreeTest::Codes() const {
     return out;
 }
 
+void TreeTest::MoveToShownParent() {
+    DestroyWindow(tree_);
+    delete parent_;
+    parent_ = ShownParent::Get();
+    Create();
+    SetForegroundWindow(parent_->hwnd());
+    pvltest::PumpMessages();
+}
+
+void TreeTest::LeaveShownParent() {
+    DestroyWindow(tree_);
+    parent_->onCommand = nullptr;
+    parent_->clear();
+    parent_ = nullptr;
+}
+
+pvltest::NotifyParent *ShownParent::parent_ = nullptr;
+
+// Other programs may run on the same window server at the same time: the parent stays on top
+// away from the corner where most windows open, so that presses at its points reach it.
+pvltest::NotifyParent *ShownParent::Get() {
+    if (!parent_) {
+        parent_ = new pvltest::NotifyParent(400, 300, WS_POPUP | WS_VISIBLE);
+        SetWindowPos(parent_->hwnd(), HWND_TOPMOST, 760, 560, 0, 0, SWP_NOSIZE);
+    }
+    return parent_;
+}
+
+bool ShownParent::TakeForeground() {
+    for (int i = 0; i < 100; i++) {
+        SetForegroundWindow(parent_->hwnd());
+        pvltest::PumpMessages();
+        if (GetForegroundWindow() == parent_->hwnd()) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+void ShownParent::Release() {
+    delete parent_;
+    parent_ = nullptr;
+}
+
+HBITMAP MakeBitmap(int cx, int cy, const std::function<COLORREF(int, int)> &color) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bm = CreateCompatibleBitmap(screen, cx, cy);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bm);
+    for (int y = 0; y < cy; y++) {
+        for (int x = 0; x < cx; x++) SetPixel(dc, x, y, color(x, y));
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return bm;
+}
+
 }  // namespace treetest

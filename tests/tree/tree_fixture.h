@@ -3,6 +3,7 @@
 #include "tree/pvltree.h"
 #include "tests/support/pvltest.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,31 @@ protected:
     std::vector<int> ShownItems() const;
     std::vector<WORD> Codes() const;
 
+    // Tests that need a shown window (WM_PAINT, real input through the thread's queue) move
+    // the tree into the suite's shown parent in SetUp and leave it in TearDown; the suite
+    // releases the parent in TearDownTestSuite (see ShownParent).
+    void MoveToShownParent();
+    void LeaveShownParent();
+
     pvltest::NotifyParent *parent_ = nullptr;
     HWND tree_ = nullptr;
     long gdiAtStart_ = 0;
 };
+
+// One shown popup parent for a whole suite: hiding a shown top-level window waits seconds
+// under wine, so it is shown once and destroyed when the suite ends.
+class ShownParent {
+public:
+    static pvltest::NotifyParent *Get();   // created at the first use
+    static void Release();
+    // Keyboard input goes to the foreground window, which another program may have taken.
+    static bool TakeForeground();
+
+private:
+    static pvltest::NotifyParent *parent_;
+};
+
+// A bitmap of the given size, each pixel from color(x, y); the caller deletes it.
+HBITMAP MakeBitmap(int cx, int cy, const std::function<COLORREF(int, int)> &color);
 
 }  // namespace treetest
