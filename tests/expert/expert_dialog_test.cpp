@@ -88,8 +88,6 @@ protected:
     }
     void SetUp() override {
         ASSERT_NE(hBwcc_, nullptr);
-        if (!PvlTabs_StyleInfo[PVLTABSSTYLE_WIZARD].fAvailable)
-            GTEST_SKIP() << "the Wizard style is not in this build yet";
     }
     void TearDown() override {
         if (IsWindow(hDlg_)) DestroyWindow(hDlg_);

@@ -170,8 +170,6 @@ TEST(ExpertStart, ProgramCarriesItsTemplatesPicturesAndTheTreeResources) {
 class ExpertRunning : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PvlTabs_StyleInfo[PVLTABSSTYLE_WIZARD].fAvailable)
-            GTEST_SKIP() << "the Wizard style is not in this build yet";
         program_ = std::make_unique<Process>(BinDir() + "pvlexpert.exe", BinDir());
         ASSERT_TRUE(program_->started());
         hDlg_ = program_->FindWindowByCaption(kCaption);
