@@ -66,6 +66,18 @@ void StyleStandardIIBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
 
 /* Modern */
 PVLTABS_DECLARE_STYLE_MODULE(StyleModernI)
+void StyleModernILeftV_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);
+void StyleModernILeftV_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
+void StyleModernILeftV_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
+HRGN StyleModernILeftV_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected);
+void StyleModernIRightV_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);
+void StyleModernIRightV_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
+void StyleModernIRightV_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
+HRGN StyleModernIRightV_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected);
+void StyleModernIBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent);
+void StyleModernIBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc);
+void StyleModernIBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc);
+HRGN StyleModernIBottom_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected);
 
 /* Wizard: fonts are the Standard style's */
 void StyleWizard_MeasureTab(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx, int *pcy);

@@ -17,6 +17,16 @@ extern "C" {
 #define PVLMODERN_ROW_PADDING 4
 /* Room between the end of the row and the scroll buttons. */
 #define PVLMODERN_BUTTON_GAP 6
+/* Width of a tab's cut or rounded outer corners. */
+#define PVLMODERN_CORNER 2
+/* How far the rows and the page area stand in from the control's edges, and how far a back
+   row's card is pulled in at its ends. */
+#define PVLMODERN_INSET 2
+/* How far the current tab stands out of its row, on each side. */
+#define PVLMODERN_ENLARGE 2
+
+/* The record of the current tab. */
+PVLTABS_TAB *StyleModernI_CurrentTab(PVLTABS_INSTANCE *ctl);
 
 /* Scrolling-row sizers of the top and bottom styles: (minimum width, row height). */
 void StyleModernI_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);
@@ -25,6 +35,10 @@ void StyleModernI_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
 /* The layout values every Modern style shares, for rows that run along or down the control;
    the caller adds its sizers, placers and buttons. */
 PVLSTYLE_LAYOUT StyleModernI_LayoutValues(BOOL fVertical);
+/* The whole layout of tabs on top, for a style that changes a step or two of it. */
+PVLSTYLE_LAYOUT StyleModernI_TopLayout(void);
+/* Places the two scroll buttons side by side after the end of the row, at y. */
+void StyleModernI_PlaceButtonsInRow(PVLTABS_INSTANCE *ctl, int y);
 
 /* Moves and grows the current tab, when it is shown, by the given amounts: it stands out of
    its row on the side away from the page and along the row. */
@@ -46,6 +60,13 @@ void StyleModernI_FillTabRect(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, int left
 void StyleModernI_PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_SIDE side, int iFirst, int iLast, int iRow);
 
 #ifdef __cplusplus
+}
+
+#include <initializer_list>
+
+/* Draws a polyline (its last point left out) with a pen. */
+static inline void PvlModern_Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
+    PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
 }
 #endif
 

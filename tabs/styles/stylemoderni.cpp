@@ -4,29 +4,20 @@
 // the enlargement of the current tab and the card behind a row on any side.
 #include "tabs/styles/stylemodern.h"
 
-#include <initializer_list>
+#include <algorithm>
 
-// Width of the cut corners of a tab.
-static const int CORNER = 2;
-// How far the rows and the page area stand in from the control's edges, and how far a back
-// row's card is pulled in at its ends.
-static const int INSET = 2;
-// How far the current tab stands out of its row, on each side.
-static const int ENLARGE = 2;
+static const int CORNER = PVLMODERN_CORNER;
+static const int INSET = PVLMODERN_INSET;
+static const int ENLARGE = PVLMODERN_ENLARGE;
 
-static inline int Min(int a, int b) { return a < b ? a : b; }
-static inline int Max(int a, int b) { return a > b ? a : b; }
+/* ---- Shared by the Modern modules ---- */
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
+extern "C" PVLTABS_TAB *StyleModernI_CurrentTab(PVLTABS_INSTANCE *ctl) {
     const int i = ctl->iCurrentTab;
     return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
 }
 
-static void Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
-    PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
-}
-
-/* ---- Shared by the Modern modules ---- */
+static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) { return StyleModernI_CurrentTab(ctl); }
 
 extern "C" void StyleModernI_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy) {
     PvlStyle_SizeScrollRowPadded(ctl, FALSE, cx, cy, PVLMODERN_TAB_PADDING);
@@ -175,7 +166,7 @@ int ShownLength(PVLSTYLE_SIDE side, const PVLTABS_TAB *t) { return IsVertical(si
 int PageSideV(PVLSTYLE_SIDE side, const PVLTABS_TAB *t) {
     const int v0 = PvlStyle_FrameV(side, t->x, t->y);
     const int v1 = PvlStyle_FrameV(side, t->x + t->cxNatural - 1, t->y + t->cyNatural - 1);
-    return Max(v0, v1) + 1;
+    return std::max<int>(v0, v1) + 1;
 }
 
 void FillFrameRect(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_SIDE side, const PVLTABS_TAB *selected, int u0, int v0,
@@ -207,8 +198,9 @@ extern "C" void StyleModernI_PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_
 
     // The gap where the current tab (front row) or the row's tabs flow into the card.
     const int curU = StartU(side, cur), curLen = ShownLength(side, cur);
-    const int gL = fFront ? Max(curU, L) : Max(StartU(side, first), L);
-    const int gR = fFront ? Min(curU + curLen - 1, R) : Min(StartU(side, last) + ShownLength(side, last) - 1, R);
+    const int gStart = fFront ? curU : StartU(side, first);
+    const int gEnd = fFront ? curU + curLen - 1 : StartU(side, last) + ShownLength(side, last) - 1;
+    const int gL = std::max<int>(gStart, L), gR = std::min<int>(gEnd, R);
     const bool fGap = !fFront || curLen != 0;
     const PVLTABS_TAB *gapColor = fFront ? cur : nullptr;
 
@@ -288,17 +280,17 @@ static void PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) {
     PvlStyle_RotateRows(ctl, iTab);
     // From the back row at the top down to the front row, every row flush with the margin.
     int y = INSET;
-    for (int r = Min(ctl->nRows, PVLTABS_MAXROWS) - 1; r >= 0; r--) {
+    for (int r = std::min<int>(ctl->nRows, PVLTABS_MAXROWS) - 1; r >= 0; r--) {
         int h = ctl->nRowValue2;
         // Without a page area the front tabs reach down to the baseline.
-        if (r == 0 && !ctl->fClientArea) h = Max(0, ctl->rcClient.bottom - INSET - y);
+        if (r == 0 && !ctl->fClientArea) h = std::max<int>(0, ctl->rcClient.bottom - INSET - y);
         PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], FALSE, INSET + ctl->leftMargin, y, h);
         y += h;
     }
 }
 
 static void PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
-    const int h = ctl->fClientArea ? ctl->nRowValue2 : Max(0, ctl->rcClient.bottom - 2 * INSET);
+    const int h = ctl->fClientArea ? ctl->nRowValue2 : std::max<int>(0, ctl->rcClient.bottom - 2 * INSET);
     PvlStyle_PlaceScrollRow(ctl, iTab, FALSE, INSET + ctl->leftMargin, INSET, h);
 }
 
@@ -306,18 +298,21 @@ static void EnlargeCurrent(PVLTABS_INSTANCE *ctl) {
     StyleModernI_Enlarge(ctl, -ENLARGE, -ENLARGE, 2 * ENLARGE, ENLARGE);
 }
 
-// The two buttons stand side by side after the row's end, bottom-aligned with the front row.
-static void PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+extern "C" void StyleModernI_PlaceButtonsInRow(PVLTABS_INSTANCE *ctl, int y) {
     const int x = ctl->cxRow + ctl->leftMargin + PVLMODERN_BUTTON_GAP;
-    const int y = cur->y + cur->cyNatural - ctl->cyButton;
     ctl->ptLeftButton.x = x;
     ctl->ptLeftButton.y = y;
     ctl->ptRightButton.x = x + ctl->cxButton;
     ctl->ptRightButton.y = y;
 }
 
-static PVLSTYLE_LAYOUT Layout() {
+// The buttons are bottom-aligned with the front row.
+static void PlaceButtons(PVLTABS_INSTANCE *ctl) {
+    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    StyleModernI_PlaceButtonsInRow(ctl, cur->y + cur->cyNatural - ctl->cyButton);
+}
+
+extern "C" PVLSTYLE_LAYOUT StyleModernI_TopLayout(void) {
     PVLSTYLE_LAYOUT def = StyleModernI_LayoutValues(FALSE);
     // Several rows keep the Standard sizes, 2 pixels wider than a scrolling row's.
     def.SizeRowsFixed = StyleStandard_SizeRowsFixed;
@@ -332,7 +327,7 @@ static PVLSTYLE_LAYOUT Layout() {
 }
 
 extern "C" void StyleModernI_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
-    static const PVLSTYLE_LAYOUT def = Layout();
+    static const PVLSTYLE_LAYOUT def = StyleModernI_TopLayout();
     PvlStyle_Layout(ctl, iTab, fShowCurrent, &def);
 }
 
@@ -363,10 +358,10 @@ static void PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
     const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural;
     // The bottom side stays open: the card closes it.
-    Line(hdc, ctl->hPenHighlight, {{x, y + H - 1}, {x, y + 2}, {x + 2, y}, {x + W - 2, y}});
-    Line(hdc, ctl->hPenBorder, {{x + W - 2, y + 1}, {x + W - 1, y + 2}, {x + W - 1, y + H}});
-    Line(hdc, ctl->hPenLight, {{x + 1, y + H - 1}, {x + 1, y + 2}, {x + 2, y + 1}, {x + W - 2, y + 1}});
-    Line(hdc, ctl->hPenShadow, {{x + W - 2, y + 2}, {x + W - 2, y + H}});
+    PvlModern_Line(hdc, ctl->hPenHighlight, {{x, y + H - 1}, {x, y + 2}, {x + 2, y}, {x + W - 2, y}});
+    PvlModern_Line(hdc, ctl->hPenBorder, {{x + W - 2, y + 1}, {x + W - 1, y + 2}, {x + W - 1, y + H}});
+    PvlModern_Line(hdc, ctl->hPenLight, {{x + 1, y + H - 1}, {x + 1, y + 2}, {x + 2, y + 1}, {x + W - 2, y + 1}});
+    PvlModern_Line(hdc, ctl->hPenShadow, {{x + W - 2, y + 2}, {x + W - 2, y + H}});
     SetRect(prcFace, x + 2, y + 2, x + W - 2, y + H);
 }
 
