@@ -133,6 +133,7 @@ static const PVLSTYLE_LAYOUT kLayout = {
     StyleStandard_SizeScrollRowFixed, StyleStandard_SizeScrollRow,
     StyleStandard_PlaceRows, StyleStandard_PlaceScrollRow,
     PlaceButtons,
+    0, nullptr,                   // no row inset, the current tab is not enlarged
 };
 
 extern "C" void StyleStandard_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {

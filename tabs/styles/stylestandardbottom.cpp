@@ -97,6 +97,7 @@ extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardBottomLayout = {
     StyleStandardBottom_SizeScrollRowFixed, StyleStandardBottom_SizeScrollRow,
     StyleStandardBottom_PlaceRows, StyleStandardBottom_PlaceScrollRow,
     StyleStandardBottom_PlaceButtons,
+    0, nullptr,                   // no row inset, the current tab is not enlarged
 };
 
 extern "C" void StyleStandardBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {

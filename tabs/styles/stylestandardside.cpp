@@ -128,6 +128,7 @@ extern "C" void StyleStandardRight_PlaceButtons(PVLTABS_INSTANCE *ctl) { PlaceBu
         FRAME, PVLSTYLE_ROW_OFFSET, END_ALLOWANCE, BUTTON_GAP,                                  \
         Module##_SizeRowsFixed, Module##_SizeRows, Module##_SizeScrollRowFixed, Module##_SizeScrollRow, \
         Module##_PlaceRows, Module##_PlaceScrollRow, Module##_PlaceButtons,                     \
+        0, nullptr,              /* no row inset, the current tab is not enlarged */            \
     }
 
 extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardLeftLayout = SIDE_LAYOUT(StyleStandardLeft);
