@@ -21,6 +21,17 @@ extern "C" {
 #define PVLSTYLE_ROW_PADDING 5
 /* Room a scroll button adds around its half of the arrow bitmap. */
 #define PVLSTYLE_BUTTON_PADDING 10
+/* Depth of a Standard card's frame and of the baseline beside the rows; also how far the current
+   tab reaches into its card. */
+#define PVLSTYLE_FRAME 3
+/* Room between the end of a Standard row and its scroll buttons. */
+#define PVLSTYLE_BUTTON_GAP 3
+
+/* The record of the current tab (of the first position while there is none). */
+static inline PVLTABS_TAB *PvlStyle_CurrentTab(PVLTABS_INSTANCE *ctl) {
+    const int i = ctl->iCurrentTab;
+    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
+}
 
 /* ---- Along/across access to a tab position ---- */
 
@@ -87,6 +98,18 @@ typedef struct tagPVLSTYLE_LAYOUT {
        change made by the placers themselves would pile up. */
     PVLSTYLE_BUTTONPLACER EnlargeCurrent;
 } PVLSTYLE_LAYOUT;
+
+/* The layout record of a Standard-family module whose sizers, placers and button placer are
+   named Module_SizeRowsFixed ... Module_PlaceButtons: minimum tab length longest + 10, row depth
+   deepest + 5, a row offset of 10, no inset, no enlargement; cEndAllowance is the row length
+   given up without a page area. */
+#define PVLSTYLE_STANDARD_LAYOUT(Module, fVertical, cEndAllowance)                                     \
+    {                                                                                                   \
+        fVertical, PVLSTYLE_TAB_PADDING, PVLSTYLE_ROW_PADDING, PVLSTYLE_FRAME, PVLSTYLE_ROW_OFFSET,     \
+        cEndAllowance, PVLSTYLE_BUTTON_GAP, Module##_SizeRowsFixed, Module##_SizeRows,                  \
+        Module##_SizeScrollRowFixed, Module##_SizeScrollRow, Module##_PlaceRows, Module##_PlaceScrollRow, \
+        Module##_PlaceButtons, 0, 0                                                                     \
+    }
 
 /* TRUE when the layout leaves room for visible scroll buttons. */
 static inline BOOL PvlStyle_ButtonsShown(const PVLTABS_INSTANCE *ctl) {
@@ -300,6 +323,23 @@ void StyleStandardIIBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFi
 
 #ifdef __cplusplus
 }
+
+#include <initializer_list>
+
+/* Draws a polyline given as a list of points (the last point is not drawn) with a pen. */
+static inline void PvlStyle_Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
+    PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
+}
+
+/* Defines Module_Paint, the paint skeleton, with Module_PaintRow painting a row with the given
+   tab painter and row frame. */
+#define PVLSTYLE_DEFINE_PAINT(Module, PaintTab, PaintRowFrame)                    \
+    static void Module##_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {    \
+        PvlStyle_PaintRow(ctl, hdc, iRow, PaintTab, PaintRowFrame);              \
+    }                                                                            \
+    extern "C" void Module##_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {             \
+        PvlStyle_Paint(ctl, hdc, Module##_PaintRow);                             \
+    }
 #endif
 
 #endif /* STYLECOMMON_H */

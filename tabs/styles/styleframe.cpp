@@ -3,7 +3,6 @@
 // baseline along the page side of a row.
 #include "tabs/styles/stylecommon.h"
 
-#include <initializer_list>
 
 namespace {
 
@@ -74,11 +73,6 @@ private:
 };
 
 bool IsVerticalSide(PVLSTYLE_SIDE side) { return side == PVLSTYLE_LEFT || side == PVLSTYLE_RIGHT; }
-
-const PVLTABS_TAB *CurrentTab(const PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
 
 // The card of a back row, or of the front row when its current tab is shown: open along the
 // gap, lines one pixel deep behind, two in front.
@@ -212,7 +206,7 @@ extern "C" void PvlStyle_PaintCardFrame(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE
                                         int iRow) {
     if (card->R <= card->L || card->B <= card->T) return;
     const Frame f(ctl, hdc, side);
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const bool fVertical = IsVerticalSide(side);
     const int curU = fVertical ? cur->y : cur->x;
     const int curLen = fVertical ? cur->cy : cur->cx;
@@ -253,7 +247,7 @@ extern "C" void PvlStyle_PaintBaseline(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_
     const Frame f(ctl, hdc, side);
     PaintBaselineLines(f, *line, fFront != FALSE);
     if (fFront) {
-        f.FillSelected(CurrentTab(ctl), line->rcStrip);
+        f.FillSelected(PvlStyle_CurrentTab(ctl), line->rcStrip);
     } else {
         f.Fill(line->gL + 2, line->T, line->gR - 1, line->T + 2);
         f.Fill(line->rcClear);

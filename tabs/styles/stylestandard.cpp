@@ -111,7 +111,7 @@ extern "C" void StyleStandard_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
 }
 
 // The two buttons stand side by side after the row's end, bottom-aligned with the front row.
-static void PlaceButtons(PVLTABS_INSTANCE *ctl) {
+static void StyleStandard_PlaceButtons(PVLTABS_INSTANCE *ctl) {
     const PVLTABS_TAB *cur = CurrentTab(ctl);
     const int x = ctl->cxRow + RowStart(ctl) + BUTTON_GAP;
     const int y = cur->y + cur->cyNatural - ctl->cyButton;
@@ -121,20 +121,8 @@ static void PlaceButtons(PVLTABS_INSTANCE *ctl) {
     ctl->ptRightButton.y = y;
 }
 
-static const PVLSTYLE_LAYOUT kLayout = {
-    FALSE,                        // rows run horizontally
-    PVLSTYLE_TAB_PADDING,         // minimum tab length: longest label + 10
-    PVLSTYLE_ROW_PADDING,         // row height: tallest tab + 5
-    FRAME,
-    PVLSTYLE_ROW_OFFSET,
-    2 * PVLSTYLE_ROW_OFFSET,      // without a page area the rows keep one offset free at each end
-    BUTTON_GAP,
-    StyleStandard_SizeRowsFixed, StyleStandard_SizeRows,
-    StyleStandard_SizeScrollRowFixed, StyleStandard_SizeScrollRow,
-    StyleStandard_PlaceRows, StyleStandard_PlaceScrollRow,
-    PlaceButtons,
-    0, nullptr,                   // no row inset, the current tab is not enlarged
-};
+// Without a page area the rows keep one row offset free at each end.
+static const PVLSTYLE_LAYOUT kLayout = PVLSTYLE_STANDARD_LAYOUT(StyleStandard, FALSE, 2 * PVLSTYLE_ROW_OFFSET);
 
 extern "C" void StyleStandard_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
     PvlStyle_Layout(ctl, iTab, fShowCurrent, &kLayout);

@@ -4,13 +4,7 @@
 // baseline the control is cleared. The page, if any, lies outside the control.
 #include "tabs/styles/stylecommon.h"
 
-static inline int Min(int a, int b) { return a < b ? a : b; }
-static inline int Max(int a, int b) { return a > b ? a : b; }
-
-static const PVLTABS_TAB *CurrentTab(const PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
+#include <algorithm>
 
 /* ---- Page areas: none on top, on the left and on the bottom ---- */
 
@@ -22,14 +16,14 @@ extern "C" void StyleStandardIIBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT 
 
 // The gap of a row's baseline: beside the current tab in front, beside the row's tabs behind,
 // within lo to hi along the row.
-static void SetGap(const PVLTABS_INSTANCE *ctl, PVLSTYLE_BASELINE *line, BOOL fVertical, int iFirst, int iLast,
+static void SetGap(PVLTABS_INSTANCE *ctl, PVLSTYLE_BASELINE *line, BOOL fVertical, int iFirst, int iLast,
                    int iRow, int lo, int hi) {
-    const PVLTABS_TAB *start = iRow == 0 ? CurrentTab(ctl) : &ctl->Tabs[iFirst];
-    const PVLTABS_TAB *end = iRow == 0 ? CurrentTab(ctl) : &ctl->Tabs[iLast];
+    const PVLTABS_TAB *start = iRow == 0 ? PvlStyle_CurrentTab(ctl) : &ctl->Tabs[iFirst];
+    const PVLTABS_TAB *end = iRow == 0 ? PvlStyle_CurrentTab(ctl) : &ctl->Tabs[iLast];
     const int startPos = fVertical ? start->y : start->x;
     const int endPos = fVertical ? end->y + end->cy : end->x + end->cx;
-    line->gL = Max(startPos, lo);
-    line->gR = Min(endPos - 1, hi);
+    line->gL = std::max<int>(startPos, lo);
+    line->gR = std::min<int>(endPos - 1, hi);
 }
 
 // The strip that joins the current tab to the page, 3 pixels shorter at the tab's ends.
@@ -109,17 +103,9 @@ extern "C" void StyleStandardIIBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC h
 
 /* ---- Painting ---- */
 
-#define STANDARD_II_PAINT(Module, PaintTab, PaintRowFrame)                               \
-    static void Module##_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {            \
-        PvlStyle_PaintRow(ctl, hdc, iRow, PaintTab, PaintRowFrame);                      \
-    }                                                                                    \
-    extern "C" void Module##_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {                     \
-        PvlStyle_Paint(ctl, hdc, Module##_PaintRow);                                     \
-    }
-
-STANDARD_II_PAINT(StyleStandardII, StyleStandard_PaintTab, StyleStandardII_PaintRowFrame)
-STANDARD_II_PAINT(StyleStandardIILeft, StyleStandardLeft_PaintTab, StyleStandardIILeft_PaintRowFrame)
-STANDARD_II_PAINT(StyleStandardIILeftV, StyleStandardLeftV_PaintTab, StyleStandardIILeft_PaintRowFrame)
-STANDARD_II_PAINT(StyleStandardIIRight, StyleStandardRight_PaintTab, StyleStandardIIRight_PaintRowFrame)
-STANDARD_II_PAINT(StyleStandardIIRightV, StyleStandardRightV_PaintTab, StyleStandardIIRight_PaintRowFrame)
-STANDARD_II_PAINT(StyleStandardIIBottom, StyleStandardBottom_PaintTab, StyleStandardIIBottom_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardII, StyleStandard_PaintTab, StyleStandardII_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardIILeft, StyleStandardLeft_PaintTab, StyleStandardIILeft_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardIILeftV, StyleStandardLeftV_PaintTab, StyleStandardIILeft_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardIIRight, StyleStandardRight_PaintTab, StyleStandardIIRight_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardIIRightV, StyleStandardRightV_PaintTab, StyleStandardIIRight_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardIIBottom, StyleStandardBottom_PaintTab, StyleStandardIIBottom_PaintRowFrame)

@@ -4,28 +4,11 @@
 // key map every style with tabs on the bottom.
 #include "tabs/styles/stylecommon.h"
 
-#include <initializer_list>
+#include <algorithm>
 
 // Width and height of the cut lower corners.
 static const int CHAMFER = 5;
 static const int CHAMFER_LONG = 6;
-// Depth of the card's frame and of the baseline above the rows; also how far the current tab
-// reaches up into its card.
-static const int FRAME = 3;
-// Room between the end of the row and the scroll buttons.
-static const int BUTTON_GAP = 3;
-
-static inline int Min(int a, int b) { return a < b ? a : b; }
-static inline int Max(int a, int b) { return a > b ? a : b; }
-
-static void Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
-    PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
-}
-
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
 
 /* ---- Sizing and placing ---- */
 
@@ -52,18 +35,18 @@ static int RowStart(const PVLTABS_INSTANCE *ctl) {
 
 // Where the front row stands: at the bottom with a page area, else 3 pixels below the top.
 static int FrontRowY(const PVLTABS_INSTANCE *ctl, int nRows) {
-    return ctl->fClientArea ? ctl->rcClient.bottom - FRAME - nRows * ctl->nRowValue2 : FRAME;
+    return ctl->fClientArea ? ctl->rcClient.bottom - PVLSTYLE_FRAME - nRows * ctl->nRowValue2 : PVLSTYLE_FRAME;
 }
 
 // From the front row down, each row shifted right by the row offset; without a page area the
 // farthest row reaches the control's bottom edge.
 extern "C" void StyleStandardBottom_PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) {
     PvlStyle_RotateRows(ctl, iTab);
-    const int rows = Max(1, Min(ctl->nRows, PVLTABS_MAXROWS));
+    const int rows = std::max<int>(1, std::min<int>(ctl->nRows, PVLTABS_MAXROWS));
     int y = FrontRowY(ctl, rows);
     for (int r = 0; r < rows; r++) {
         int h = ctl->nRowValue2;
-        if (r == rows - 1 && !ctl->fClientArea) h = Max(0, ctl->rcClient.bottom - y);
+        if (r == rows - 1 && !ctl->fClientArea) h = std::max<int>(0, ctl->rcClient.bottom - y);
         PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], FALSE,
                           RowStart(ctl) + ctl->nRowValue1 * r, y, h);
         y += h;
@@ -71,34 +54,23 @@ extern "C" void StyleStandardBottom_PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) {
 }
 
 extern "C" void StyleStandardBottom_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
-    const int h = ctl->fClientArea ? ctl->nRowValue2 : Max(0, ctl->rcClient.bottom - FRAME);
+    const int h = ctl->fClientArea ? ctl->nRowValue2 : std::max<int>(0, ctl->rcClient.bottom - PVLSTYLE_FRAME);
     PvlStyle_PlaceScrollRow(ctl, iTab, FALSE, RowStart(ctl), FrontRowY(ctl, 1), h);
 }
 
 // The two buttons stand side by side after the row's end, top-aligned with the front row.
 extern "C" void StyleStandardBottom_PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    const int x = ctl->cxRow + RowStart(ctl) + BUTTON_GAP;
-    const int y = CurrentTab(ctl)->y;
+    const int x = ctl->cxRow + RowStart(ctl) + PVLSTYLE_BUTTON_GAP;
+    const int y = PvlStyle_CurrentTab(ctl)->y;
     ctl->ptLeftButton.x = x;
     ctl->ptLeftButton.y = y;
     ctl->ptRightButton.x = x + ctl->cxButton;
     ctl->ptRightButton.y = y;
 }
 
-extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardBottomLayout = {
-    FALSE,                        // rows run horizontally
-    PVLSTYLE_TAB_PADDING,         // minimum tab length: longest label + 10
-    PVLSTYLE_ROW_PADDING,         // row height: tallest tab + 5
-    FRAME,
-    PVLSTYLE_ROW_OFFSET,
-    2 * PVLSTYLE_ROW_OFFSET,      // without a page area the rows keep one offset free at each end
-    BUTTON_GAP,
-    StyleStandardBottom_SizeRowsFixed, StyleStandardBottom_SizeRows,
-    StyleStandardBottom_SizeScrollRowFixed, StyleStandardBottom_SizeScrollRow,
-    StyleStandardBottom_PlaceRows, StyleStandardBottom_PlaceScrollRow,
-    StyleStandardBottom_PlaceButtons,
-    0, nullptr,                   // no row inset, the current tab is not enlarged
-};
+// Without a page area the rows keep one row offset free at each end.
+extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardBottomLayout =
+    PVLSTYLE_STANDARD_LAYOUT(StyleStandardBottom, FALSE, 2 * PVLSTYLE_ROW_OFFSET);
 
 extern "C" void StyleStandardBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
     PvlStyle_Layout(ctl, iTab, fShowCurrent, &PvlStyle_StandardBottomLayout);
@@ -107,8 +79,8 @@ extern "C" void StyleStandardBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL
 /* ---- Page area, bitmap, keys ---- */
 
 extern "C" void StyleStandardBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    SetRect(prc, FRAME, FRAME, ctl->rcClient.right - (ctl->nRows - 1) * ctl->nRowValue1 - FRAME,
-            CurrentTab(ctl)->y - FRAME);
+    SetRect(prc, PVLSTYLE_FRAME, PVLSTYLE_FRAME, ctl->rcClient.right - (ctl->nRows - 1) * ctl->nRowValue1 - PVLSTYLE_FRAME,
+            PvlStyle_CurrentTab(ctl)->y - PVLSTYLE_FRAME);
 }
 
 extern "C" void StyleStandardBottom_LoadScrollBitmap(PVLTABS_INSTANCE *ctl) {
@@ -131,7 +103,7 @@ extern "C" UINT StyleStandardBottom_MapKey(PVLTABS_INSTANCE *ctl, UINT vk) {
 // The current tab reaches up into its card.
 extern "C" HRGN StyleStandardBottom_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
-    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, e = fSelected ? FRAME : 0;
+    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, e = fSelected ? PVLSTYLE_FRAME : 0;
     const POINT pts[] = {{x, y - e}, {x, y + H - CHAMFER_LONG}, {x + CHAMFER, y + H}, {x + W - CHAMFER, y + H},
                          {x + W, y + H - CHAMFER_LONG}, {x + W, y - e}};
     return CreatePolygonRgn(pts, 6, ALTERNATE);
@@ -151,11 +123,11 @@ extern "C" void StyleStandardBottom_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC
 extern "C" void StyleStandardBottom_PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
     const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, d = Inset(ctl, iTab);
-    Line(hdc, ctl->hPenBorder, {{x, y}, {x, y + H - CHAMFER_LONG}, {x + CHAMFER, y + H - 1}, {x + W - CHAMFER_LONG, y + H - 1},
+    PvlStyle_Line(hdc, ctl->hPenBorder, {{x, y}, {x, y + H - CHAMFER_LONG}, {x + CHAMFER, y + H - 1}, {x + W - CHAMFER_LONG, y + H - 1},
                                 {x + W - 1, y + H - CHAMFER_LONG}, {x + W - 1, y - 1}});
-    for (int k = 1; k <= d - 1; k++) Line(hdc, ctl->hPenHighlight, {{x + k, y}, {x + k, y + H - CHAMFER}});
+    for (int k = 1; k <= d - 1; k++) PvlStyle_Line(hdc, ctl->hPenHighlight, {{x + k, y}, {x + k, y + H - CHAMFER}});
     for (int k = 0; k <= d - 2; k++)
-        Line(hdc, ctl->hPenShadow, {{x + 2 + k, y + H - CHAMFER}, {x + CHAMFER, y + H - 2 - k}, {x + W - CHAMFER_LONG, y + H - 2 - k},
+        PvlStyle_Line(hdc, ctl->hPenShadow, {{x + 2 + k, y + H - CHAMFER}, {x + CHAMFER, y + H - 2 - k}, {x + W - CHAMFER_LONG, y + H - 2 - k},
                                     {x + W - 2 - k, y + H - CHAMFER_LONG}, {x + W - 2 - k, y - 1}});
     SetRect(prcFace, x + d, y, x + W - d, y + H - d);
 }
@@ -176,7 +148,7 @@ extern "C" void StyleStandardBottom_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int
 extern "C" void StyleStandardBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
     const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int r = iRow, off = ctl->nRowValue1, rh = ctl->nRowValue2;
     const RECT &rc = ctl->rcClient;
 
@@ -191,13 +163,9 @@ extern "C" void StyleStandardBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc
         card.R = rc.right - (ctl->nRows - r) * off - 1;
         card.B = PvlStyle_FrameV(PVLSTYLE_BOTTOM, 0, rc.top - 1);
     }
-    card.gL = iRow == 0 ? Max(cur->x, card.L) : Max(first->x, card.L);
-    card.gR = iRow == 0 ? Min(cur->x + cur->cx - 1, card.R) : Min(last->x + last->cx - 1, card.R);
+    card.gL = iRow == 0 ? std::max<int>(cur->x, card.L) : std::max<int>(first->x, card.L);
+    card.gR = iRow == 0 ? std::min<int>(cur->x + cur->cx - 1, card.R) : std::min<int>(last->x + last->cx - 1, card.R);
     PvlStyle_PaintCardFrame(ctl, hdc, PVLSTYLE_BOTTOM, &card, iRow);
 }
 
-static void PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
-    PvlStyle_PaintRow(ctl, hdc, iRow, StyleStandardBottom_PaintTab, StyleStandardBottom_PaintRowFrame);
-}
-
-extern "C" void StyleStandardBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) { PvlStyle_Paint(ctl, hdc, PaintRow); }
+PVLSTYLE_DEFINE_PAINT(StyleStandardBottom, StyleStandardBottom_PaintTab, StyleStandardBottom_PaintRowFrame)

@@ -5,32 +5,15 @@
 // Standard II, notebook and Modern styles on the sides.
 #include "tabs/styles/stylecommon.h"
 
-#include <initializer_list>
+#include <algorithm>
 
 // Width and height of the cut corners of a side tab.
 static const int CHAMFER = 5;
 static const int CHAMFER_LONG = 6;
-// Depth of the card's frame and of the baseline beside the columns; also how far the current
-// tab reaches into its card.
-static const int FRAME = 3;
 // Column length given up without a page area, half at each end.
 static const int END_ALLOWANCE = 10;
-// Room between the end of the column and the scroll buttons.
-static const int BUTTON_GAP = 3;
 
-static inline int Min(int a, int b) { return a < b ? a : b; }
-static inline int Max(int a, int b) { return a > b ? a : b; }
-
-static void Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
-    PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
-}
-
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
-
-static int Rows(const PVLTABS_INSTANCE *ctl) { return Max(1, Min(ctl->nRows, PVLTABS_MAXROWS)); }
+static int Rows(const PVLTABS_INSTANCE *ctl) { return std::max<int>(1, std::min<int>(ctl->nRows, PVLTABS_MAXROWS)); }
 
 /* ---- Sizing: the Standard sizing with the length running down the column ---- */
 
@@ -82,10 +65,10 @@ static void PlaceColumns(PVLTABS_INSTANCE *ctl, int iTab, BOOL fRight) {
     const int rows = Rows(ctl), cw = ctl->nRowValue1;
     const int reachingRow = fRight ? rows - 1 : 0;
     int x = 0;
-    if (fRight) x = ctl->fClientArea ? ctl->rcClient.right - FRAME - cw * rows : FRAME;
+    if (fRight) x = ctl->fClientArea ? ctl->rcClient.right - PVLSTYLE_FRAME - cw * rows : PVLSTYLE_FRAME;
     for (int k = 0; k < rows; k++) {
         const int r = fRight ? k : rows - 1 - k;
-        const int w = !ctl->fClientArea && r == reachingRow ? Max(0, ctl->rcClient.right - FRAME - x) : cw;
+        const int w = !ctl->fClientArea && r == reachingRow ? std::max<int>(0, ctl->rcClient.right - PVLSTYLE_FRAME - x) : cw;
         PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], TRUE,
                           ColumnStart(ctl) + (rows - 1 - r) * ctl->nRowValue2, x, w);
         x += w;
@@ -95,8 +78,8 @@ static void PlaceColumns(PVLTABS_INSTANCE *ctl, int iTab, BOOL fRight) {
 static void PlaceScrollColumn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fRight) {
     const int cw = ctl->nRowValue1;
     int x = 0;
-    if (fRight) x = ctl->fClientArea ? ctl->rcClient.right - FRAME - cw : FRAME;
-    const int w = ctl->fClientArea ? cw : Max(0, ctl->rcClient.right - FRAME);
+    if (fRight) x = ctl->fClientArea ? ctl->rcClient.right - PVLSTYLE_FRAME - cw : PVLSTYLE_FRAME;
+    const int w = ctl->fClientArea ? cw : std::max<int>(0, ctl->rcClient.right - PVLSTYLE_FRAME);
     PvlStyle_PlaceScrollRow(ctl, iTab, TRUE, ColumnStart(ctl), x, w);
 }
 
@@ -108,9 +91,9 @@ extern "C" void StyleStandardRight_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTa
 // The two buttons stand one above the other below the column's end, aligned with the page side
 // of the front column.
 static void PlaceButtons(PVLTABS_INSTANCE *ctl, BOOL fRight) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int x = fRight ? cur->x : cur->x + cur->cxNatural - ctl->cxButton;
-    const int y = ctl->cxRow + ColumnStart(ctl) + BUTTON_GAP;
+    const int y = ctl->cxRow + ColumnStart(ctl) + PVLSTYLE_BUTTON_GAP;
     ctl->ptLeftButton.x = x;
     ctl->ptLeftButton.y = y;
     ctl->ptRightButton.x = x;
@@ -120,19 +103,9 @@ static void PlaceButtons(PVLTABS_INSTANCE *ctl, BOOL fRight) {
 extern "C" void StyleStandardLeft_PlaceButtons(PVLTABS_INSTANCE *ctl) { PlaceButtons(ctl, FALSE); }
 extern "C" void StyleStandardRight_PlaceButtons(PVLTABS_INSTANCE *ctl) { PlaceButtons(ctl, TRUE); }
 
-#define SIDE_LAYOUT(Module)                                                                     \
-    {                                                                                           \
-        TRUE,                    /* columns run down the control */                             \
-        PVLSTYLE_TAB_PADDING,    /* minimum tab height: tallest tab + 10 */                     \
-        PVLSTYLE_ROW_PADDING,    /* column width: widest tab + 5 */                             \
-        FRAME, PVLSTYLE_ROW_OFFSET, END_ALLOWANCE, BUTTON_GAP,                                  \
-        Module##_SizeRowsFixed, Module##_SizeRows, Module##_SizeScrollRowFixed, Module##_SizeScrollRow, \
-        Module##_PlaceRows, Module##_PlaceScrollRow, Module##_PlaceButtons,                     \
-        0, nullptr,              /* no row inset, the current tab is not enlarged */            \
-    }
-
-extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardLeftLayout = SIDE_LAYOUT(StyleStandardLeft);
-extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardRightLayout = SIDE_LAYOUT(StyleStandardRight);
+// Columns down the control: minimum tab height tallest + 10, column width widest + 5.
+extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardLeftLayout = PVLSTYLE_STANDARD_LAYOUT(StyleStandardLeft, TRUE, END_ALLOWANCE);
+extern "C" const PVLSTYLE_LAYOUT PvlStyle_StandardRightLayout = PVLSTYLE_STANDARD_LAYOUT(StyleStandardRight, TRUE, END_ALLOWANCE);
 
 extern "C" void StyleStandardLeft_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
     PvlStyle_Layout(ctl, iTab, fShowCurrent, &PvlStyle_StandardLeftLayout);
@@ -146,14 +119,14 @@ extern "C" void StyleStandardRight_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL 
 
 extern "C" void StyleStandardLeft_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
     const RECT &rc = ctl->rcClient;
-    SetRect(prc, ctl->nRowValue1 * ctl->nRows + rc.left + FRAME, (ctl->nRows - 1) * ctl->nRowValue2 + rc.top + FRAME,
-            rc.right - FRAME, rc.bottom - FRAME);
+    SetRect(prc, ctl->nRowValue1 * ctl->nRows + rc.left + PVLSTYLE_FRAME, (ctl->nRows - 1) * ctl->nRowValue2 + rc.top + PVLSTYLE_FRAME,
+            rc.right - PVLSTYLE_FRAME, rc.bottom - PVLSTYLE_FRAME);
 }
 
 extern "C" void StyleStandardRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
     const RECT &rc = ctl->rcClient;
-    SetRect(prc, rc.left + FRAME, (ctl->nRows - 1) * ctl->nRowValue2 + rc.top + FRAME, CurrentTab(ctl)->x - FRAME,
-            rc.bottom - FRAME);
+    SetRect(prc, rc.left + PVLSTYLE_FRAME, (ctl->nRows - 1) * ctl->nRowValue2 + rc.top + PVLSTYLE_FRAME, PvlStyle_CurrentTab(ctl)->x - PVLSTYLE_FRAME,
+            rc.bottom - PVLSTYLE_FRAME);
 }
 
 extern "C" void StyleStandardLeft_LoadScrollBitmap(PVLTABS_INSTANCE *ctl) {
@@ -190,7 +163,7 @@ extern "C" UINT StyleStandardRight_MapKey(PVLTABS_INSTANCE *ctl, UINT vk) {
 // The chamfers are on the side away from the page; the current tab reaches into its card.
 extern "C" HRGN StyleStandardLeft_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
-    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, e = fSelected ? FRAME : 0;
+    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, e = fSelected ? PVLSTYLE_FRAME : 0;
     const POINT pts[] = {{x + W + e, y}, {x + CHAMFER, y}, {x, y + CHAMFER}, {x, y + H - CHAMFER_LONG},
                          {x + CHAMFER, y + H - 1}, {x + CHAMFER, y + H}, {x + W + e, y + H}};
     return CreatePolygonRgn(pts, 7, ALTERNATE);
@@ -198,7 +171,7 @@ extern "C" HRGN StyleStandardLeft_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, 
 
 extern "C" HRGN StyleStandardRight_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
-    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, e = fSelected ? FRAME : 0;
+    const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, e = fSelected ? PVLSTYLE_FRAME : 0;
     const POINT pts[] = {{x - e, y}, {x + W - CHAMFER, y}, {x + W, y + CHAMFER}, {x + W, y + H - CHAMFER_LONG},
                          {x + W - CHAMFER, y + H - 1}, {x + W - CHAMFER, y + H}, {x - e, y + H}};
     return CreatePolygonRgn(pts, 7, ALTERNATE);
@@ -227,23 +200,23 @@ extern "C" void StyleStandardRight_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC 
 extern "C" void StyleStandardLeft_PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
     const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, d = Inset(ctl, iTab);
-    Line(hdc, ctl->hPenBorder, {{x + W - 1, y + H - 1}, {x + CHAMFER, y + H - 1}, {x, y + H - CHAMFER_LONG},
+    PvlStyle_Line(hdc, ctl->hPenBorder, {{x + W - 1, y + H - 1}, {x + CHAMFER, y + H - 1}, {x, y + H - CHAMFER_LONG},
                                 {x, y + CHAMFER}, {x + CHAMFER, y}, {x + W, y}});
     for (int k = 1; k <= d - 1; k++)
-        Line(hdc, ctl->hPenHighlight, {{x + k, y + H - CHAMFER_LONG}, {x + k, y + CHAMFER}, {x + CHAMFER, y + k}, {x + W, y + k}});
+        PvlStyle_Line(hdc, ctl->hPenHighlight, {{x + k, y + H - CHAMFER_LONG}, {x + k, y + CHAMFER}, {x + CHAMFER, y + k}, {x + W, y + k}});
     for (int k = 0; k <= d - 2; k++)
-        Line(hdc, ctl->hPenShadow, {{x + W - 1, y + H - 2 - k}, {x + CHAMFER, y + H - 2 - k}, {x + 1, y + H - CHAMFER_LONG - k}});
+        PvlStyle_Line(hdc, ctl->hPenShadow, {{x + W - 1, y + H - 2 - k}, {x + CHAMFER, y + H - 2 - k}, {x + 1, y + H - CHAMFER_LONG - k}});
     SetRect(prcFace, x + d, y + d, x + W, y + H - d);
 }
 
 extern "C" void StyleStandardRight_PaintOutline(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab, RECT *prcFace) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
     const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural, d = Inset(ctl, iTab);
-    Line(hdc, ctl->hPenBorder, {{x, y}, {x + W - CHAMFER_LONG, y}, {x + W - 1, y + CHAMFER},
+    PvlStyle_Line(hdc, ctl->hPenBorder, {{x, y}, {x + W - CHAMFER_LONG, y}, {x + W - 1, y + CHAMFER},
                                 {x + W - 1, y + H - CHAMFER_LONG}, {x + W - CHAMFER_LONG, y + H - 1}, {x - 1, y + H - 1}});
-    for (int k = 1; k <= d - 1; k++) Line(hdc, ctl->hPenHighlight, {{x, y + k}, {x + W - 4 - k, y + k}});
+    for (int k = 1; k <= d - 1; k++) PvlStyle_Line(hdc, ctl->hPenHighlight, {{x, y + k}, {x + W - 4 - k, y + k}});
     for (int k = 0; k <= d - 2; k++)
-        Line(hdc, ctl->hPenShadow, {{x + W - 5 - k, y + 2}, {x + W - 2 - k, y + CHAMFER}, {x + W - 2 - k, y + H - CHAMFER_LONG},
+        PvlStyle_Line(hdc, ctl->hPenShadow, {{x + W - 5 - k, y + 2}, {x + W - 2 - k, y + CHAMFER}, {x + W - 2 - k, y + H - CHAMFER_LONG},
                                     {x + W - CHAMFER_LONG, y + H - 2 - k}, {x - 1, y + H - 2 - k}});
     SetRect(prcFace, x, y + d, x + W - d, y + H - d);
 }
@@ -274,7 +247,7 @@ extern "C" void StyleStandardRight_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int 
 static void PaintColumnFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow, PVLSTYLE_SIDE side) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
     const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const RECT &rc = ctl->rcClient;
     const int r = iRow, off = ctl->nRowValue2, cw = ctl->nRowValue1, rows = ctl->nRows;
 
@@ -292,8 +265,8 @@ static void PaintColumnFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLa
         card.T = PvlStyle_FrameV(side, first->x - 1, 0);
         card.B = PvlStyle_FrameV(side, ctl->fClientArea ? cw * r + rc.left : rc.left, 0);
     }
-    card.gL = iRow == 0 ? Max(cur->y, card.L) : Max(first->y, card.L);
-    card.gR = iRow == 0 ? Min(cur->y + cur->cy - 1, card.R) : Min(last->y + last->cy - 1, card.R);
+    card.gL = iRow == 0 ? std::max<int>(cur->y, card.L) : std::max<int>(first->y, card.L);
+    card.gR = iRow == 0 ? std::min<int>(cur->y + cur->cy - 1, card.R) : std::min<int>(last->y + last->cy - 1, card.R);
     PvlStyle_PaintCardFrame(ctl, hdc, side, &card, iRow);
 }
 
@@ -305,13 +278,5 @@ extern "C" void StyleStandardRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc,
     PaintColumnFrame(ctl, hdc, iFirst, iLast, iRow, PVLSTYLE_RIGHT);
 }
 
-static void LeftPaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
-    PvlStyle_PaintRow(ctl, hdc, iRow, StyleStandardLeft_PaintTab, StyleStandardLeft_PaintRowFrame);
-}
-
-static void RightPaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
-    PvlStyle_PaintRow(ctl, hdc, iRow, StyleStandardRight_PaintTab, StyleStandardRight_PaintRowFrame);
-}
-
-extern "C" void StyleStandardLeft_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) { PvlStyle_Paint(ctl, hdc, LeftPaintRow); }
-extern "C" void StyleStandardRight_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) { PvlStyle_Paint(ctl, hdc, RightPaintRow); }
+PVLSTYLE_DEFINE_PAINT(StyleStandardLeft, StyleStandardLeft_PaintTab, StyleStandardLeft_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardRight, StyleStandardRight_PaintTab, StyleStandardRight_PaintRowFrame)

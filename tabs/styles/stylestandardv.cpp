@@ -4,7 +4,7 @@
 // layout, shapes, backgrounds and frames.
 #include "tabs/styles/stylecommon.h"
 
-static inline int Max(int a, int b) { return a > b ? a : b; }
+#include <algorithm>
 
 // The text runs upwards (escapement 90 degrees) on the left, downwards on the right.
 static const int ESCAPEMENT_UP = 900;
@@ -36,13 +36,13 @@ static void MeasureVerticalTab(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx
         case PVLTABS_GRAPH_RIGHTVALIGN:
         case PVLTABS_GRAPH_LEFT:
         case PVLTABS_GRAPH_RIGHT:
-            cx = Max(lw + 2, gw);
+            cx = std::max<int>(lw + 2, gw);
             cy = gh + margin + ll + 2;
             break;
         case PVLTABS_GRAPH_TOP:
         case PVLTABS_GRAPH_BOTTOM:
             cx = gw + margin + lw + 2;
-            cy = Max(ll + 2, gh);
+            cy = std::max<int>(ll + 2, gh);
             break;
         }
     }
@@ -150,13 +150,5 @@ extern "C" void StyleStandardRightV_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int
     PvlStyle_PaintTab(ctl, hdc, iTab, iRow, &kRightPainter);
 }
 
-static void LeftPaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
-    PvlStyle_PaintRow(ctl, hdc, iRow, StyleStandardLeftV_PaintTab, StyleStandardLeft_PaintRowFrame);
-}
-
-static void RightPaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
-    PvlStyle_PaintRow(ctl, hdc, iRow, StyleStandardRightV_PaintTab, StyleStandardRight_PaintRowFrame);
-}
-
-extern "C" void StyleStandardLeftV_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) { PvlStyle_Paint(ctl, hdc, LeftPaintRow); }
-extern "C" void StyleStandardRightV_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) { PvlStyle_Paint(ctl, hdc, RightPaintRow); }
+PVLSTYLE_DEFINE_PAINT(StyleStandardLeftV, StyleStandardLeftV_PaintTab, StyleStandardLeft_PaintRowFrame)
+PVLSTYLE_DEFINE_PAINT(StyleStandardRightV, StyleStandardRightV_PaintTab, StyleStandardRight_PaintRowFrame)
