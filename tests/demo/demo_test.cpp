@@ -150,7 +150,6 @@ void PressKeys(HWND hDlg, std::initializer_list<WORD> keys) {
     SetKeyboardState(saved);
 }
 
-bool IsStyleAvailable(int style) { return PvlTabs_GetStyleInfo()[style].fAvailable != 0; }
 
 const char* const kPageTitles[8] = {"Features", "Samples", "Samples", "Samples", "PvlTabs/DLL Wizard",
                                     "Information", "Other Products", "Ordering Information"};
@@ -267,15 +266,13 @@ TEST_F(DemoTest, MainTabsCarryTheirLabelsTooltipsColoursAndPages) {
         }
         PVLTABS_CONTROL ctl = {};
         PvlTabs_GetControlInfo(tabs, &ctl);
-        if (IsStyleAvailable(PVLTABSSTYLE_SPIRAL_RIGHT_V)) {   // refused until the style is built in
-            EXPECT_TRUE(ctl.fToolTips);
-            EXPECT_EQ(ctl.style, PVLTABSSTYLE_SPIRAL_RIGHT_V);
-            EXPECT_EQ(ctl.nRows, 3);
-            EXPECT_TRUE(ctl.fClientArea);
-            EXPECT_TRUE(ctl.fDialog);
-            EXPECT_TRUE(ctl.fBoldFont);
-            EXPECT_FALSE(ctl.fScrollable || ctl.fMultiline || ctl.fFixed || ctl.fFillComplete || ctl.fTextOnly);
-        }
+        EXPECT_TRUE(ctl.fToolTips);
+        EXPECT_EQ(ctl.style, PVLTABSSTYLE_SPIRAL_RIGHT_V);
+        EXPECT_EQ(ctl.nRows, 3);
+        EXPECT_TRUE(ctl.fClientArea);
+        EXPECT_TRUE(ctl.fDialog);
+        EXPECT_TRUE(ctl.fBoldFont);
+        EXPECT_FALSE(ctl.fScrollable || ctl.fMultiline || ctl.fFixed || ctl.fFillComplete || ctl.fTextOnly);
         // The tab control shows the 10-point tab font, the title the 16-point bold title font.
         LOGFONTA lf = {};
         GetObjectA(reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(hDlg, IDC_TITLE), WM_GETFONT, 0, 0)),
@@ -548,7 +545,6 @@ TEST_F(DemoTest, SampleControlsHaveTheirStylesAndSettings) {
             PVLTABS_CONTROL ctl = {};
             PvlTabs_GetControlInfo(tabs, &ctl);
             EXPECT_EQ(ctl.nTabs, row.nTabs);
-            if (!IsStyleAvailable(row.style)) continue;   // refused until the style is built in
             EXPECT_TRUE(ctl.fToolTips);
             EXPECT_EQ(ctl.style, row.style);
             EXPECT_EQ(ctl.nRows, row.nRows);
