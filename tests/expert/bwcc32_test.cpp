@@ -196,6 +196,8 @@ TEST_F(Bwcc32, DialogAndStaticsAreGrayAndShadesDrawOnlyTheirEdge) {
 TEST_F(Bwcc32, ShadeLetsTheMouseThroughToWhatItFrames) {
     ASSERT_NE(CreateLookDialog(), nullptr);
     EXPECT_EQ(SendMessageA(Item(17), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+    // Every program on the Wine desktop shares the screen: stay above them while probing it.
+    SetWindowPos(hDlg_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RECT rc;
     GetWindowRect(Item(19), &rc);
     POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};

@@ -331,25 +331,31 @@ TEST_F(ExpertProgram, RefusedSwitchPutsTheCaretBack) {
 using Step = std::function<void(HWND)>;
 std::vector<Step> g_steps;
 size_t g_nextStep;
+HWND g_hModal;                   // this thread's dialog: other programs may show the same caption
 const size_t kGraceTicks = 20;   // then a dialog that did not close is ended with -1
 
+INT_PTR CALLBACK ModalDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_INITDIALOG) g_hModal = hDlg;
+    return OptionsDlgProc(hDlg, msg, wParam, lParam);
+}
+
 void CALLBACK StepTimerProc(HWND, UINT, UINT_PTR idEvent, DWORD) {
-    HWND hDlg = FindWindowA(nullptr, kCaption);
-    if (!hDlg) return;
+    if (!IsWindow(g_hModal)) return;
     if (g_nextStep < g_steps.size()) {
-        g_steps[g_nextStep++](hDlg);
+        g_steps[g_nextStep++](g_hModal);
     } else if (++g_nextStep > g_steps.size() + kGraceTicks) {
         KillTimer(nullptr, idEvent);
-        EndDialog(hDlg, -1);
+        EndDialog(g_hModal, -1);
     }
 }
 
 INT_PTR RunModal(std::vector<Step> steps) {
     g_steps = std::move(steps);
     g_nextStep = 0;
+    g_hModal = nullptr;
     const UINT_PTR idTimer = SetTimer(nullptr, 0, 50, StepTimerProc);
     const INT_PTR result =
-        DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_OPTIONS), nullptr, OptionsDlgProc, 0);
+        DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_OPTIONS), nullptr, ModalDlgProc, 0);
     KillTimer(nullptr, idTimer);
     return result;
 }
