@@ -238,6 +238,7 @@ static const PVLSTYLE_LAYOUT kLayoutTop = {
     StyleStandard_SizeScrollRowFixed, StyleSimple_SizeScrollRow,
     PlaceRowsTop, PlaceScrollRowTop,
     PlaceButtonsTop,
+    0, nullptr,                   // no row inset, no enlarged current tab
 };
 
 static const PVLSTYLE_LAYOUT kLayoutBottom = {
@@ -252,6 +253,7 @@ static const PVLSTYLE_LAYOUT kLayoutBottom = {
     StyleStandard_SizeScrollRowFixed, StyleSimple_SizeScrollRow,
     PlaceRowsBottom, StyleSimpleBottom_PlaceScrollRow,
     StyleSimpleBottom_PlaceButtons,
+    0, nullptr,                   // no row inset, no enlarged current tab
 };
 
 extern "C" void StyleSimple_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {

@@ -169,6 +169,7 @@ static const PVLSTYLE_LAYOUT kLayoutBottom = {
     StyleSpiralBottom_PlaceRows,
     StyleSimpleBottom_PlaceScrollRow,   // starts one page step in without a page area
     StyleSimpleBottom_PlaceButtons,
+    0, nullptr,                   // no row inset, no enlarged current tab
 };
 
 extern "C" void StyleSpiralBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) {
