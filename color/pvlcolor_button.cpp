@@ -20,6 +20,10 @@ extern "C" BOOL PvlColor_CreateButton(PVLCOLOR_INSTANCE *inst) {
     if (!inst->hwndButton) return FALSE;
     inst->lpfnOldButton = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(inst->hwndButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PvlColor_ButtonProc)));
+    // A button that follows the control's enabled state starts from it: a control created
+    // disabled gets no WM_ENABLE that would disable it.
+    if (GetWindowLongA(inst->hwnd, GWL_STYLE) & PVLCOLORS_BUTTONENABLED)
+        EnableWindow(inst->hwndButton, IsWindowEnabled(inst->hwnd));
     PvlColor_UpdateButton(inst);
     return TRUE;
 }

@@ -39,7 +39,11 @@ static BOOL AddNames(PVLCOLOR_INSTANCE *inst, const char *names, const COLORREF 
 extern "C" LRESULT PvlColor_OnLoadColors(PVLCOLOR_INSTANCE *inst, BOOL fReset, const PVLCOLOR_LIST *list) {
     PVLCOLOR_LIST builtIn = {PvlColor_ModuleInstance(), MAKEINTRESOURCEA(IDS_PVLCOLOR_NAMES), kBuiltInColors};
     if (!list) list = &builtIn;
-    if (fReset) SendMessageA(inst->hwndCombo, CB_RESETCONTENT, 0, 0);
+    if (fReset) {
+        // The selection goes with the items, whatever the load brings.
+        SendMessageA(inst->hwndCombo, CB_RESETCONTENT, 0, 0);
+        PvlColor_UpdateButton(inst);
+    }
 
     char resource[kMaxNamesResource];
     const char *names = list->lpszNames;
@@ -49,9 +53,7 @@ extern "C" LRESULT PvlColor_OnLoadColors(PVLCOLOR_INSTANCE *inst, BOOL fReset, c
         names = resource;
     }
     if (!names) return TRUE;
-    const BOOL fLoaded = AddNames(inst, names, list->lpColors);
-    PvlColor_UpdateButton(inst);
-    return fLoaded;
+    return AddNames(inst, names, list->lpColors);
 }
 
 static int Distance(COLORREF a, COLORREF b) {

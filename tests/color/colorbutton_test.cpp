@@ -1,6 +1,7 @@
 // The colour combo's "..." button: geometry, enabled state, focus notifications, keyboard
 // moves, and the colour dialog it runs (through a stand-in, never a real modal dialog).
 #include "tests/color/colortest.h"
+#include "tests/color/colortest_ids.h"
 #include <vector>
 
 using colortest::Control;
@@ -128,6 +129,9 @@ TEST(ColorButton, EnabledOnlyWhileTheCustomItemIsSelected) {
         {PVLCOLORS_CUSTOM | PVLCOLORS_BUTTONENABLED, -1, true, true},
         {PVLCOLORS_CUSTOM | PVLCOLORS_BUTTONENABLED, 3, true, true},
         {PVLCOLORS_CUSTOM | PVLCOLORS_BUTTONENABLED, 0, false, false},
+        // Created disabled: no WM_ENABLE comes, the button starts disabled all the same.
+        {PVLCOLORS_CUSTOM | PVLCOLORS_BUTTONENABLED | WS_DISABLED, -1, false, false},
+        {PVLCOLORS_CUSTOM | WS_DISABLED, 0, false, false},
     };
     for (const Case &k : cases) {
         Control c(k.style);
@@ -150,6 +154,19 @@ TEST(ColorButton, ListChangesUpdateTheButton) {
     d.send(CB_SETCURSEL, 0);
     d.send(CB_RESETCONTENT);
     EXPECT_FALSE(IsWindowEnabled(d.button));
+
+    // A load that empties the list first takes the selection with it, even when the names
+    // cannot be loaded or there are none.
+    const PVLCOLOR_LIST missing = {GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDS_TEST_MISSING), nullptr};
+    const PVLCOLOR_LIST none = {GetModuleHandleA(nullptr), nullptr, nullptr};
+    for (const PVLCOLOR_LIST *list : {&missing, &none}) {
+        Control r(PVLCOLORS_CUSTOM);
+        r.send(CB_SETCURSEL, 0);
+        ASSERT_TRUE(IsWindowEnabled(r.button));
+        r.send(PVLCOLORM_LOADCOLORS, TRUE, reinterpret_cast<LPARAM>(list));
+        EXPECT_EQ(r.count(), 0);
+        EXPECT_FALSE(IsWindowEnabled(r.button)) << (list == &none ? "no names" : "missing resource");
+    }
 
     // A selection the user makes in the combo box (CBN_SELCHANGE) updates it too.
     Control e(PVLCOLORS_CUSTOM);
