@@ -10,8 +10,9 @@ extern "C" HBITMAP PvlDecorBitmap_ChooseBitmap(HBITMAP *lpBitmaps, int cx, int c
     HBITMAP fitting = nullptr, nearest = nullptr;
     int fittingSlack = INT_MAX, nearestSlack = INT_MAX;
     for (HBITMAP *p = lpBitmaps; *p; p++) {
+        // Any other kind of object would describe itself in other terms than a size.
         BITMAP bm;
-        if (!GetObjectA(*p, sizeof bm, &bm)) return nullptr;
+        if (GetObjectType(*p) != OBJ_BITMAP || !GetObjectA(*p, sizeof bm, &bm)) return nullptr;
         const int dx = cx - bm.bmWidth, dy = cy - bm.bmHeight;
         const int slack = dx + dy;
         if (dx >= 0 && dy >= 0 && slack < fittingSlack) {

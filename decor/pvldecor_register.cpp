@@ -6,7 +6,7 @@
 static HINSTANCE g_hInstDecor;
 
 // The source name the registration traces carry.
-static const char kSource[] = "PVLDEC1";
+static const char kSource[] = "Pvldec1";
 
 namespace {
 

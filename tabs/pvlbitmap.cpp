@@ -154,7 +154,9 @@ void WINAPI PvlReplaceBitmapColor(HBITMAP hbm, COLORREF crFrom, COLORREF crTo) {
     DeleteObject(hbmMask);
 }
 
-void WINAPI PvlDisableBitmap(HBITMAP hbm) {
+// The embossed look: the outline of the pixels that differ from pixel (0, 0), lit at the lower
+// right and shaded at the upper left, on the bitmap's own background colour or on *pcrGround.
+static void Emboss(HBITMAP hbm, const COLORREF *pcrGround) {
     BITMAP bm;
     if (!GetBitmapInfo(hbm, &bm)) return;
     const int w = bm.bmWidth, h = bm.bmHeight;
@@ -184,6 +186,7 @@ void WINAPI PvlDisableBitmap(HBITMAP hbm) {
 
             DWORD *px = static_cast<DWORD *>(pvBits);
             const DWORD bg = px[0] & 0xFFFFFF;
+            const DWORD ground = pcrGround ? ColorToDib(*pcrGround) : bg;
             const DWORD highlight = ColorToDib(GetSysColor(COLOR_BTNHIGHLIGHT));
             const DWORD shadow = ColorToDib(GetSysColor(COLOR_BTNSHADOW));
             std::vector<unsigned char> fg(static_cast<size_t>(w) * h);
@@ -194,7 +197,7 @@ void WINAPI PvlDisableBitmap(HBITMAP hbm) {
                 for (int x = 0; x < w; ++x) {
                     const bool self = fg[(size_t)y * w + x];
                     const bool next = fgBelowRight(x, y);
-                    DWORD out = bg;
+                    DWORD out = ground;
                     if (self && !next) out = highlight;
                     else if (!self && next) out = shadow;
                     px[(size_t)y * w + x] = out;
@@ -205,6 +208,10 @@ void WINAPI PvlDisableBitmap(HBITMAP hbm) {
     }
     DeleteObject(hbmWork);
 }
+
+void WINAPI PvlDisableBitmap(HBITMAP hbm) { Emboss(hbm, nullptr); }
+
+void WINAPI PvlEmbossBitmap(HBITMAP hbm, COLORREF crGround) { Emboss(hbm, &crGround); }
 
 HBITMAP WINAPI PvlCopyBitmap(HBITMAP hbm) {
     BITMAP bm;

@@ -25,6 +25,9 @@ BOOL WINAPI PvlCenterWindow(HWND hwnd);
 /* Bitmap helpers */
 void WINAPI PvlReplaceBitmapColor(HBITMAP hbm, COLORREF crFrom, COLORREF crTo);
 void WINAPI PvlDisableBitmap(HBITMAP hbm);
+/* PvlDisableBitmap's look on a ground of crGround instead of the bitmap's background colour
+   (the decoration controls put their disabled pictures on the button face). */
+void WINAPI PvlEmbossBitmap(HBITMAP hbm, COLORREF crGround);
 HBITMAP WINAPI PvlCopyBitmap(HBITMAP hbm);
 void WINAPI PvlDrawBitmapButton(HWND hwndNotify, const DRAWITEMSTRUCT *pdis, HBITMAP hbm, int nPlacement);
 void WINAPI PvlFillSolidRect(HDC hdc, int x, int y, int cx, int cy, COLORREF color);

@@ -129,9 +129,14 @@ TEST(DecorBitmap, BestFitFromTheList) {
     HBITMAP empty[] = {nullptr};
     EXPECT_EQ(PvlDecorBitmap_ChooseBitmap(empty, 80, 80), nullptr);
     EXPECT_EQ(PvlDecorBitmap_ChooseBitmap(nullptr, 80, 80), nullptr);
-    // A bitmap whose size cannot be read ends the search.
+    // A bitmap whose size cannot be read ends the search: a handle that is none, or another
+    // kind of GDI object.
     HBITMAP broken[] = {square, reinterpret_cast<HBITMAP>(static_cast<ULONG_PTR>(0x1234)), wide, nullptr};
     EXPECT_EQ(PvlDecorBitmap_ChooseBitmap(broken, 80, 80), nullptr);
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
+    HBITMAP notBitmaps[] = {square, reinterpret_cast<HBITMAP>(brush), wide, nullptr};
+    EXPECT_EQ(PvlDecorBitmap_ChooseBitmap(notBitmaps, 80, 80), nullptr);
+    DeleteObject(brush);
 
     // The control paints the best fit when it has no single bitmap.
     Picture p(PVLDBMPS_TOPLEFT, nullptr, 80, 80);
@@ -180,6 +185,20 @@ TEST(DecorBitmap, TransparentAndDisabledLooks) {
         }
         EXPECT_EQ(decortest::BitmapPixel(hbm, 0, 0), kGreen);   // the caller's bitmap is untouched
     }
+
+    // A picture on white, the usual highlight colour: the outline stays lit, the rest is face.
+    HBITMAP onWhite = MakeBitmap(20, 20, RGB(255, 255, 255), {5, 5, 15, 15}, kRed);
+    Picture p(PVLDBMPS_DISABLED | WS_DISABLED, onWhite, 20, 20);
+    auto dib = pvltest::Render(p.hwnd);
+    struct Probe {
+        int x, y;
+        COLORREF color;
+    } probes[] = {{0, 0, GetSysColor(COLOR_BTNFACE)},      {10, 10, GetSysColor(COLOR_BTNFACE)},
+                  {19, 19, GetSysColor(COLOR_BTNFACE)},    {14, 14, GetSysColor(COLOR_BTNHIGHLIGHT)},
+                  {14, 8, GetSysColor(COLOR_BTNHIGHLIGHT)}, {4, 4, GetSysColor(COLOR_BTNSHADOW)}};
+    for (const Probe &probe : probes) EXPECT_EQ(dib->pixel(probe.x, probe.y), probe.color) << probe.x << "," << probe.y;
+    DestroyWindow(p.hwnd);
+    DeleteObject(onWhite);
     DeleteObject(hbm);
     DeleteObject(brush);
 }

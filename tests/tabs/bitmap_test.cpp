@@ -195,28 +195,33 @@ TEST_F(BitmapHelpers, DisabledLookOutlinesTheForegroundInHighlightAndShadow) {
           "...."}},
     };
     const COLORREF kHighlight = Sys(COLOR_BTNHIGHLIGHT), kShadow = Sys(COLOR_BTNSHADOW);
+    // PvlEmbossBitmap draws the same outline on a ground of its own instead of the background.
+    const COLORREF kGround = RGB(200, 180, 20);
     for (const auto &format : kFormats) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(format.name) + ": " + c.name);
-            const int w = (int)c.picture[0].size(), h = (int)c.picture.size();
-            HBITMAP hbm = format.make(w, h);
-            std::vector<std::pair<Rect, COLORREF>> blocks;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (c.picture[y][x] == '#') blocks.push_back({{x, y, x + 1, y + 1}, kInk});
-            // The background is whatever pixel (0, 0) holds, foreground or not.
-            const COLORREF bg = c.picture[0][0] == '#' ? kInk : kKey;
-            Paint(hbm, kKey, blocks);
-            PvlDisableBitmap(hbm);
-            const auto after = Pixels(hbm);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
-                    const char e = c.expected[y][x];
-                    const COLORREF want = e == 'H' ? kHighlight : e == 'S' ? kShadow : bg;
-                    EXPECT_EQ(after[y][x], want);
-                }
-            DeleteObject(hbm);
+        for (const bool onGround : {false, true}) {
+            for (const auto &c : cases) {
+                SCOPED_TRACE(std::string(format.name) + ": " + c.name + (onGround ? ", on a ground" : ""));
+                const int w = (int)c.picture[0].size(), h = (int)c.picture.size();
+                HBITMAP hbm = format.make(w, h);
+                std::vector<std::pair<Rect, COLORREF>> blocks;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (c.picture[y][x] == '#') blocks.push_back({{x, y, x + 1, y + 1}, kInk});
+                // The background is whatever pixel (0, 0) holds, foreground or not.
+                const COLORREF bg = c.picture[0][0] == '#' ? kInk : kKey;
+                Paint(hbm, kKey, blocks);
+                if (onGround) PvlEmbossBitmap(hbm, kGround);
+                else PvlDisableBitmap(hbm);
+                const auto after = Pixels(hbm);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+                        const char e = c.expected[y][x];
+                        const COLORREF want = e == 'H' ? kHighlight : e == 'S' ? kShadow : onGround ? kGround : bg;
+                        EXPECT_EQ(after[y][x], want);
+                    }
+                DeleteObject(hbm);
+            }
         }
     }
 }
