@@ -2,6 +2,7 @@
 // moves, and the colour dialog it runs (through a stand-in, never a real modal dialog).
 #include "tests/color/colortest.h"
 #include "tests/color/colortest_ids.h"
+#include <memory>
 #include <vector>
 
 using colortest::Control;
@@ -359,4 +360,35 @@ TEST(ColorButton, NothingReachesTheParentOnceDestroyed) {
         ASSERT_GE(DestroyMark::notesAtDestroy, 0);
         EXPECT_EQ(static_cast<int>(c.parent.notes.size()), DestroyMark::notesAtDestroy) << onButton;
     }
+}
+
+TEST(ColorButton, ControlDestroyedWhileTheColourDialogIsOpen) {
+    // The parent may close the control while the dialog runs; what the dialog answers then
+    // belongs to no control, least of all to one made in its place.
+    static HWND s_closed;
+    static std::unique_ptr<Control> s_successor;
+    struct Closing {
+        static BOOL WINAPI Call(LPCHOOSECOLORA cc) {
+            DestroyWindow(s_closed);
+            s_successor = std::make_unique<Control>(PVLCOLORS_CUSTOM | PVLCOLORS_CHOOSECOLOR);
+            s_successor->send(CB_SETCURSEL, 0);
+            cc->rgbResult = RGB(12, 34, 56);
+            return TRUE;
+        }
+    };
+    BOOL (WINAPI *saved)(LPCHOOSECOLORA) = PvlColor_lpfnChooseColor;
+    PvlColor_lpfnChooseColor = Closing::Call;
+    {
+        Control c(PVLCOLORS_CUSTOM | PVLCOLORS_CHOOSECOLOR);
+        c.send(CB_SETCURSEL, 0);
+        s_closed = c.hwnd;
+        c.parent.clear();
+        SendMessageA(c.button, BM_CLICK, 0, 0);
+        EXPECT_FALSE(IsWindow(c.hwnd));
+        ASSERT_TRUE(s_successor);
+        EXPECT_EQ(static_cast<COLORREF>(s_successor->send(PVLCOLORM_GETCUSTOMCOLOR)), static_cast<COLORREF>(-100));
+        EXPECT_EQ(c.parent.count(PVLCOLORN_CUSTOMBUTTON), 0);
+    }
+    PvlColor_lpfnChooseColor = saved;
+    s_successor.reset();
 }
