@@ -58,6 +58,9 @@ extern BOOL (WINAPI *PvlColor_lpfnChooseColor)(LPCHOOSECOLORA);
 BOOL PvlColor_IsNewLook(const PVLCOLOR_INSTANCE *inst);
 COLORREF PvlColor_ResolveItem(const PVLCOLOR_INSTANCE *inst, COLORREF data);
 LRESULT PvlColor_SendToParent(PVLCOLOR_INSTANCE *inst, UINT msg, WPARAM wParam, LPARAM lParam);
+/* TRUE while hwnd still holds inst: a parent answering a notification, or a modal loop, may
+   destroy the control and free its record. */
+BOOL PvlColor_IsAlive(HWND hwnd, const PVLCOLOR_INSTANCE *inst);
 void PvlColor_Notify(PVLCOLOR_INSTANCE *inst, int code);
 
 /* List (pvlcolor_list.cpp) */

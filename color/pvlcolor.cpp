@@ -53,6 +53,10 @@ extern "C" LRESULT PvlColor_SendToParent(PVLCOLOR_INSTANCE *inst, UINT msg, WPAR
     return SendMessageA(parent, msg, wParam, lParam);
 }
 
+extern "C" BOOL PvlColor_IsAlive(HWND hwnd, const PVLCOLOR_INSTANCE *inst) {
+    return IsWindow(hwnd) && GetWindowLongPtrA(hwnd, 0) == reinterpret_cast<LONG_PTR>(inst);
+}
+
 extern "C" void PvlColor_Notify(PVLCOLOR_INSTANCE *inst, int code) {
     const WORD id = static_cast<WORD>(GetWindowLongPtrA(inst->hwnd, GWLP_ID));
     PvlColor_SendToParent(inst, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(inst->hwnd));
@@ -163,11 +167,13 @@ static LRESULT OnChildCommand(PVLCOLOR_INSTANCE *inst, WPARAM wParam, LPARAM lPa
         return 0;
     }
     if (child && child == inst->hwndCombo) {
+        HWND hwnd = inst->hwnd;
         switch (HIWORD(wParam)) {
         case CBN_KILLFOCUS: PvlColor_Notify(inst, PVLCOLORN_KILLFOCUS); break;
         case CBN_SETFOCUS: PvlColor_Notify(inst, PVLCOLORN_SETFOCUS); break;
         case CBN_SELCHANGE: PvlColor_UpdateButton(inst); break;
         }
+        if (!PvlColor_IsAlive(hwnd, inst)) return 0;
     }
     PvlColor_SendToParent(inst, WM_COMMAND, wParam, lParam);
     return 0;

@@ -57,9 +57,8 @@ static BOOL ChooseItemColor(PVLCOLOR_INSTANCE *inst) {
     if (GetWindowLongA(inst->hwnd, GWL_STYLE) & PVLCOLORS_SOLIDCOLORS) cc.Flags |= CC_PREVENTFULLOPEN;
     HWND hwnd = inst->hwnd;
     if (!PvlColor_lpfnChooseColor(&cc)) return FALSE;
-    // The dialog runs its own message loop, in which the control may have been destroyed and
-    // its record freed.
-    if (!IsWindow(hwnd) || GetWindowLongPtrA(hwnd, 0) != reinterpret_cast<LONG_PTR>(inst)) return FALSE;
+    // The dialog runs its own message loop, in which the control may have been destroyed.
+    if (!PvlColor_IsAlive(hwnd, inst)) return FALSE;
 
     if (data == PVLCOLOR_CUSTOMITEM) inst->colorCustom = cc.rgbResult;
     else if (data == PVLCOLOR_DEFAULTITEM) inst->colorDefault = cc.rgbResult;

@@ -392,3 +392,32 @@ TEST(ColorButton, ControlDestroyedWhileTheColourDialogIsOpen) {
     PvlColor_lpfnChooseColor = saved;
     s_successor.reset();
 }
+
+TEST(ColorButton, ParentClosingTheControlOnItsFocusLoss) {
+    // An in-place editor closes on losing the focus. The combo box's own notification, which
+    // would follow the control's, is then no longer passed on, even with a control made anew.
+    Control c(PVLCOLORS_CUSTOM);
+    HWND other = CreateWindowA("BUTTON", "x", WS_CHILD | WS_VISIBLE, 0, 200, 30, 20, c.parent.hwnd(), nullptr, nullptr, nullptr);
+    SetActiveWindow(c.parent.hwnd());
+    SetFocus(c.combo);
+    ASSERT_EQ(GetFocus(), c.combo);
+    HWND successor = nullptr;
+    const HWND closing = c.hwnd, oldCombo = c.combo;
+    c.parent.clear();
+    c.parent.onCommand = [&](const pvltest::Notification &note) {
+        if (note.hwndCtl != closing || note.code != PVLCOLORN_KILLFOCUS) return;
+        DestroyWindow(closing);
+        successor = CreateWindowA(PVLCOLOR_CLASS_GLOBAL, "", WS_CHILD | PVLCOLORS_CUSTOM, 0, 0, 100, 100,
+                                  c.parent.hwnd(), nullptr, nullptr, nullptr);
+    };
+    SetFocus(other);
+    c.parent.onCommand = nullptr;
+    EXPECT_FALSE(IsWindow(closing));
+    ASSERT_TRUE(successor);
+    EXPECT_EQ(c.parent.count(PVLCOLORN_KILLFOCUS), 1);
+    for (const auto &note : c.parent.notes) {
+        EXPECT_FALSE(note.hwndCtl == oldCombo && note.code == CBN_KILLFOCUS);
+    }
+    DestroyWindow(successor);
+    DestroyWindow(other);
+}
