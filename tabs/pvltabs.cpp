@@ -2,6 +2,20 @@
 // and destruction, fonts, the redraw switch, colour forwarding, and the routing of every other
 // message to its handler (tabs and settings, layout, painting, input live in their own files).
 #include "tabs/pvltabs_internal.h"
+#include <cstddef>
+
+// Applications declare these records themselves (the generated C code even as constants), so
+// their layout on 32-bit Windows is part of the interface.
+#ifndef _WIN64
+static_assert(sizeof(PVLTABS_CONTROL) == 156, "PVLTABS_CONTROL layout");
+static_assert(offsetof(PVLTABS_CONTROL, fToolTips) == 72, "PVLTABS_CONTROL 16-bit members");
+static_assert(offsetof(PVLTABS_CONTROL, nTabs) == 96, "PVLTABS_CONTROL results");
+static_assert(sizeof(PVLTABS_TAB) == 84, "PVLTABS_TAB layout");
+static_assert(offsetof(PVLTABS_TAB, x) == 48, "PVLTABS_TAB control-owned members");
+static_assert(offsetof(PVLTABS_TAB, lpszLabel) == 72, "PVLTABS_TAB texts");
+static_assert(sizeof(PVLTABS_COLORS) == 24, "PVLTABS_COLORS layout");
+static_assert(sizeof(PVLTABS_STYLEINFO) == 16, "PVLTABS_STYLEINFO layout");
+#endif
 
 namespace {
 
@@ -93,7 +107,13 @@ LRESULT OnCreate(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
     ctl->fRedraw = TRUE;
 
     const int style = LOBYTE(LOWORD(cs->style));
-    if (style >= PVLTABS_NSTYLES || !PvlTabs_StyleInfo[style].fAvailable) return -1;
+    if (style >= PVLTABS_NSTYLES || !PvlTabs_StyleInfo[style].fAvailable) {
+        // The window goes without WM_DESTROY on some systems: undo here what destruction would.
+        if (ctl->hComCtl32) FreeLibrary(ctl->hComCtl32);
+        ctl->hComCtl32 = nullptr;
+        RemovePropA(hwnd, PVLTABS_PROP_TABCONTROL);
+        return -1;
+    }
     ctl->style = style;
     const LONG_PTR windowStyle = GetWindowLongPtrA(hwnd, GWL_STYLE);
     SetWindowLongPtrA(hwnd, GWL_STYLE, (windowStyle & ~static_cast<LONG_PTR>(0xFFFF)) |

@@ -146,6 +146,52 @@ TEST(Creation, UnavailableStyleIsRefused) {
     DestroyWindow(tabs);
 }
 
+namespace {
+
+// What a refused control still holds when its window goes; the system may destroy such a
+// window without WM_DESTROY.
+struct RefusedRemains {
+    bool seen = false;
+    bool library = false;
+    bool property = false;
+};
+RefusedRemains g_refused;
+
+LRESULT CALLBACK WatchingTabsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCDESTROY) {
+        const LONG_PTR value = GetWindowLongPtrA(hwnd, 0);
+        const auto *ctl = value && value != -1 ? reinterpret_cast<const PVLTABS_INSTANCE *>(value) : nullptr;
+        g_refused.seen = true;
+        g_refused.library = ctl && ctl->hComCtl32;
+        g_refused.property = GetPropA(hwnd, PVLTABS_PROP_TABCONTROL) != nullptr;
+    }
+    return PvlTabs_WindowProc(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST(Creation, RefusedCreationKeepsNothingLoaded) {
+    tabstest::RegisterLibrary();
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = WatchingTabsProc;
+    wc.cbWndExtra = sizeof(LONG_PTR);
+    wc.hInstance = Instance();
+    wc.lpszClassName = "WatchedTabControl";
+    ASSERT_TRUE(RegisterClassA(&wc));
+    tabstest::ScopedStyleInfo unavailable(1, 0x2F, 0);
+    for (DWORD style : {DWORD{25}, DWORD{PVLTABSSTYLE_STANDARD_LEFT}}) {
+        SCOPED_TRACE(style);
+        g_refused = RefusedRemains();
+        EXPECT_EQ(CreateWindowExA(0, "WatchedTabControl", "", WS_POPUP | style, 0, 0, 100, 80, nullptr, nullptr,
+                                  Instance(), nullptr),
+                  nullptr);
+        EXPECT_TRUE(g_refused.seen);
+        EXPECT_FALSE(g_refused.library) << "COMCTL32.DLL stays loaded";
+        EXPECT_FALSE(g_refused.property);
+    }
+    UnregisterClassA("WatchedTabControl", Instance());
+}
+
 TEST(Creation, DialogEditorHostGetsFourSampleTabs) {
     tabstest::RegisterLibrary();
     RecordingWindow editor("DlgEdit");
