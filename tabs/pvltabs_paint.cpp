@@ -51,20 +51,54 @@ static void Paint(PVLTABS_INSTANCE *ctl, HDC hdc, BOOL fErase) {
     ctl->hbrBackground = nullptr;
 }
 
+// Clip regions are given in device units, the tabs in the control's own coordinates: the two
+// agree only where the DC's logical origin is its device origin and nothing scales.
+static BOOL KeepsControlCoordinates(HDC hdc) {
+    POINT pts[2] = {{0, 0}, {1, 1}};
+    if (!LPtoDP(hdc, pts, 2)) return FALSE;
+    return pts[0].x == 0 && pts[0].y == 0 && pts[1].x == 1 && pts[1].y == 1;
+}
+
+// Paints into a bitmap that starts as a copy of what the caller's DC holds under the control
+// (so that an active page's area stays as it was) and copies the result back through the
+// caller's mapping and clip region. FALSE when the bitmap cannot be made.
+static BOOL PaintThroughBitmap(PVLTABS_INSTANCE *ctl, HDC hdc) {
+    const int cx = ctl->rcClient.right - ctl->rcClient.left, cy = ctl->rcClient.bottom - ctl->rcClient.top;
+    if (cx <= 0 || cy <= 0) return FALSE;
+    HDC mem = CreateCompatibleDC(hdc);
+    HBITMAP hbm = mem ? CreateCompatibleBitmap(hdc, cx, cy) : nullptr;
+    if (!hbm) {
+        if (mem) DeleteDC(mem);
+        return FALSE;
+    }
+    HGDIOBJ old = SelectObject(mem, hbm);
+    BitBlt(mem, 0, 0, cx, cy, hdc, ctl->rcClient.left, ctl->rcClient.top, SRCCOPY);
+    Paint(ctl, mem, TRUE);
+    BitBlt(hdc, ctl->rcClient.left, ctl->rcClient.top, cx, cy, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteObject(hbm);
+    DeleteDC(mem);
+    return TRUE;
+}
+
+// A DC of the caller's (WM_PRINT) in the control's coordinates: paint only inside its clip
+// region and hand it back as it came.
+static void PaintIntoCallersDC(PVLTABS_INSTANCE *ctl, HDC hdc) {
+    const int saved = SaveDC(hdc);
+    HRGN rgnCaller = CreateRectRgn(0, 0, 0, 0);
+    if (rgnCaller && GetClipRgn(hdc, rgnCaller) == 1 && ctl->hrgnClip)
+        ctl->nClipType = CombineRgn(ctl->hrgnClip, ctl->hrgnClip, rgnCaller, RGN_AND);
+    if (rgnCaller) DeleteObject(rgnCaller);
+    Paint(ctl, hdc, TRUE);
+    RestoreDC(hdc, saved);
+}
+
 extern "C" LRESULT PvlTabs_OnPaint(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     ctl->nClipType = SIMPLEREGION;
     ctl->hrgnClip = CreateRectRgnIndirect(&ctl->rcClient);
     if (wParam) {
-        // A DC of the caller's (WM_PRINT): paint only inside its clip region and hand it back
-        // as it came.
         HDC hdc = (HDC)wParam;
-        const int saved = SaveDC(hdc);
-        HRGN rgnCaller = CreateRectRgn(0, 0, 0, 0);
-        if (rgnCaller && GetClipRgn(hdc, rgnCaller) == 1 && ctl->hrgnClip)
-            ctl->nClipType = CombineRgn(ctl->hrgnClip, ctl->hrgnClip, rgnCaller, RGN_AND);
-        if (rgnCaller) DeleteObject(rgnCaller);
-        Paint(ctl, hdc, TRUE);
-        RestoreDC(hdc, saved);
+        if (KeepsControlCoordinates(hdc) || !PaintThroughBitmap(ctl, hdc)) PaintIntoCallersDC(ctl, hdc);
     } else {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(ctl->hwnd, &ps);

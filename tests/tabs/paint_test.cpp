@@ -150,6 +150,39 @@ TEST_F(PaintTest, PrintLeavesTheCallersClipRegionAsItFoundIt) {
     DeleteObject(none);
 }
 
+// A parent printing its children, or a program placing the control in a larger image, moves
+// the DC's origin: the control must come out whole at that place, the page area and what lies
+// outside the caller's clip region untouched.
+TEST_F(PaintTest, PrintFollowsTheCallersOrigin) {
+    AddSizedTabs(3, 45, 20);
+    UseColors();
+    HWND page = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, parent->hwnd(), nullptr, Instance(), nullptr);
+    Configure([&](PVLTABS_CONTROL &c) { c.hwndSubDlg = page; });
+    auto plain = Render(tabs);
+    const int dx = 50, dy = 40;
+    const RECT clip = {0, 0, 260, 300};   // device units: cuts the control's right part away
+    pvltest::Dib moved(400, 300);
+    HRGN rgn = CreateRectRgnIndirect(&clip);
+    SelectClipRgn(moved.dc(), rgn);
+    SetViewportOrgEx(moved.dc(), dx, dy, nullptr);
+    const long before = pvltest::LiveGdiObjects();
+    SendMessageA(tabs, WM_PRINT, reinterpret_cast<WPARAM>(moved.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    EXPECT_EQ(pvltest::LiveGdiObjects(), before);
+    SetViewportOrgEx(moved.dc(), 0, 0, nullptr);
+    SelectClipRgn(moved.dc(), nullptr);
+    DeleteObject(rgn);
+    int wrong = 0;
+    for (int y = 0; y < 200; y++)
+        for (int x = 0; x < 300; x++) {
+            const bool inClip = x + dx < clip.right;
+            wrong += moved.pixel(x + dx, y + dy) != (inClip ? plain->pixel(x, y) : kMagenta);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(moved.pixel(dx - 1, dy - 1), kMagenta);
+    EXPECT_EQ(plain->pixel(150, 100), kMagenta);   // the page area was left to the page
+    DestroyWindow(page);
+}
+
 // Black pixels inside a button, away from its black outline.
 int DarkPixelsInside(HWND button) {
     auto dib = Render(button);
