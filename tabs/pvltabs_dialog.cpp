@@ -57,15 +57,6 @@ UINT IdleMessage() {
     return PvlTabs_uIdleMessage;   // 0 until PvlTabs_RegisterApp registered it
 }
 
-// '&' followed by ch, compared case-insensitively as single characters.
-BOOL TextHasMnemonic(const char *text, UINT ch) {
-    const UINT wanted = LOWORD((DWORD_PTR)CharLowerA((LPSTR)(DWORD_PTR)(BYTE)ch));
-    for (const char *p = text; *p; p++) {
-        if (*p == '&' && p[1] && LOWORD((DWORD_PTR)CharLowerA((LPSTR)(DWORD_PTR)(BYTE)p[1])) == wanted) return TRUE;
-    }
-    return FALSE;
-}
-
 // The nearest window, from hwnd itself outwards while the windows are children, that is the
 // active page of a tab control.
 HWND PageAncestor(HWND hwnd, HWND *phwndTab) {
@@ -227,7 +218,7 @@ BOOL MnemonicSearch(HWND hwndParent, UINT ch, MSG *pmsg) {
         const BOOL fStatic = (code & DLGC_STATIC) != 0;
         if (!(code & DLGC_WANTCHARS) && !(fStatic && (Style(hwnd) & SS_NOPREFIX))) {
             char szText[TEXT_MAX];
-            if (GetWindowTextA(hwnd, szText, TEXT_MAX) > 0 && TextHasMnemonic(szText, ch)) {
+            if (GetWindowTextA(hwnd, szText, TEXT_MAX) > 0 && PvlTabs_TextHasMnemonic(szText, ch)) {
                 const HWND hwndTarget = fStatic ? GetNextDlgTabItem(hwndParent, hwnd, FALSE) : hwnd;
                 PVLTRACE("Mnemonic hwnd=%08lx, tabstop hwnd=%08lx", (unsigned long)(DWORD_PTR)hwnd,
                          (unsigned long)(DWORD_PTR)hwndTarget);

@@ -220,6 +220,9 @@ PVLTABS_DECLARE_HANDLER(PvlTabs_OnGetToolTipWindow) /* PVLTABSM_GETTOOLTIPWINDOW
    compared case-insensitively as single bytes); -1 when none does. */
 int PvlTabs_FindMnemonicTab(PVLTABS_INSTANCE *ctl, UINT ch);
 
+/* TRUE when lpszText marks ch as its mnemonic, as a tab label does ("&&" is a plain '&'). */
+BOOL PvlTabs_TextHasMnemonic(LPCSTR lpszText, UINT ch);
+
 /* Tab stops of a page (pvltabs_dialog.cpp): direct children that are visible, enabled and
    have WS_TABSTOP, in Z order; NULL for none. */
 HWND PvlTabs_FirstTabStop(HWND hwndParent);

@@ -184,6 +184,10 @@ int PvlTabs_FindMnemonicTab(PVLTABS_INSTANCE *ctl, UINT ch) {
     return -1;
 }
 
+BOOL PvlTabs_TextHasMnemonic(LPCSTR lpszText, UINT ch) {
+    return HasMnemonic(lpszText, LowerByte(static_cast<BYTE>(ch)));
+}
+
 LRESULT PvlTabs_OnInsertTab(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     int iTab = msg == PVLTABSM_ADDTAB ? -1
                : ctl->fShortIndex     ? static_cast<short>(LOWORD(wParam))

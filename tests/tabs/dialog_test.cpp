@@ -621,6 +621,20 @@ TEST_F(HandleFunctionTest, MenuCharSwitchesTabsAndClosesTheMenu) {
     EXPECT_EQ(d.Run(), 1);
 }
 
+TEST_F(HandleFunctionTest, DoubledAmpersandMarksNoMnemonic) {
+    ModalDialog d;
+    d.steps.push_back([&d] {
+        // Shown as "R&D Name:": only 'n' is marked.
+        SetWindowTextA(d.Item(IDC_NAV_NAME_LABEL), "R&&D &Name:");
+        SetFocus(d.PageItem(0, IDC_PAGE_EDIT));
+        EXPECT_NE(SendMessageA(d.host, WM_MENUCHAR, MAKEWPARAM('d', MF_SYSMENU), 0), MAKELONG(0, MNC_CLOSE));
+        EXPECT_EQ(GetFocus(), d.PageItem(0, IDC_PAGE_EDIT));
+        EXPECT_EQ(SendMessageA(d.host, WM_MENUCHAR, MAKEWPARAM('n', MF_SYSMENU), 0), MAKELONG(0, MNC_CLOSE));
+        EXPECT_EQ(GetFocus(), d.Item(IDC_NAV_NAME));
+    });
+    EXPECT_EQ(d.Run(), 1);
+}
+
 TEST_F(HandleFunctionTest, OldSystemTabsThroughPagesByNextDlgCtl) {
     PvlTabs_SetNewShellForTesting(FALSE);
     ModalDialog d;
