@@ -10,8 +10,11 @@ static BOOL StillAlive(HWND hwnd, PVLTABS_INSTANCE *ctl) {
     return IsWindow(hwnd) && PvlTabs_GetInstance(hwnd) == ctl;
 }
 
+// Bounded by the records there are: with the redraw flag off the filler count is that of an
+// older layout.
 static int Positions(const PVLTABS_INSTANCE *ctl) {
-    return ctl->nTabs + ctl->nFillerTabs;
+    const int n = ctl->nTabs + ctl->nFillerTabs;
+    return n < PVLTABS_MAXPOSITIONS ? n : PVLTABS_MAXPOSITIONS;
 }
 
 static BOOL CtrlHeld() {
@@ -25,8 +28,10 @@ static BOOL HasParent(HWND hwnd) {
 extern "C" {
 
 LRESULT PvlTabs_OnSetCurrentTab(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    const int iTab = (int)wParam;
-    if (iTab < 0 || iTab >= ctl->nTabs || !ctl->Tabs[iTab].fEnabled) return -1;
+    // An index that does not fit an int names no tab, whatever its low half says.
+    const INT_PTR index = (INT_PTR)wParam;
+    if (index < 0 || index >= ctl->nTabs || !ctl->Tabs[index].fEnabled) return -1;
+    const int iTab = (int)index;
     if (iTab == ctl->iCurrentTab) return iTab;
 
     const HWND hwnd = ctl->hwnd;

@@ -234,8 +234,10 @@ extern "C" LRESULT PvlTabs_OnCalcControlSize(PVLTABS_INSTANCE *ctl, UINT msg, WP
 extern "C" LRESULT PvlTabs_OnScrollTabs(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!ctl->fScrollable) return -1;
     const int before = ctl->visibleLeftTab;
-    if (wParam && ctl->fLeftButton) ctl->visibleLeftTab--;
-    else if (!wParam && ctl->fRightButton) ctl->visibleLeftTab++;
+    // While the redraw flag is off the two flags are those of the last layout: the position
+    // must still stay on a tab.
+    if (wParam && ctl->fLeftButton && ctl->visibleLeftTab > 0) ctl->visibleLeftTab--;
+    else if (!wParam && ctl->fRightButton && ctl->visibleLeftTab < ctl->nTabs - 1) ctl->visibleLeftTab++;
     if (ctl->visibleLeftTab != before && ctl->fRedraw) {
         PvlTabs_RecalcLayout(ctl, ctl->iCurrentTab, FALSE, FALSE);
         PvlTabs_PositionPage(ctl);

@@ -87,13 +87,17 @@ TEST_F(InputTest, SwitchNamesTheTargetWhileSwitchingAndKeepsItAfterwards) {
 TEST_F(InputTest, RefusedSelectionsChangeNothingAndNotifyNobody) {
     Disable(3);
     struct Case {
-        int index;
+        INT_PTR index;
         int result;
-    } cases[] = {{-1, -1}, {4, -1}, {1000, -1}, {3, -1}, {0, 0}};
+    } cases[] = {{-1, -1}, {4, -1}, {1000, -1}, {3, -1},
+#ifdef _WIN64
+                 {static_cast<INT_PTR>(0x100000001LL), -1},   // tab 1 only in its low half
+#endif
+                 {0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         parent->clear();
-        EXPECT_EQ(PvlTabs_SetCurrentTab(tabs, c.index), c.result);
+        EXPECT_EQ(PvlTabs_WindowProc(tabs, PVLTABSM_SETCURRENTTAB, static_cast<WPARAM>(c.index), 0), c.result);
         EXPECT_TRUE(Codes().empty());
         EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
     }

@@ -85,6 +85,20 @@ TEST_F(LayoutPassTest, HiddenButtonsStillLetTheRowScroll) {
     EXPECT_EQ(PvlTabs_ScrollTabs(tabs, TRUE), 0);
 }
 
+TEST_F(LayoutPassTest, ScrollingWithoutRedrawStaysOnTheTabs) {
+    AddSizedTabs(10, kContentW, kContentH);
+    Configure([](PVLTABS_CONTROL &c) { c.fScrollable = TRUE; });
+    SendMessageA(tabs, WM_SETREDRAW, FALSE, 0);
+    for (int i = 0; i < 15; i++) EXPECT_LE(PvlTabs_ScrollTabs(tabs, FALSE), 9);
+    EXPECT_EQ(ControlInfo(tabs).visibleLeftTab, 9);
+    SendMessageA(tabs, WM_SETREDRAW, TRUE, 0);   // lays out, back at the current tab
+    for (int i = 1; i <= 3; i++) ASSERT_EQ(PvlTabs_ScrollTabs(tabs, FALSE), i);
+    SendMessageA(tabs, WM_SETREDRAW, FALSE, 0);
+    for (int i = 0; i < 15; i++) EXPECT_GE(PvlTabs_ScrollTabs(tabs, TRUE), 0);
+    EXPECT_EQ(ControlInfo(tabs).visibleLeftTab, 0);
+    SendMessageA(tabs, WM_SETREDRAW, TRUE, 0);
+}
+
 TEST_F(LayoutPassTest, ScrollTabsRefusesARowThatDoesNotScroll) {
     AddSizedTabs(10, kContentW, kContentH);
     EXPECT_EQ(PvlTabs_ScrollTabs(tabs, FALSE), -1);
