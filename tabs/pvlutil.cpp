@@ -32,6 +32,7 @@ BOOL WINAPI PvlIsDialogEditor(HWND hwnd) {
 }
 
 void WINAPI PvlFitRectToScreen(RECT *prc) {
+    if (!prc) return;
     const int cxScreen = GetSystemMetrics(SM_CXSCREEN);
     const int cyScreen = GetSystemMetrics(SM_CYSCREEN);
     if (prc->right > cxScreen) OffsetRect(prc, cxScreen - prc->right, 0);
@@ -44,8 +45,7 @@ BOOL WINAPI PvlCenterWindow(HWND hwnd) {
     HWND hwndOwner = GetWindow(hwnd, GW_OWNER);
     if (!hwndOwner) hwndOwner = GetDesktopWindow();
     RECT rcOwner, rc;
-    GetWindowRect(hwndOwner, &rcOwner);
-    GetWindowRect(hwnd, &rc);
+    if (!GetWindowRect(hwndOwner, &rcOwner) || !GetWindowRect(hwnd, &rc)) return FALSE;
     const int cx = rc.right - rc.left;
     const int cy = rc.bottom - rc.top;
     const int left = rcOwner.left + ((rcOwner.right - rcOwner.left) - cx) / 2;

@@ -103,3 +103,12 @@ TEST(CenterWindow, CentresOnTheOwnerOrTheScreen) {
     DestroyWindow(lonely);
     DestroyWindow(owner);
 }
+
+TEST(Placement, BadArgumentsChangeNothing) {
+    PvlFitRectToScreen(nullptr);
+    EXPECT_FALSE(PvlCenterWindow(nullptr));
+    HWND gone = CreateTopLevel("PvlTestGone", WS_POPUP);
+    DestroyWindow(gone);
+    EXPECT_FALSE(PvlCenterWindow(gone));
+    EXPECT_FALSE(PvlIsDialogEditor(nullptr));
+}
