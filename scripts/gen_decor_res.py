@@ -4,9 +4,11 @@ each image's top-left pixel the magenta key that the bullet control replaces by 
 and the placeholder picture that the bitmap decoration shows in a dialog editor (96 x 64: a
 folder of tabbed pages). Run it again after changing a drawing; the files are committed."""
 import os
-import struct
+import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'res', 'decor')
+sys.path.insert(0, os.path.join(OUT, '..', 'tools'))
+from bmpwriter import write_bmp24  # noqa: E402
 
 KEY = (255, 0, 255)
 BLACK = (0, 0, 0)
@@ -141,28 +143,11 @@ def sample():
     return img
 
 
-def write_bitmap(path, img):
-    height, width = len(img), len(img[0])
-    stride = (width * 3 + 3) // 4 * 4
-    pixels = bytearray()
-    for y in reversed(range(height)):
-        line = bytearray()
-        for (r, g, b) in img[y]:
-            line.extend((b, g, r))
-        line.extend(b'\0' * (stride - len(line)))
-        pixels.extend(line)
-    header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 0, 0, 0, 0)
-    offset = 14 + len(header)
-    filehdr = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
-    with open(path, 'wb') as f:
-        f.write(filehdr + header + pixels)
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     for kind, img in enumerate(BULLETS):
-        write_bitmap(os.path.join(OUT, 'bullet%02d.bmp' % kind), img)
-    write_bitmap(os.path.join(OUT, 'sample.bmp'), sample())
+        write_bmp24(os.path.join(OUT, 'bullet%02d.bmp' % kind), img)
+    write_bmp24(os.path.join(OUT, 'sample.bmp'), sample())
 
 
 if __name__ == '__main__':

@@ -5,13 +5,13 @@ and the three cursors (dragging outside the tree, dragging inside it, over a col
 Run it again after changing a drawing; the files are committed."""
 import os
 import struct
+import sys
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'res')
+sys.path.insert(0, os.path.join(RES, 'tools'))
+from bmpwriter import write_bmp16  # noqa: E402
 
-# The 16-colour palette of the bitmap (the standard VGA colours), as (r, g, b).
-PALETTE = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
-           (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
-           (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+# Indexes into the VGA palette.
 BLACK, GREY, SILVER, MAGENTA, WHITE = 0, 8, 7, 13, 15
 
 IMAGE_W, IMAGE_H = 12, 11
@@ -38,25 +38,8 @@ def button_image(minus, pressed):
 def write_bitmap(path):
     images = [button_image(False, False), button_image(True, False),
               button_image(False, True), button_image(True, True)]
-    width, height = IMAGE_W * len(images), IMAGE_H
-    rows = [sum((img[y] for img in images), []) for y in range(height)]
-    stride = ((width * 4 + 31) // 32) * 4
-    pixels = bytearray()
-    for y in reversed(range(height)):
-        row = rows[y]
-        line = bytearray()
-        for x in range(0, width, 2):
-            hi = row[x]
-            lo = row[x + 1] if x + 1 < width else 0
-            line.append(hi << 4 | lo)
-        line.extend(b'\0' * (stride - len(line)))
-        pixels.extend(line)
-    palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for (r, g, b) in PALETTE)
-    header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 4, 0, len(pixels), 0, 0, 16, 16)
-    offset = 14 + len(header) + len(palette)
-    filehdr = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
-    with open(path, 'wb') as f:
-        f.write(filehdr + header + palette + pixels)
+    rows = [sum((img[y] for img in images), []) for y in range(IMAGE_H)]
+    write_bmp16(path, rows, important=16)
 
 
 # Cursors: 32 x 32 monochrome; '#' black, '.' white, ' ' transparent.

@@ -10,8 +10,11 @@ The files are committed; run this again only after changing a picture.
 """
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "res", "tools"))
+from bmpwriter import PELS_PER_METRE_72DPI, write_bmp24  # noqa: E402
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -186,28 +189,16 @@ def write_ico(path, canvases):
             f.write(d)
 
 
-def write_bmp24(path, canvas):
-    n = canvas.size
-    row_bytes = (n * 3 + 3) & ~3
-    pixels = bytearray()
-    for y in range(n - 1, -1, -1):
-        row = bytearray()
-        for x in range(n):
-            p = canvas.px[y][x] or SILVER
-            row += bytes((p[2], p[1], p[0]))
-        row += bytes(row_bytes - len(row))
-        pixels += row
-    info = struct.pack("<IiiHHIIiiII", 40, n, n, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    file_header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    with open(path, "wb") as f:
-        f.write(file_header + info + pixels)
+def opaque_rows(canvas):
+    """The canvas's rows with the transparent pixels in the dialog face colour."""
+    return [[p or SILVER for p in row] for row in canvas.px]
 
 
 def main():
     write_ico(os.path.join(HERE, "pvldemo.ico"), [tab_card(32), tab_card(16)])
     write_ico(os.path.join(HERE, "pvltree.ico"), [tree_icon(32), tree_icon(16)])
     write_ico(os.path.join(HERE, "pvlcolor.ico"), [color_icon(32), color_icon(16)])
-    write_bmp24(os.path.join(HERE, "tabpic.bmp"), tab_picture())
+    write_bmp24(os.path.join(HERE, "tabpic.bmp"), opaque_rows(tab_picture()), PELS_PER_METRE_72DPI)
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scroll_bitmaps import write_bmp  # noqa: E402  (the shared 16-colour writer)
+from bmpwriter import PELS_PER_METRE_72DPI, write_bmp16  # noqa: E402
 
 BLACK, GRAY, SILVER, WHITE, KEY = 0, 8, 7, 15, 13   # indexes into the VGA palette
 
@@ -161,5 +161,5 @@ BANDS = [
 if __name__ == '__main__':
     res = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     for name, draw in BANDS:
-        write_bmp(os.path.join(res, name + '.bmp'), draw(WHITE))     # in dialogs
-        write_bmp(os.path.join(res, name + 'n.bmp'), draw(GRAY))     # elsewhere
+        write_bmp16(os.path.join(res, name + '.bmp'), draw(WHITE), pels_per_metre=PELS_PER_METRE_72DPI)     # in dialogs
+        write_bmp16(os.path.join(res, name + 'n.bmp'), draw(GRAY), pels_per_metre=PELS_PER_METRE_72DPI)     # elsewhere

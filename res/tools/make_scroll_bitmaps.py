@@ -9,16 +9,10 @@ buttons replace with the button face; the arrows are solid black.
 Run from anywhere: python3 res/tools/make_scroll_bitmaps.py
 """
 import os
-import struct
 
-# The 16 colours of the standard VGA palette, as (r, g, b).
-PALETTE = [
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
-    (255, 0, 255), (0, 255, 255), (255, 255, 255),
-]
+from bmpwriter import PELS_PER_METRE_72DPI, write_bmp16
+
 BACK, ARROW = 7, 0
-DEPTH_BITS = 4     # 16 colours
 DEPTH = 4          # columns (or rows) of the triangle, from its point to its base
 HALF_LONG = 9      # extent of one half across the arrow's direction
 
@@ -47,32 +41,13 @@ def side_by_side(a, b):
     return [ra + rb for ra, rb in zip(a, b)]
 
 
-def write_bmp(path, pixels):
-    height, width = len(pixels), len(pixels[0])
-    stride = ((width * 4 + 31) // 32) * 4
-    rows = []
-    for row in reversed(pixels):  # bottom-up
-        data = bytearray()
-        for x in range(0, width, 2):
-            hi = row[x]
-            lo = row[x + 1] if x + 1 < width else 0
-            data.append(hi << 4 | lo)
-        data.extend(b'\0' * (stride - len(data)))
-        rows.append(bytes(data))
-    image = b''.join(rows)
-    palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack('<2sIHHI', b'BM', offset + len(image), 0, 0, offset)
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, DEPTH_BITS, 0, len(image), 2835, 2835, 16, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + palette + image)
-
-
 if __name__ == '__main__':
     here = os.path.dirname(os.path.abspath(__file__))
     res = os.path.dirname(here)
     long_side, short_side = HALF_LONG, DEPTH + 4
-    write_bmp(os.path.join(res, 'pvlscrollh.bmp'),
-              side_by_side(triangle(short_side, long_side, 'left'), triangle(short_side, long_side, 'right')))
-    write_bmp(os.path.join(res, 'pvlscrollv.bmp'),
-              side_by_side(triangle(long_side, short_side, 'up'), triangle(long_side, short_side, 'down')))
+    write_bmp16(os.path.join(res, 'pvlscrollh.bmp'),
+                side_by_side(triangle(short_side, long_side, 'left'), triangle(short_side, long_side, 'right')),
+                pels_per_metre=PELS_PER_METRE_72DPI)
+    write_bmp16(os.path.join(res, 'pvlscrollv.bmp'),
+                side_by_side(triangle(long_side, short_side, 'up'), triangle(long_side, short_side, 'down')),
+                pels_per_metre=PELS_PER_METRE_72DPI)

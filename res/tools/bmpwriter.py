@@ -1,0 +1,59 @@
+"""Writes the .bmp files of the resource drawing scripts (16-colour and 24-bit, bottom-up DIBs).
+
+Pictures are lists of rows, top row first: palette indexes for write_bmp16, (r, g, b) tuples for
+write_bmp24. The header fields that differ between the committed files (the resolution and the
+count of important colours) are arguments, so that every script writes its files as before.
+
+Import it from a script elsewhere in the tree with
+    sys.path.insert(0, os.path.join(<repo root>, 'res', 'tools'))
+"""
+import struct
+
+# The 16 colours of the standard VGA palette, as (r, g, b).
+VGA_PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
+    (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+PELS_PER_METRE_72DPI = 2835
+
+
+def _write(path, width, height, bits, palette, colours, image, pels_per_metre, important):
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bits, 0, len(image),
+                       pels_per_metre, pels_per_metre, colours, important)
+    offset = 14 + len(info) + len(palette)
+    header = struct.pack('<2sIHHI', b'BM', offset + len(image), 0, 0, offset)
+    with open(path, 'wb') as f:
+        f.write(header + info + palette + image)
+
+
+def write_bmp16(path, pixels, palette=VGA_PALETTE, pels_per_metre=0, important=0):
+    """A 4-bit picture; pixels are indexes into palette (16 (r, g, b) colours)."""
+    height, width = len(pixels), len(pixels[0])
+    stride = ((width * 4 + 31) // 32) * 4
+    image = bytearray()
+    for row in reversed(pixels):
+        line = bytearray()
+        for x in range(0, width, 2):
+            hi = row[x]
+            lo = row[x + 1] if x + 1 < width else 0
+            line.append(hi << 4 | lo)
+        line.extend(b'\0' * (stride - len(line)))
+        image.extend(line)
+    table = b''.join(struct.pack('<BBBB', b, g, r, 0) for (r, g, b) in palette)
+    _write(path, width, height, 4, table, len(palette), bytes(image), pels_per_metre, important)
+
+
+def write_bmp24(path, pixels, pels_per_metre=0):
+    """A 24-bit picture; pixels are (r, g, b) tuples."""
+    height, width = len(pixels), len(pixels[0])
+    stride = (width * 3 + 3) // 4 * 4
+    image = bytearray()
+    for row in reversed(pixels):
+        line = bytearray()
+        for (r, g, b) in row:
+            line.extend((b, g, r))
+        line.extend(b'\0' * (stride - len(line)))
+        image.extend(line)
+    _write(path, width, height, 24, b'', 0, bytes(image), pels_per_metre, 0)
