@@ -19,15 +19,6 @@ static const int FRAME = 2;
 static inline int Min(int a, int b) { return a < b ? a : b; }
 static inline int Max(int a, int b) { return a > b ? a : b; }
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
-
-static HINSTANCE ResourceInstance() {
-    return PvlTabs_hInstRes ? PvlTabs_hInstRes : GetModuleHandleA(nullptr);
-}
-
 /* ---- The ring bands ---- */
 
 // The pieces of a ring band along one edge, in that edge's terms (see SpiralBand): strip tiles
@@ -82,7 +73,7 @@ PVLSTYLE_BAND Style3RingRight_BandPieces(const RECT &rcClient, int nRows) {
 // the band is then done for the rest of the paint. Without both bitmaps nothing is drawn.
 static void PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc, int idRing, int idStrip, const PVLSTYLE_BAND &band,
                        const RECT &rcBand) {
-    HINSTANCE hinst = ResourceInstance();
+    HINSTANCE hinst = PvlStyle_ResourceInstance();
     HBITMAP ring = LoadBitmapA(hinst, MAKEINTRESOURCEA(idRing));
     if (!ring) return;
     HBITMAP strip = LoadBitmapA(hinst, MAKEINTRESOURCEA(idStrip));
@@ -110,15 +101,13 @@ static void PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc, int idRing, int idStrip, 
     if (memStrip) DeleteDC(memStrip);
     DeleteObject(ring);
     DeleteObject(strip);
-    HRGN rgn = CreateRectRgnIndirect(&rcBand);
-    PvlTabs_ExcludeClipRgn(ctl, hdc, rgn);
-    if (rgn) DeleteObject(rgn);
+    PvlStyle_ExcludeRect(ctl, hdc, rcBand.left, rcBand.top, rcBand.right, rcBand.bottom);
 }
 
 /* ---- 3-ring notebook, tabs on the bottom (style 18) ---- */
 
 static void Style3RingBottom_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
-    if (CurrentTab(ctl)->y - FRAME < BAND) return;
+    if (PvlStyle_CurrentTab(ctl)->y - FRAME < BAND) return;
     const RECT rcBand = {ctl->rcClient.left, ctl->rcClient.top, ctl->rcClient.right, BAND};
     PaintRings(ctl, hdc, ctl->fDialog ? PVLTABS_IDB_RING_BOTTOM : PVLTABS_IDB_RING_BOTTOM_OUT,
                ctl->fDialog ? PVLTABS_IDB_STRIP_BOTTOM : PVLTABS_IDB_STRIP_BOTTOM_OUT,
@@ -126,7 +115,7 @@ static void Style3RingBottom_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
 }
 
 extern "C" void Style3RingBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int bottom = CurrentTab(ctl)->y - FRAME;
+    const int bottom = PvlStyle_CurrentTab(ctl)->y - FRAME;
     if (bottom < BAND + 1) {
         SetRectEmpty(prc);
         return;
@@ -145,7 +134,7 @@ extern "C" void Style3RingBottom_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {
 /* ---- 3-ring notebook, tabs on the right (styles 19 and 20) ---- */
 
 static void Style3RingRight_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
-    if (CurrentTab(ctl)->x - FRAME < BAND) return;
+    if (PvlStyle_CurrentTab(ctl)->x - FRAME < BAND) return;
     const RECT rcBand = {ctl->rcClient.left, ctl->rcClient.top, BAND, ctl->rcClient.bottom};
     PaintRings(ctl, hdc, ctl->fDialog ? PVLTABS_IDB_RING_RIGHT : PVLTABS_IDB_RING_RIGHT_OUT,
                ctl->fDialog ? PVLTABS_IDB_STRIP_RIGHT : PVLTABS_IDB_STRIP_RIGHT_OUT,
@@ -153,7 +142,7 @@ static void Style3RingRight_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
 }
 
 extern "C" void Style3RingRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int right = CurrentTab(ctl)->x - FRAME;
+    const int right = PvlStyle_CurrentTab(ctl)->x - FRAME;
     if (right < BAND + 1) {
         SetRectEmpty(prc);
         return;

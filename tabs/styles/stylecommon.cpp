@@ -437,9 +437,18 @@ extern "C" void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement) {
     ctl->hFontBold = CreateFontIndirectA(&bold);
 }
 
+extern "C" HINSTANCE PvlStyle_ResourceInstance(void) {
+    return PvlTabs_hInstRes ? PvlTabs_hInstRes : GetModuleHandleA(nullptr);
+}
+
+extern "C" void PvlStyle_ExcludeRect(PVLTABS_INSTANCE *ctl, HDC hdc, int left, int top, int right, int bottom) {
+    HRGN rgn = CreateRectRgn(left, top, right, bottom);
+    PvlTabs_ExcludeClipRgn(ctl, hdc, rgn);
+    if (rgn) DeleteObject(rgn);
+}
+
 extern "C" void PvlStyle_LoadScrollBitmap(PVLTABS_INSTANCE *ctl, int idBitmap) {
-    HINSTANCE hinst = PvlTabs_hInstRes ? PvlTabs_hInstRes : GetModuleHandleA(nullptr);
-    ctl->hDefButtonBitmap = LoadBitmapA(hinst, MAKEINTRESOURCEA(idBitmap));
+    ctl->hDefButtonBitmap = LoadBitmapA(PvlStyle_ResourceInstance(), MAKEINTRESOURCEA(idBitmap));
     memset(&ctl->bmButton, 0, sizeof ctl->bmButton);
     if (ctl->hDefButtonBitmap) GetObjectA(ctl->hDefButtonBitmap, sizeof ctl->bmButton, &ctl->bmButton);
 }

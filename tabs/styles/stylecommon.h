@@ -166,6 +166,10 @@ void PvlStyle_PaintTornEdge(PVLTABS_INSTANCE *ctl, HDC hdc, const RECT *prcShown
 void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement);
 /* Loads a scroll-arrow bitmap into hDefButtonBitmap and describes it in bmButton. */
 void PvlStyle_LoadScrollBitmap(PVLTABS_INSTANCE *ctl, int idBitmap);
+/* The module the style bitmaps are loaded from: the resource module, else the program. */
+HINSTANCE PvlStyle_ResourceInstance(void);
+/* Takes a rectangle out of the clipping of a paint (and of what is left to paint). */
+void PvlStyle_ExcludeRect(PVLTABS_INSTANCE *ctl, HDC hdc, int left, int top, int right, int bottom);
 
 /* ---- Tab painting and tab faces, written once for every side ---- */
 

@@ -45,9 +45,7 @@ public:
     // Removes a frame rectangle from the paint clip region.
     void Done(int u0, int v0, int u1, int v1) const {
         const RECT rc = PvlStyle_MapRect(side_, u0, v0, u1, v1);
-        HRGN rgn = CreateRectRgnIndirect(&rc);
-        PvlTabs_ExcludeClipRgn(ctl_, hdc_, rgn);
-        if (rgn) DeleteObject(rgn);
+        PvlStyle_ExcludeRect(ctl_, hdc_, rc.left, rc.top, rc.right, rc.bottom);
     }
     void Done(const RECT &rc) const { Done(rc.left, rc.top, rc.right, rc.bottom); }
 

@@ -25,8 +25,6 @@ extern "C" {
 /* How far the current tab stands out of its row, on each side. */
 #define PVLMODERN_ENLARGE 2
 
-/* The record of the current tab. */
-PVLTABS_TAB *StyleModernI_CurrentTab(PVLTABS_INSTANCE *ctl);
 
 /* Scrolling-row sizers of the top and bottom styles: (minimum width, row height). */
 void StyleModernI_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy);

@@ -9,8 +9,6 @@ static const int CORNER = PVLMODERN_CORNER;
 static const int INSET = PVLMODERN_INSET;
 static const int ENLARGE = PVLMODERN_ENLARGE;
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) { return StyleModernI_CurrentTab(ctl); }
-
 extern "C" HRGN StyleModernIBottom_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected) {
     const PVLTABS_TAB *t = &ctl->Tabs[iTab];
     const int x = t->x, y = t->y, W = t->cxNatural, H = t->cyNatural;
@@ -58,7 +56,7 @@ static void EnlargeCurrent(PVLTABS_INSTANCE *ctl) {
 
 // The buttons are top-aligned with the current tab.
 static void PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    StyleModernI_PlaceButtonsInRow(ctl, CurrentTab(ctl)->y);
+    StyleModernI_PlaceButtonsInRow(ctl, PvlStyle_CurrentTab(ctl)->y);
 }
 
 // The layout of tabs on top with the rows placed below the page.
@@ -79,7 +77,7 @@ extern "C" void StyleModernIBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL 
 }
 
 extern "C" void StyleModernIBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    SetRect(prc, INSET, INSET, ctl->rcClient.right - INSET, CurrentTab(ctl)->y - INSET);
+    SetRect(prc, INSET, INSET, ctl->rcClient.right - INSET, PvlStyle_CurrentTab(ctl)->y - INSET);
 }
 
 /* ---- Painting ---- */

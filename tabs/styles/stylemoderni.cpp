@@ -12,13 +12,6 @@ static const int ENLARGE = PVLMODERN_ENLARGE;
 
 /* ---- Shared by the Modern modules ---- */
 
-extern "C" PVLTABS_TAB *StyleModernI_CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
-
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) { return StyleModernI_CurrentTab(ctl); }
-
 extern "C" void StyleModernI_SizeScrollRow(PVLTABS_INSTANCE *ctl, int cx, int cy) {
     PvlStyle_SizeScrollRowPadded(ctl, FALSE, cx, cy, PVLMODERN_TAB_PADDING);
 }
@@ -42,7 +35,7 @@ extern "C" PVLSTYLE_LAYOUT StyleModernI_LayoutValues(BOOL fVertical) {
 }
 
 extern "C" void StyleModernI_Enlarge(PVLTABS_INSTANCE *ctl, int dx, int dy, int dcx, int dcy) {
-    PVLTABS_TAB *cur = CurrentTab(ctl);
+    PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     if (cur->cx <= 0 || cur->cy <= 0) return;
     cur->x += dx;
     cur->y += dy;
@@ -182,7 +175,7 @@ extern "C" void StyleModernI_PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_
                                        int iRow) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
     const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const bool fFront = iRow == 0;
     const RECT ext = PvlStyle_FrameExtent(ctl, side);
     const int rowDepth = IsVertical(side) ? ctl->nRowValue1 : ctl->nRowValue2;
@@ -253,9 +246,7 @@ extern "C" void StyleModernI_PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, PVLSTYLE_
     }
 
     const RECT done = PvlStyle_MapRect(side, L, T, R + 1, B + 1);
-    HRGN rgn = CreateRectRgnIndirect(&done);
-    PvlTabs_ExcludeClipRgn(ctl, hdc, rgn);
-    if (rgn) DeleteObject(rgn);
+    PvlStyle_ExcludeRect(ctl, hdc, done.left, done.top, done.right, done.bottom);
 }
 
 /* ---- Style 21 ---- */
@@ -308,7 +299,7 @@ extern "C" void StyleModernI_PlaceButtonsInRow(PVLTABS_INSTANCE *ctl, int y) {
 
 // The buttons are bottom-aligned with the front row.
 static void PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     StyleModernI_PlaceButtonsInRow(ctl, cur->y + cur->cyNatural - ctl->cyButton);
 }
 
@@ -332,7 +323,7 @@ extern "C" void StyleModernI_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowC
 }
 
 extern "C" void StyleModernI_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     SetRect(prc, INSET, cur->y + cur->cyNatural + INSET, ctl->rcClient.right - INSET, ctl->rcClient.bottom - INSET);
 }
 

@@ -10,8 +10,6 @@ static const int CORNER = PVLMODERN_CORNER;
 static const int INSET = PVLMODERN_INSET;
 static const int ENLARGE = PVLMODERN_ENLARGE;
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) { return StyleModernI_CurrentTab(ctl); }
-
 /* ---- Shapes ---- */
 
 extern "C" HRGN StyleModernILeftV_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fSelected) {
@@ -96,7 +94,7 @@ static void EnlargeRight(PVLTABS_INSTANCE *ctl) {
 // The two buttons stand one above the other below the column's end, aligned with the page
 // side of the current tab.
 static void PlaceButtons(PVLTABS_INSTANCE *ctl, BOOL fRight) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int x = fRight ? cur->x : cur->x + cur->cxNatural - ctl->cxButton;
     const int y = ctl->cxRow + ctl->leftMargin + PVLMODERN_BUTTON_GAP;
     ctl->ptLeftButton.x = x;
@@ -141,7 +139,7 @@ extern "C" void StyleModernILeftV_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc
 
 extern "C" void StyleModernIRightV_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
     const RECT &rc = ctl->rcClient;
-    SetRect(prc, rc.left + INSET, rc.top + INSET, CurrentTab(ctl)->x - INSET, rc.bottom - INSET);
+    SetRect(prc, rc.left + INSET, rc.top + INSET, PvlStyle_CurrentTab(ctl)->x - INSET, rc.bottom - INSET);
 }
 
 /* ---- Painting ---- */

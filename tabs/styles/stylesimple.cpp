@@ -30,11 +30,6 @@ static int Overlap(int cyTab) { return cyTab / OVERLAP_DIVISOR; }
 
 static int RowCount(const PVLTABS_INSTANCE *ctl) { return Max(1, Min(ctl->nRows, PVLTABS_MAXROWS)); }
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
-
 static void Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
     PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
 }
@@ -56,12 +51,6 @@ static void AddRect(HRGN rgn, int left, int top, int right, int bottom) {
     if (!part) return;
     CombineRgn(rgn, rgn, part, RGN_OR);
     DeleteObject(part);
-}
-
-static void Exclude(PVLTABS_INSTANCE *ctl, HDC hdc, int left, int top, int right, int bottom) {
-    HRGN rgn = CreateRectRgn(left, top, right, bottom);
-    PvlTabs_ExcludeClipRgn(ctl, hdc, rgn);
-    if (rgn) DeleteObject(rgn);
 }
 
 /* ---- The staircase ---- */
@@ -218,12 +207,12 @@ static void PlaceButtonsAt(PVLTABS_INSTANCE *ctl, int y) {
 }
 
 static void PlaceButtonsTop(PVLTABS_INSTANCE *ctl) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     PlaceButtonsAt(ctl, cur->y + cur->cyNatural - ctl->cyButton);
 }
 
 extern "C" void StyleSimpleBottom_PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    PlaceButtonsAt(ctl, CurrentTab(ctl)->y);
+    PlaceButtonsAt(ctl, PvlStyle_CurrentTab(ctl)->y);
 }
 
 static const PVLSTYLE_LAYOUT kLayoutTop = {
@@ -265,13 +254,13 @@ extern "C" void StyleSimpleBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL f
 }
 
 extern "C" void StyleSimple_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     SetRect(prc, FRAME, cur->y + cur->cyNatural + FRAME,
             ctl->rcClient.right - (ctl->nRows - 1) * ctl->nRowValue1 - FRAME, ctl->rcClient.bottom - FRAME);
 }
 
 extern "C" void StyleSimpleBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     SetRect(prc, FRAME, FRAME, ctl->rcClient.right - (ctl->nRows - 1) * ctl->nRowValue1 - FRAME, cur->y - FRAME);
 }
 
@@ -396,7 +385,7 @@ static void PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int
                       const PVLSTYLE_SIMPLECARD *card) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
     const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int yE = card->yEdge, yF = card->yFar, xL = card->xLeft, xR = card->xRight;
     if (xL >= xR || (fBottom ? yF >= yE : yF <= yE)) return;
 
@@ -445,10 +434,10 @@ static void PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int
         }
         if (fBottom) {
             Fill(hdc, hbr, xL + 2, yF + 2, xR - 1, yE - 1);
-            Exclude(ctl, hdc, xL, yF, xR + 1, yE + 1);
+            PvlStyle_ExcludeRect(ctl, hdc, xL, yF, xR + 1, yE + 1);
         } else {
             Fill(hdc, hbr, xL + 2, yE + 2, xR - 1, yF - 1);
-            Exclude(ctl, hdc, xL, yE, xR + 1, yF + 1);
+            PvlStyle_ExcludeRect(ctl, hdc, xL, yE, xR + 1, yF + 1);
         }
         return;
     }
@@ -474,10 +463,10 @@ static void PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int
     // Everything beyond the edge belongs to this row (the rows in front are painted already).
     if (fBottom) {
         Fill(hdc, hbr, CL, ctl->rcClient.top, CR, yE - 1);
-        Exclude(ctl, hdc, CL, ctl->rcClient.top, CR, yE + 1);
+        PvlStyle_ExcludeRect(ctl, hdc, CL, ctl->rcClient.top, CR, yE + 1);
     } else {
         Fill(hdc, hbr, CL, yE + 2, CR, ctl->rcClient.bottom);
-        Exclude(ctl, hdc, CL, yE, CR, ctl->rcClient.bottom);
+        PvlStyle_ExcludeRect(ctl, hdc, CL, yE, CR, ctl->rcClient.bottom);
     }
 }
 

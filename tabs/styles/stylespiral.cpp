@@ -23,21 +23,6 @@ static const int BUTTON_GAP = 3;
 static inline int Min(int a, int b) { return a < b ? a : b; }
 static inline int Max(int a, int b) { return a > b ? a : b; }
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
-
-static HINSTANCE ResourceInstance() {
-    return PvlTabs_hInstRes ? PvlTabs_hInstRes : GetModuleHandleA(nullptr);
-}
-
-static void Exclude(PVLTABS_INSTANCE *ctl, HDC hdc, int left, int top, int right, int bottom) {
-    HRGN rgn = CreateRectRgn(left, top, right, bottom);
-    PvlTabs_ExcludeClipRgn(ctl, hdc, rgn);
-    if (rgn) DeleteObject(rgn);
-}
-
 /* ---- What every notebook shares ---- */
 
 extern "C" int PvlStyle_NotebookRows(const PVLTABS_INSTANCE *ctl) {
@@ -124,8 +109,8 @@ PVLSTYLE_BAND StyleSpiralRight_BandPieces(const RECT &rcClient, int nRows) {
 }
 
 static void StyleSpiralBottom_PaintSpiral(PVLTABS_INSTANCE *ctl, HDC hdc) {
-    if (CurrentTab(ctl)->y - FRAME < BAND) return;
-    HBITMAP loaded = LoadBitmapA(ResourceInstance(),
+    if (PvlStyle_CurrentTab(ctl)->y - FRAME < BAND) return;
+    HBITMAP loaded = LoadBitmapA(PvlStyle_ResourceInstance(),
                                  MAKEINTRESOURCEA(ctl->fDialog ? PVLTABS_IDB_SPIRAL_BOTTOM : PVLTABS_IDB_SPIRAL_BOTTOM_OUT));
     if (!loaded) return;
     HBITMAP copy = PvlCopyBitmap(loaded);
@@ -141,7 +126,7 @@ static void StyleSpiralBottom_PaintSpiral(PVLTABS_INSTANCE *ctl, HDC hdc) {
         DeleteDC(mem);
     }
     DeleteObject(copy);
-    Exclude(ctl, hdc, ctl->rcClient.left, ctl->rcClient.top, ctl->rcClient.right, BAND);
+    PvlStyle_ExcludeRect(ctl, hdc, ctl->rcClient.left, ctl->rcClient.top, ctl->rcClient.right, BAND);
 }
 
 /* ---- Spiral notebook, tabs on the bottom (style 15; its layout and frame also serve 18) ---- */
@@ -179,7 +164,7 @@ extern "C" void StyleSpiralBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL f
 
 // The page lies between the band and the tabs, once there is room for it.
 extern "C" void StyleSpiralBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int bottom = CurrentTab(ctl)->y - FRAME;
+    const int bottom = PvlStyle_CurrentTab(ctl)->y - FRAME;
     if (bottom < BAND + 1) {
         SetRectEmpty(prc);
         return;
@@ -260,7 +245,7 @@ extern "C" void StyleSpiralRight_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iT
 extern "C" void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
     const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int rows = PvlStyle_NotebookRows(ctl), r = iRow;
     const int CT = ctl->rcClient.top, CB = ctl->rcClient.bottom;
     const int xE = first->x - 1;
@@ -313,9 +298,7 @@ extern "C" void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, i
             line(shadow, {{xF + 2, yB - 1}, {xE - 1, yB - 1}, {xE - 1, yT + 1}});
         }
         fill(xF + 2, yT + 2, xE - 1, yB - 1);
-        HRGN done = CreateRectRgn(xF, yT, xE + 1, yB + 1);
-        PvlTabs_ExcludeClipRgn(ctl, hdc, done);
-        if (done) DeleteObject(done);
+        PvlStyle_ExcludeRect(ctl, hdc, xF, yT, xE + 1, yB + 1);
         return;
     }
 
@@ -333,9 +316,7 @@ extern "C" void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, i
     // Behind the edge lies only background, also before the front column, whose lines leave
     // the control's first column free.
     fill(fFront ? xF : xF + 2, CT, xE - 1, CB);
-    HRGN done = CreateRectRgn(xF, CT, xE + 1, CB);
-    PvlTabs_ExcludeClipRgn(ctl, hdc, done);
-    if (done) DeleteObject(done);
+    PvlStyle_ExcludeRect(ctl, hdc, xF, CT, xE + 1, CB);
 }
 
 static void StyleSpiralRight_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
@@ -343,8 +324,8 @@ static void StyleSpiralRight_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) 
 }
 
 static void StyleSpiralRight_PaintSpiral(PVLTABS_INSTANCE *ctl, HDC hdc) {
-    if (CurrentTab(ctl)->x < BAND + 2 * FRAME) return;
-    HBITMAP hbm = LoadBitmapA(ResourceInstance(),
+    if (PvlStyle_CurrentTab(ctl)->x < BAND + 2 * FRAME) return;
+    HBITMAP hbm = LoadBitmapA(PvlStyle_ResourceInstance(),
                               MAKEINTRESOURCEA(ctl->fDialog ? PVLTABS_IDB_SPIRAL_RIGHT : PVLTABS_IDB_SPIRAL_RIGHT_OUT));
     if (!hbm) return;
     HDC mem = CreateCompatibleDC(hdc);
@@ -357,7 +338,7 @@ static void StyleSpiralRight_PaintSpiral(PVLTABS_INSTANCE *ctl, HDC hdc) {
         DeleteDC(mem);
     }
     DeleteObject(hbm);
-    Exclude(ctl, hdc, ctl->rcClient.left, ctl->rcClient.top, BAND, ctl->rcClient.bottom);
+    PvlStyle_ExcludeRect(ctl, hdc, ctl->rcClient.left, ctl->rcClient.top, BAND, ctl->rcClient.bottom);
 }
 
 // The Standard layout on the right with the notebook's row offset: each column behind the
@@ -377,7 +358,7 @@ extern "C" void StyleSpiralRight_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fS
 }
 
 extern "C" void StyleSpiralRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int right = CurrentTab(ctl)->x - FRAME;
+    const int right = PvlStyle_CurrentTab(ctl)->x - FRAME;
     if (right < BAND + 1) {
         SetRectEmpty(prc);
         return;

@@ -19,11 +19,6 @@ static void Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
     PvlStyle_Polyline(hdc, pen, pts.begin(), (int)pts.size());
 }
 
-static PVLTABS_TAB *CurrentTab(PVLTABS_INSTANCE *ctl) {
-    const int i = ctl->iCurrentTab;
-    return &ctl->Tabs[i >= 0 && i < PVLTABS_MAXPOSITIONS ? i : 0];
-}
-
 /* ---- Measuring ---- */
 
 extern "C" void StyleStandard_MeasureTab(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx, int *pcy) {
@@ -112,7 +107,7 @@ extern "C" void StyleStandard_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
 
 // The two buttons stand side by side after the row's end, bottom-aligned with the front row.
 static void StyleStandard_PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int x = ctl->cxRow + RowStart(ctl) + BUTTON_GAP;
     const int y = cur->y + cur->cyNatural - ctl->cyButton;
     ctl->ptLeftButton.x = x;
@@ -129,7 +124,7 @@ extern "C" void StyleStandard_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShow
 }
 
 extern "C" void StyleStandard_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     SetRect(prc, FRAME, cur->y + cur->cyNatural + FRAME,
             ctl->rcClient.right - (ctl->nRows - 1) * ctl->nRowValue1 - FRAME, ctl->rcClient.bottom - FRAME);
 }
@@ -250,7 +245,7 @@ extern "C" void StyleStandard_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab,
 extern "C" void StyleStandard_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
     const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = CurrentTab(ctl);
+    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int r = iRow, off = ctl->nRowValue1, rh = ctl->nRowValue2;
     const int CR = ctl->rcClient.right;
 
