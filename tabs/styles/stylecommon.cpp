@@ -437,6 +437,18 @@ extern "C" void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement) {
     ctl->hFontBold = CreateFontIndirectA(&bold);
 }
 
+extern "C" void PvlStyle_MeasureContent(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *pgw,
+                                        int *pgh, int *plw, int *plh) {
+    HDC hdc = GetDC(ctl->hwnd);
+    HFONT font = ctl->fBoldFont ? ctl->hFontBold : ctl->hFontNormal;
+    HGDIOBJ oldFont = font ? SelectObject(hdc, font) : nullptr;
+    PvlTabs_GetGraphicSize(ctl, tab, pgw, pgh);
+    if (fTurned) PvlTabs_GetVerticalLabelSize(ctl, hdc, tab, plw, plh);
+    else PvlTabs_GetLabelSize(ctl, hdc, tab, plw, plh);
+    if (oldFont) SelectObject(hdc, oldFont);
+    ReleaseDC(ctl->hwnd, hdc);
+}
+
 extern "C" HINSTANCE PvlStyle_ResourceInstance(void) {
     return PvlTabs_hInstRes ? PvlTabs_hInstRes : GetModuleHandleA(nullptr);
 }

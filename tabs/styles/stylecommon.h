@@ -166,6 +166,10 @@ void PvlStyle_PaintTornEdge(PVLTABS_INSTANCE *ctl, HDC hdc, const RECT *prcShown
 void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement);
 /* Loads a scroll-arrow bitmap into hDefButtonBitmap and describes it in bmButton. */
 void PvlStyle_LoadScrollBitmap(PVLTABS_INSTANCE *ctl, int idBitmap);
+/* The sizes of a tab's graphic and label, the label across the tab or (fTurned) running down
+   it. Every tab is measured in the bold font it has while current. */
+void PvlStyle_MeasureContent(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *pgw, int *pgh,
+                             int *plw, int *plh);
 /* The module the style bitmaps are loaded from: the resource module, else the program. */
 HINSTANCE PvlStyle_ResourceInstance(void);
 /* Takes a rectangle out of the clipping of a paint (and of what is left to paint). */

@@ -22,15 +22,8 @@ static void Line(HDC hdc, HPEN pen, std::initializer_list<POINT> pts) {
 /* ---- Measuring ---- */
 
 extern "C" void StyleStandard_MeasureTab(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx, int *pcy) {
-    HDC hdc = GetDC(ctl->hwnd);
-    // Every tab is measured for the bold label it has while current.
-    HFONT font = ctl->fBoldFont ? ctl->hFontBold : ctl->hFontNormal;
-    HGDIOBJ oldFont = font ? SelectObject(hdc, font) : nullptr;
     int gw = 0, gh = 0, lw = 0, lh = 0;
-    PvlTabs_GetGraphicSize(ctl, tab, &gw, &gh);
-    PvlTabs_GetLabelSize(ctl, hdc, tab, &lw, &lh);
-    if (oldFont) SelectObject(hdc, oldFont);
-    ReleaseDC(ctl->hwnd, hdc);
+    PvlStyle_MeasureContent(ctl, tab, FALSE, &gw, &gh, &lw, &lh);
 
     if (ctl->fDropPass) {
         if (GetWindowLongA(ctl->hwnd, GWL_STYLE) & (PVLTABSF_HORIZONTAL << 8)) lw = 0;

@@ -15,15 +15,8 @@ static const int ESCAPEMENT_DOWN = 2700;
 // The same rule for both sides: the label's length runs along the column, and a graphic's
 // "left" and "right" places lie before or after the text along it.
 static void MeasureVerticalTab(PVLTABS_INSTANCE *ctl, PVLTABS_TAB *tab, int *pcx, int *pcy) {
-    HDC hdc = GetDC(ctl->hwnd);
-    // Every tab is measured for the bold label it has while current.
-    HFONT font = ctl->fBoldFont ? ctl->hFontBold : ctl->hFontNormal;
-    HGDIOBJ oldFont = font ? SelectObject(hdc, font) : nullptr;
     int gw = 0, gh = 0, lw = 0, ll = 0;
-    PvlTabs_GetGraphicSize(ctl, tab, &gw, &gh);
-    PvlTabs_GetVerticalLabelSize(ctl, hdc, tab, &lw, &ll);
-    if (oldFont) SelectObject(hdc, oldFont);
-    ReleaseDC(ctl->hwnd, hdc);
+    PvlStyle_MeasureContent(ctl, tab, TRUE, &gw, &gh, &lw, &ll);
     if (ctl->fDropPass) ll = 0;
 
     const int margin = ctl->fDropPass ? 0 : ctl->tm.tmAveCharWidth / 2;
