@@ -437,6 +437,16 @@ extern "C" void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement) {
     ctl->hFontBold = CreateFontIndirectA(&bold);
 }
 
+extern "C" void PvlStyle_PlaceButtonPair(PVLTABS_INSTANCE *ctl, BOOL fVertical, int along, int across) {
+    if (fVertical) {
+        ctl->ptLeftButton = {across, along};
+        ctl->ptRightButton = {across, along + ctl->cyButton};
+    } else {
+        ctl->ptLeftButton = {along, across};
+        ctl->ptRightButton = {along + ctl->cxButton, across};
+    }
+}
+
 extern "C" void PvlStyle_MeasureContent(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *pgw,
                                         int *pgh, int *plw, int *plh) {
     HDC hdc = GetDC(ctl->hwnd);

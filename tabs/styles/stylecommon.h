@@ -166,6 +166,9 @@ void PvlStyle_PaintTornEdge(PVLTABS_INSTANCE *ctl, HDC hdc, const RECT *prcShown
 void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement);
 /* Loads a scroll-arrow bitmap into hDefButtonBitmap and describes it in bmButton. */
 void PvlStyle_LoadScrollBitmap(PVLTABS_INSTANCE *ctl, int idBitmap);
+/* The two scroll buttons after a row's end: the first at along (on the row's axis) and across,
+   the second just after it along the row (beside it, or below it on a column). */
+void PvlStyle_PlaceButtonPair(PVLTABS_INSTANCE *ctl, BOOL fVertical, int along, int across);
 /* The sizes of a tab's graphic and label, the label across the tab or (fTurned) running down
    it. Every tab is measured in the bold font it has while current. */
 void PvlStyle_MeasureContent(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *pgw, int *pgh,

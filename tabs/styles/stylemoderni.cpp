@@ -290,11 +290,7 @@ static void EnlargeCurrent(PVLTABS_INSTANCE *ctl) {
 }
 
 extern "C" void StyleModernI_PlaceButtonsInRow(PVLTABS_INSTANCE *ctl, int y) {
-    const int x = ctl->cxRow + ctl->leftMargin + PVLMODERN_BUTTON_GAP;
-    ctl->ptLeftButton.x = x;
-    ctl->ptLeftButton.y = y;
-    ctl->ptRightButton.x = x + ctl->cxButton;
-    ctl->ptRightButton.y = y;
+    PvlStyle_PlaceButtonPair(ctl, FALSE, ctl->cxRow + ctl->leftMargin + PVLMODERN_BUTTON_GAP, y);
 }
 
 // The buttons are bottom-aligned with the front row.

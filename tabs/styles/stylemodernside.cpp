@@ -96,11 +96,7 @@ static void EnlargeRight(PVLTABS_INSTANCE *ctl) {
 static void PlaceButtons(PVLTABS_INSTANCE *ctl, BOOL fRight) {
     const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int x = fRight ? cur->x : cur->x + cur->cxNatural - ctl->cxButton;
-    const int y = ctl->cxRow + ctl->leftMargin + PVLMODERN_BUTTON_GAP;
-    ctl->ptLeftButton.x = x;
-    ctl->ptLeftButton.y = y;
-    ctl->ptRightButton.x = x;
-    ctl->ptRightButton.y = y + ctl->cyButton;
+    PvlStyle_PlaceButtonPair(ctl, TRUE, ctl->cxRow + ctl->leftMargin + PVLMODERN_BUTTON_GAP, x);
 }
 
 static void PlaceButtonsLeft(PVLTABS_INSTANCE *ctl) { PlaceButtons(ctl, FALSE); }

@@ -199,11 +199,7 @@ extern "C" void StyleSimpleBottom_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab
 }
 
 static void PlaceButtonsAt(PVLTABS_INSTANCE *ctl, int y) {
-    const int x = ctl->cxRow + ScrollRowStart(ctl) + BUTTON_GAP;
-    ctl->ptLeftButton.x = x;
-    ctl->ptLeftButton.y = y;
-    ctl->ptRightButton.x = x + ctl->cxButton;
-    ctl->ptRightButton.y = y;
+    PvlStyle_PlaceButtonPair(ctl, FALSE, ctl->cxRow + ScrollRowStart(ctl) + BUTTON_GAP, y);
 }
 
 static void PlaceButtonsTop(PVLTABS_INSTANCE *ctl) {

@@ -101,12 +101,7 @@ extern "C" void StyleStandard_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
 // The two buttons stand side by side after the row's end, bottom-aligned with the front row.
 static void StyleStandard_PlaceButtons(PVLTABS_INSTANCE *ctl) {
     const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
-    const int x = ctl->cxRow + RowStart(ctl) + BUTTON_GAP;
-    const int y = cur->y + cur->cyNatural - ctl->cyButton;
-    ctl->ptLeftButton.x = x;
-    ctl->ptLeftButton.y = y;
-    ctl->ptRightButton.x = x + ctl->cxButton;
-    ctl->ptRightButton.y = y;
+    PvlStyle_PlaceButtonPair(ctl, FALSE, ctl->cxRow + RowStart(ctl) + BUTTON_GAP, cur->y + cur->cyNatural - ctl->cyButton);
 }
 
 // Without a page area the rows keep one row offset free at each end.

@@ -60,12 +60,7 @@ extern "C" void StyleStandardBottom_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iT
 
 // The two buttons stand side by side after the row's end, top-aligned with the front row.
 extern "C" void StyleStandardBottom_PlaceButtons(PVLTABS_INSTANCE *ctl) {
-    const int x = ctl->cxRow + RowStart(ctl) + PVLSTYLE_BUTTON_GAP;
-    const int y = PvlStyle_CurrentTab(ctl)->y;
-    ctl->ptLeftButton.x = x;
-    ctl->ptLeftButton.y = y;
-    ctl->ptRightButton.x = x + ctl->cxButton;
-    ctl->ptRightButton.y = y;
+    PvlStyle_PlaceButtonPair(ctl, FALSE, ctl->cxRow + RowStart(ctl) + PVLSTYLE_BUTTON_GAP, PvlStyle_CurrentTab(ctl)->y);
 }
 
 // Without a page area the rows keep one row offset free at each end.

@@ -93,11 +93,7 @@ extern "C" void StyleStandardRight_PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTa
 static void PlaceButtons(PVLTABS_INSTANCE *ctl, BOOL fRight) {
     const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int x = fRight ? cur->x : cur->x + cur->cxNatural - ctl->cxButton;
-    const int y = ctl->cxRow + ColumnStart(ctl) + PVLSTYLE_BUTTON_GAP;
-    ctl->ptLeftButton.x = x;
-    ctl->ptLeftButton.y = y;
-    ctl->ptRightButton.x = x;
-    ctl->ptRightButton.y = y + ctl->cyButton;
+    PvlStyle_PlaceButtonPair(ctl, TRUE, ctl->cxRow + ColumnStart(ctl) + PVLSTYLE_BUTTON_GAP, x);
 }
 
 extern "C" void StyleStandardLeft_PlaceButtons(PVLTABS_INSTANCE *ctl) { PlaceButtons(ctl, FALSE); }
