@@ -115,12 +115,7 @@ static void Style3RingBottom_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
 }
 
 extern "C" void Style3RingBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int bottom = PvlStyle_CurrentTab(ctl)->y - FRAME;
-    if (bottom < BAND + 1) {
-        SetRectEmpty(prc);
-        return;
-    }
-    SetRect(prc, ctl->rcClient.left - (ctl->nRows - 1) * ctl->nRowValue1 + FRAME, BAND, ctl->rcClient.right - FRAME, bottom);
+    PvlStyle_NotebookPageBottom(ctl, BAND, prc);
 }
 
 static void Style3RingBottom_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {
@@ -142,12 +137,7 @@ static void Style3RingRight_PaintRings(PVLTABS_INSTANCE *ctl, HDC hdc) {
 }
 
 extern "C" void Style3RingRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int right = PvlStyle_CurrentTab(ctl)->x - FRAME;
-    if (right < BAND + 1) {
-        SetRectEmpty(prc);
-        return;
-    }
-    SetRect(prc, BAND, ctl->rcClient.top + (ctl->nRows - 1) * ctl->nRowValue2 + FRAME, right, ctl->rcClient.bottom - FRAME);
+    PvlStyle_NotebookPageRight(ctl, BAND, prc);
 }
 
 static void Style3RingRight_PaintRow(PVLTABS_INSTANCE *ctl, HDC hdc, int iRow) {

@@ -50,6 +50,10 @@ void StyleSpiralRight_FillTabBackground(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab
 void StyleSpiralRight_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow);
 /* The rows a notebook paints: never more than its layout lays out. */
 int PvlStyle_NotebookRows(const PVLTABS_INSTANCE *ctl);
+/* The page of a notebook with its band (this deep) along the top or the left: between the band
+   and the tabs, once there is room for it, else empty. */
+void PvlStyle_NotebookPageBottom(PVLTABS_INSTANCE *ctl, int band, RECT *prc);
+void PvlStyle_NotebookPageRight(PVLTABS_INSTANCE *ctl, int band, RECT *prc);
 /* The fixed pens of the notebooks into hPenBorder, hPenShadow, hPenHighlight. */
 void PvlStyle_CreateNotebookPens(PVLTABS_INSTANCE *ctl);
 /* Paints the rows from the front backwards with the fixed pens, the band first. */

@@ -34,6 +34,24 @@ static void LimitRows(PVLTABS_INSTANCE *ctl) {
     if (ctl->nRows > PVLSTYLE_NOTEBOOK_MAXROWS) ctl->nRows = PVLSTYLE_NOTEBOOK_MAXROWS;
 }
 
+extern "C" void PvlStyle_NotebookPageBottom(PVLTABS_INSTANCE *ctl, int band, RECT *prc) {
+    const int bottom = PvlStyle_CurrentTab(ctl)->y - FRAME;
+    if (bottom < band + 1) {
+        SetRectEmpty(prc);
+        return;
+    }
+    SetRect(prc, ctl->rcClient.left - (ctl->nRows - 1) * ctl->nRowValue1 + FRAME, band, ctl->rcClient.right - FRAME, bottom);
+}
+
+extern "C" void PvlStyle_NotebookPageRight(PVLTABS_INSTANCE *ctl, int band, RECT *prc) {
+    const int right = PvlStyle_CurrentTab(ctl)->x - FRAME;
+    if (right < band + 1) {
+        SetRectEmpty(prc);
+        return;
+    }
+    SetRect(prc, band, ctl->rcClient.top + (ctl->nRows - 1) * ctl->nRowValue2 + FRAME, right, ctl->rcClient.bottom - FRAME);
+}
+
 extern "C" void PvlStyle_CreateNotebookPens(PVLTABS_INSTANCE *ctl) {
     const COLORREF gray = RGB(128, 128, 128);
     ctl->hPenBorder = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -164,12 +182,7 @@ extern "C" void StyleSpiralBottom_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL f
 
 // The page lies between the band and the tabs, once there is room for it.
 extern "C" void StyleSpiralBottom_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int bottom = PvlStyle_CurrentTab(ctl)->y - FRAME;
-    if (bottom < BAND + 1) {
-        SetRectEmpty(prc);
-        return;
-    }
-    SetRect(prc, ctl->rcClient.left - (ctl->nRows - 1) * ctl->nRowValue1 + FRAME, BAND, ctl->rcClient.right - FRAME, bottom);
+    PvlStyle_NotebookPageBottom(ctl, BAND, prc);
 }
 
 // The card of row r: the front card reaches from the band's start to the right edge; each card
@@ -358,12 +371,7 @@ extern "C" void StyleSpiralRight_Layout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fS
 }
 
 extern "C" void StyleSpiralRight_GetClientRect(PVLTABS_INSTANCE *ctl, RECT *prc) {
-    const int right = PvlStyle_CurrentTab(ctl)->x - FRAME;
-    if (right < BAND + 1) {
-        SetRectEmpty(prc);
-        return;
-    }
-    SetRect(prc, BAND, ctl->rcClient.top + (ctl->nRows - 1) * ctl->nRowValue2 + FRAME, right, ctl->rcClient.bottom - FRAME);
+    PvlStyle_NotebookPageRight(ctl, BAND, prc);
 }
 
 extern "C" void StyleSpiralRight_Paint(PVLTABS_INSTANCE *ctl, HDC hdc) {
