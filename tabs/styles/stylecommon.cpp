@@ -437,6 +437,14 @@ extern "C" void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement) {
     ctl->hFontBold = CreateFontIndirectA(&bold);
 }
 
+extern "C" void PvlStyle_CardGap(PVLTABS_INSTANCE *ctl, int iFirst, int iLast, int iRow, BOOL fVertical, int lo,
+                                 int hi, int *pgL, int *pgR) {
+    PVLTABS_TAB *start = iRow == 0 ? PvlStyle_CurrentTab(ctl) : &ctl->Tabs[iFirst];
+    PVLTABS_TAB *end = iRow == 0 ? PvlStyle_CurrentTab(ctl) : &ctl->Tabs[iLast];
+    *pgL = Max(*PvlStyle_AlongPos(start, fVertical), lo);
+    *pgR = Min(*PvlStyle_AlongPos(end, fVertical) + *PvlStyle_AlongShown(end, fVertical) - 1, hi);
+}
+
 extern "C" void PvlStyle_PlaceButtonPair(PVLTABS_INSTANCE *ctl, BOOL fVertical, int along, int across) {
     if (fVertical) {
         ctl->ptLeftButton = {across, along};

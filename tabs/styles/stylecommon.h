@@ -242,6 +242,10 @@ typedef struct tagPVLSTYLE_CARD {
     int L, R, T, B;
     int gL, gR;
 } PVLSTYLE_CARD;
+/* The gap in the near edge of a row's card that runs from lo to hi along the row (inclusive):
+   under the current tab in the front row, under the row's tabs (iFirst to iLast) behind. */
+void PvlStyle_CardGap(PVLTABS_INSTANCE *ctl, int iFirst, int iLast, int iRow, BOOL fVertical, int lo, int hi, int *pgL,
+                      int *pgR);
 /* Draws a row's card frame (with a page area, or a back row), or the front row's baseline
    across the whole control (without a page area), fills what it covers and removes it from
    the paint clip region. Does nothing for an empty card. */

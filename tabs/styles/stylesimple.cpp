@@ -379,15 +379,13 @@ extern "C" void StyleSimpleBottom_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int i
 // across the whole control.
 static void PaintCard(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow, BOOL fBottom,
                       const PVLSTYLE_SIMPLECARD *card) {
-    const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
-    const PVLTABS_TAB *last = &ctl->Tabs[iLast];
     const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int yE = card->yEdge, yF = card->yFar, xL = card->xLeft, xR = card->xRight;
     if (xL >= xR || (fBottom ? yF >= yE : yF <= yE)) return;
 
     const BOOL fFront = iRow == 0;
-    const int gL = fFront ? Max(cur->x, xL) : Max(first->x, xL);
-    const int gR = fFront ? Min(cur->x + cur->cx - 1, xR) : Min(last->x + last->cx - 1, xR);
+    int gL, gR;
+    PvlStyle_CardGap(ctl, iFirst, iLast, iRow, FALSE, xL, xR, &gL, &gR);
     const int CL = ctl->rcClient.left, CR = ctl->rcClient.right;
     const int yIn = fBottom ? yE - 1 : yE + 1;   // the line inside the edge line
     HPEN border = ctl->hPenBorder, light = ctl->hPenHighlight, shadow = ctl->hPenShadow;

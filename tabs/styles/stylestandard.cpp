@@ -232,8 +232,6 @@ extern "C" void StyleStandard_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int iTab,
 
 extern "C" void StyleStandard_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
-    const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int r = iRow, off = ctl->nRowValue1, rh = ctl->nRowValue2;
     const int CR = ctl->rcClient.right;
 
@@ -251,8 +249,7 @@ extern "C" void StyleStandard_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int 
         card.B = ctl->rcClient.bottom - 1;
     }
     // The gap in the top edge: under the current tab in front, under the row's tabs behind.
-    card.gL = iRow == 0 ? Max(cur->x, card.L) : Max(first->x, card.L);
-    card.gR = iRow == 0 ? Min(cur->x + cur->cx - 1, card.R) : Min(last->x + last->cx - 1, card.R);
+    PvlStyle_CardGap(ctl, iFirst, iLast, iRow, FALSE, card.L, card.R, &card.gL, &card.gR);
     PvlStyle_PaintCardFrame(ctl, hdc, PVLSTYLE_TOP, &card, iRow);
 }
 

@@ -142,8 +142,6 @@ extern "C" void StyleStandardBottom_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int
 // Cards behind the front one are moved right by the row offset and, with a page area, down a row.
 extern "C" void StyleStandardBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
-    const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const int r = iRow, off = ctl->nRowValue1, rh = ctl->nRowValue2;
     const RECT &rc = ctl->rcClient;
 
@@ -158,8 +156,7 @@ extern "C" void StyleStandardBottom_PaintRowFrame(PVLTABS_INSTANCE *ctl, HDC hdc
         card.R = rc.right - (ctl->nRows - r) * off - 1;
         card.B = PvlStyle_FrameV(PVLSTYLE_BOTTOM, 0, rc.top - 1);
     }
-    card.gL = iRow == 0 ? std::max<int>(cur->x, card.L) : std::max<int>(first->x, card.L);
-    card.gR = iRow == 0 ? std::min<int>(cur->x + cur->cx - 1, card.R) : std::min<int>(last->x + last->cx - 1, card.R);
+    PvlStyle_CardGap(ctl, iFirst, iLast, iRow, FALSE, card.L, card.R, &card.gL, &card.gR);
     PvlStyle_PaintCardFrame(ctl, hdc, PVLSTYLE_BOTTOM, &card, iRow);
 }
 

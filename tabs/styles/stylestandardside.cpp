@@ -242,8 +242,6 @@ extern "C" void StyleStandardRight_PaintTab(PVLTABS_INSTANCE *ctl, HDC hdc, int 
 // the page by a column width.
 static void PaintColumnFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLast, int iRow, PVLSTYLE_SIDE side) {
     const PVLTABS_TAB *first = &ctl->Tabs[iFirst];
-    const PVLTABS_TAB *last = &ctl->Tabs[iLast];
-    const PVLTABS_TAB *cur = PvlStyle_CurrentTab(ctl);
     const RECT &rc = ctl->rcClient;
     const int r = iRow, off = ctl->nRowValue2, cw = ctl->nRowValue1, rows = ctl->nRows;
 
@@ -261,8 +259,7 @@ static void PaintColumnFrame(PVLTABS_INSTANCE *ctl, HDC hdc, int iFirst, int iLa
         card.T = PvlStyle_FrameV(side, first->x - 1, 0);
         card.B = PvlStyle_FrameV(side, ctl->fClientArea ? cw * r + rc.left : rc.left, 0);
     }
-    card.gL = iRow == 0 ? std::max<int>(cur->y, card.L) : std::max<int>(first->y, card.L);
-    card.gR = iRow == 0 ? std::min<int>(cur->y + cur->cy - 1, card.R) : std::min<int>(last->y + last->cy - 1, card.R);
+    PvlStyle_CardGap(ctl, iFirst, iLast, iRow, TRUE, card.L, card.R, &card.gL, &card.gR);
     PvlStyle_PaintCardFrame(ctl, hdc, side, &card, iRow);
 }
 
