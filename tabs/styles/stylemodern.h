@@ -35,6 +35,14 @@ void StyleModernI_SizeScrollRowFixed(PVLTABS_INSTANCE *ctl, int cx, int cy);
 PVLSTYLE_LAYOUT StyleModernI_LayoutValues(BOOL fVertical);
 /* The whole layout of tabs on top, for a style that changes a step or two of it. */
 PVLSTYLE_LAYOUT StyleModernI_TopLayout(void);
+/* Place the rows (columns when fVertical), each at the margin along it and INSET in from the
+   control's edges across it: from the back row at the edge towards the page (tabs on top or on
+   the left), or from the front row next to the page away from it (bottom, right). Without a page
+   area the row at the far end reaches to the inset. */
+void StyleModernI_PlaceRowsTowardsPage(PVLTABS_INSTANCE *ctl, int iTab, BOOL fVertical);
+void StyleModernI_PlaceRowsAwayFromPage(PVLTABS_INSTANCE *ctl, int iTab, BOOL fVertical);
+/* Where the front row stands across, for rows placed away from the page (nRows rows deep). */
+int StyleModernI_FrontRowAcross(const PVLTABS_INSTANCE *ctl, BOOL fVertical, int nRows);
 /* Places the two scroll buttons side by side after the end of the row, at y. */
 void StyleModernI_PlaceButtonsInRow(PVLTABS_INSTANCE *ctl, int y);
 

@@ -26,27 +26,12 @@ extern "C" HRGN StyleModernIBottom_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab,
 
 /* ---- Layout ---- */
 
-static int RowsY(const PVLTABS_INSTANCE *ctl, int nRows) {
-    return ctl->fClientArea ? ctl->rcClient.bottom - 2 * INSET - nRows * ctl->nRowValue2 : INSET;
-}
-
-static void PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) {
-    PvlStyle_RotateRows(ctl, iTab);
-    // From the front row next to the page downwards.
-    const int rows = std::min<int>(ctl->nRows, PVLTABS_MAXROWS);
-    int y = RowsY(ctl, ctl->nRows);
-    for (int r = 0; r < rows; r++) {
-        int h = ctl->nRowValue2;
-        // Without a page area the back row reaches down to the control's bottom inset.
-        if (r == rows - 1 && !ctl->fClientArea) h = std::max<int>(0, ctl->rcClient.bottom - INSET - y);
-        PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], FALSE, ctl->leftMargin + INSET, y, h);
-        y += h;
-    }
-}
+// From the front row next to the page downwards.
+static void PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) { StyleModernI_PlaceRowsAwayFromPage(ctl, iTab, FALSE); }
 
 static void PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
     const int h = ctl->fClientArea ? ctl->nRowValue2 : std::max<int>(0, ctl->rcClient.bottom - 2 * INSET);
-    PvlStyle_PlaceScrollRow(ctl, iTab, FALSE, ctl->leftMargin + INSET, RowsY(ctl, 1), h);
+    PvlStyle_PlaceScrollRow(ctl, iTab, FALSE, ctl->leftMargin + INSET, StyleModernI_FrontRowAcross(ctl, FALSE, 1), h);
 }
 
 // The current tab grows down and along its row; its upper edge stays on the page.

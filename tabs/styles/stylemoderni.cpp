@@ -267,18 +267,49 @@ extern "C" HRGN StyleModernI_CreateTabRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL 
     return CreatePolygonRgn(pts, 6, ALTERNATE);
 }
 
-static void PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) {
+// Rows are placed in across terms: y and the row height for rows, x and the column width for
+// columns; every row starts at the margin.
+static int AcrossExtent(const PVLTABS_INSTANCE *ctl, BOOL fVertical) {
+    return fVertical ? ctl->rcClient.right : ctl->rcClient.bottom;
+}
+
+static int RowDepth(const PVLTABS_INSTANCE *ctl, BOOL fVertical) {
+    return fVertical ? ctl->nRowValue1 : ctl->nRowValue2;
+}
+
+extern "C" void StyleModernI_PlaceRowsTowardsPage(PVLTABS_INSTANCE *ctl, int iTab, BOOL fVertical) {
     PvlStyle_RotateRows(ctl, iTab);
-    // From the back row at the top down to the front row, every row flush with the margin.
-    int y = INSET;
+    int v = INSET;
     for (int r = std::min<int>(ctl->nRows, PVLTABS_MAXROWS) - 1; r >= 0; r--) {
-        int h = ctl->nRowValue2;
-        // Without a page area the front tabs reach down to the baseline.
-        if (r == 0 && !ctl->fClientArea) h = std::max<int>(0, ctl->rcClient.bottom - INSET - y);
-        PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], FALSE, INSET + ctl->leftMargin, y, h);
-        y += h;
+        int depth = RowDepth(ctl, fVertical);
+        // Without a page area the front row reaches to the far inset.
+        if (r == 0 && !ctl->fClientArea) depth = std::max<int>(0, AcrossExtent(ctl, fVertical) - INSET - v);
+        PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], fVertical, INSET + ctl->leftMargin, v,
+                          depth);
+        v += depth;
     }
 }
+
+extern "C" int StyleModernI_FrontRowAcross(const PVLTABS_INSTANCE *ctl, BOOL fVertical, int nRows) {
+    return ctl->fClientArea ? AcrossExtent(ctl, fVertical) - 2 * INSET - nRows * RowDepth(ctl, fVertical) : INSET;
+}
+
+extern "C" void StyleModernI_PlaceRowsAwayFromPage(PVLTABS_INSTANCE *ctl, int iTab, BOOL fVertical) {
+    PvlStyle_RotateRows(ctl, iTab);
+    const int rows = std::min<int>(ctl->nRows, PVLTABS_MAXROWS);
+    int v = StyleModernI_FrontRowAcross(ctl, fVertical, ctl->nRows);
+    for (int r = 0; r < rows; r++) {
+        int depth = RowDepth(ctl, fVertical);
+        // Without a page area the back row reaches to the far inset.
+        if (r == rows - 1 && !ctl->fClientArea) depth = std::max<int>(0, AcrossExtent(ctl, fVertical) - INSET - v);
+        PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], fVertical, INSET + ctl->leftMargin, v,
+                          depth);
+        v += depth;
+    }
+}
+
+// From the back row at the top down to the front row.
+static void PlaceRows(PVLTABS_INSTANCE *ctl, int iTab) { StyleModernI_PlaceRowsTowardsPage(ctl, iTab, FALSE); }
 
 static void PlaceScrollRow(PVLTABS_INSTANCE *ctl, int iTab) {
     const int h = ctl->fClientArea ? ctl->nRowValue2 : std::max<int>(0, ctl->rcClient.bottom - 2 * INSET);

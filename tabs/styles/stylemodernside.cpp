@@ -39,36 +39,13 @@ static void SizeScrollColumn(PVLTABS_INSTANCE *ctl, int cx, int cy) {
 }
 
 // Where the front column stands on the right: the columns fill the control up to its inset.
-static int RightColumnsX(const PVLTABS_INSTANCE *ctl) {
-    return ctl->fClientArea ? ctl->rcClient.right - 2 * INSET - ctl->nRows * ctl->nRowValue1 : INSET;
-}
+static int RightColumnsX(const PVLTABS_INSTANCE *ctl) { return StyleModernI_FrontRowAcross(ctl, TRUE, ctl->nRows); }
 
-static void PlaceColumnsLeft(PVLTABS_INSTANCE *ctl, int iTab) {
-    PvlStyle_RotateRows(ctl, iTab);
-    // From the back column at the control's left edge towards the page.
-    int x = INSET;
-    for (int r = std::min<int>(ctl->nRows, PVLTABS_MAXROWS) - 1; r >= 0; r--) {
-        int w = ctl->nRowValue1;
-        // Without a page area the front column reaches to the control's right inset.
-        if (r == 0 && !ctl->fClientArea) w = std::max<int>(0, ctl->rcClient.right - INSET - x);
-        PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], TRUE, ctl->leftMargin + INSET, x, w);
-        x += w;
-    }
-}
+// From the back column at the control's left edge towards the page.
+static void PlaceColumnsLeft(PVLTABS_INSTANCE *ctl, int iTab) { StyleModernI_PlaceRowsTowardsPage(ctl, iTab, TRUE); }
 
-static void PlaceColumnsRight(PVLTABS_INSTANCE *ctl, int iTab) {
-    PvlStyle_RotateRows(ctl, iTab);
-    // From the front column next to the page away from it.
-    const int rows = std::min<int>(ctl->nRows, PVLTABS_MAXROWS);
-    int x = RightColumnsX(ctl);
-    for (int r = 0; r < rows; r++) {
-        int w = ctl->nRowValue1;
-        // Without a page area the back column reaches to the control's right inset.
-        if (r == rows - 1 && !ctl->fClientArea) w = std::max<int>(0, ctl->rcClient.right - INSET - x);
-        PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], TRUE, ctl->leftMargin + INSET, x, w);
-        x += w;
-    }
-}
+// From the front column next to the page away from it.
+static void PlaceColumnsRight(PVLTABS_INSTANCE *ctl, int iTab) { StyleModernI_PlaceRowsAwayFromPage(ctl, iTab, TRUE); }
 
 static int ScrollColumnWidth(const PVLTABS_INSTANCE *ctl) {
     return ctl->fClientArea ? ctl->nRowValue1 : std::max<int>(0, ctl->rcClient.right - 2 * INSET);
