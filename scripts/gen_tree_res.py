@@ -9,7 +9,7 @@ import sys
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'res')
 sys.path.insert(0, os.path.join(RES, 'tools'))
-from bmpwriter import write_bmp16  # noqa: E402
+from bmpwriter import CURSOR, info_header, write_bmp16, write_icon_file  # noqa: E402
 
 # Indexes into the VGA palette.
 BLACK, GREY, SILVER, MAGENTA, WHITE = 0, 8, 7, 13, 15
@@ -112,13 +112,9 @@ def write_cursor(path, shape, hotspot):
         and_rows.append(struct.pack('>I', abits))
     xor = b''.join(reversed(xor_rows))
     mask = b''.join(reversed(and_rows))
-    header = struct.pack('<IiiHHIIiiII', 40, 32, 64, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 2)
+    header = info_header(32, 64, 1, len(xor) + len(mask), colours=2, important=2)
     palette = struct.pack('<BBBBBBBB', 0, 0, 0, 0, 255, 255, 255, 0)
-    image = header + palette + xor + mask
-    directory = struct.pack('<HHH', 0, 2, 1)
-    entry = struct.pack('<BBBBHHII', 32, 32, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
-    with open(path, 'wb') as f:
-        f.write(directory + entry + image)
+    write_icon_file(path, CURSOR, [(32, 32, 2, hotspot[0], hotspot[1], header + palette + xor + mask)])
 
 
 def main():

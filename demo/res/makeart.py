@@ -9,12 +9,11 @@
 The files are committed; run this again only after changing a picture.
 """
 import os
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "res", "tools"))
-from bmpwriter import PELS_PER_METRE_72DPI, write_bmp24  # noqa: E402
+from bmpwriter import ICON, PELS_PER_METRE_72DPI, info_header, write_bmp24, write_icon_file  # noqa: E402
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -170,23 +169,12 @@ def dib_rows_32(canvas):
 
 
 def write_ico(path, canvases):
-    entries = []
     images = []
-    offset = 6 + 16 * len(canvases)
     for cv in canvases:
         n = cv.size
         xor, mask = dib_rows_32(cv)
-        header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-        data = header + xor + mask
-        entries.append(struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(data), offset))
-        images.append(data)
-        offset += len(data)
-    with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, len(canvases)))
-        for e in entries:
-            f.write(e)
-        for d in images:
-            f.write(d)
+        images.append((n, n, 0, 1, 32, info_header(n, 2 * n, 32, len(xor) + len(mask)) + xor + mask))
+    write_icon_file(path, ICON, images)
 
 
 def opaque_rows(canvas):

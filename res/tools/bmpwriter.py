@@ -1,4 +1,4 @@
-"""Writes the .bmp files of the resource drawing scripts (16-colour and 24-bit, bottom-up DIBs).
+"""Writes the .bmp, .ico and .cur files of the resource drawing scripts (bottom-up DIBs).
 
 Pictures are lists of rows, top row first: palette indexes for write_bmp16, (r, g, b) tuples for
 write_bmp24. The header fields that differ between the committed files (the resolution and the
@@ -19,9 +19,14 @@ VGA_PALETTE = [
 PELS_PER_METRE_72DPI = 2835
 
 
-def _write(path, width, height, bits, palette, colours, image, pels_per_metre, important):
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bits, 0, len(image),
+def info_header(width, height, bits, image_size, pels_per_metre=0, colours=0, important=0):
+    """A BITMAPINFOHEADER (an icon's or cursor's image counts its mask in the height)."""
+    return struct.pack('<IiiHHIIiiII', 40, width, height, 1, bits, 0, image_size,
                        pels_per_metre, pels_per_metre, colours, important)
+
+
+def _write(path, width, height, bits, palette, colours, image, pels_per_metre, important):
+    info = info_header(width, height, bits, len(image), pels_per_metre, colours, important)
     offset = 14 + len(info) + len(palette)
     header = struct.pack('<2sIHHI', b'BM', offset + len(image), 0, 0, offset)
     with open(path, 'wb') as f:
@@ -43,6 +48,21 @@ def write_bmp16(path, pixels, palette=VGA_PALETTE, pels_per_metre=0, important=0
         image.extend(line)
     table = b''.join(struct.pack('<BBBB', b, g, r, 0) for (r, g, b) in palette)
     _write(path, width, height, 4, table, len(palette), bytes(image), pels_per_metre, important)
+
+
+ICON, CURSOR = 1, 2
+
+
+def write_icon_file(path, kind, images):
+    """An .ico (kind ICON) or .cur (CURSOR) file of the images, each (width, height, colours, a, b,
+    data): a and b are the planes and bits per pixel of an icon image, the hot spot of a cursor's."""
+    offset = 6 + 16 * len(images)
+    entries = bytearray()
+    for (width, height, colours, a, b, data) in images:
+        entries.extend(struct.pack('<BBBBHHII', width, height, colours, 0, a, b, len(data), offset))
+        offset += len(data)
+    with open(path, 'wb') as f:
+        f.write(struct.pack('<HHH', 0, kind, len(images)) + bytes(entries) + b''.join(i[-1] for i in images))
 
 
 def write_bmp24(path, pixels, pels_per_metre=0):
