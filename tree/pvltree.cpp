@@ -346,6 +346,10 @@ LRESULT CALLBACK PvlTree_WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 
     ctl->callDepth++;
     LRESULT result = Dispatch(ctl, msg, wParam, lParam);
+    if (ctl->hscrolledPending && !ctl->inBarUpdate && !ctl->destroyed) {
+        ctl->hscrolledPending = FALSE;
+        PvlTree_NotifyStyle(ctl, PVLTREEN_HSCROLLED);
+    }
     if (--ctl->callDepth == 0 && ctl->destroyed) FreeInstance(ctl);
     return result;
 }

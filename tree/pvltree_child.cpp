@@ -77,8 +77,9 @@ extern "C" {
 // time: the tree looks only after a child has made itself known (it is created, or it sends
 // the messages every edit or list sends its parent), and stops looking once none is found.
 void PvlTree_CloseChild(PVLTREE_INSTANCE *ctl) {
-    // The parent's answer often changes the tree again, which would ask again.
-    if (ctl->closingChild || !ctl->childHint || !PvlTree_CanDraw(ctl)) return;
+    // The parent's answer often changes the tree again, which would ask again. A resize by the
+    // tree's own scroll bars comes in the middle of a change that asked already.
+    if (ctl->closingChild || ctl->inBarUpdate || !ctl->childHint || !PvlTree_CanDraw(ctl)) return;
     if (!ChildOf(ctl->hwnd)) {
         ctl->childHint = FALSE;
         return;
@@ -86,6 +87,13 @@ void PvlTree_CloseChild(PVLTREE_INSTANCE *ctl) {
     ctl->closingChild = TRUE;
     PvlTree_CancelChild(ctl->hwnd);
     ctl->closingChild = FALSE;
+}
+
+int PvlTree_CloseChildKeeping(PVLTREE_INSTANCE *ctl, int item) {
+    const PVLTREE_ITEM *rec = PvlTree_ValidItem(ctl, item) ? ctl->items[item] : nullptr;
+    PvlTree_CloseChild(ctl);
+    if (!rec) return item;
+    return ctl->destroyed ? -1 : PvlTree_Refind(ctl, item, rec);
 }
 
 void PvlTree_NoteChild(PVLTREE_INSTANCE *ctl) { ctl->childHint = TRUE; }

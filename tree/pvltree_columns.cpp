@@ -332,10 +332,11 @@ LRESULT PvlTree_OnAutoSizeColumn(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPA
     const int first = column == -1 ? 0 : column;
     const int last = column == -1 ? ctl->columnCount - 1 : column;
     if (column != -1 && !PvlTree_ValidColumn(ctl, column)) return 0;
-    for (int k = first; k <= last; k++) {
+    // The parent may set other columns when the measuring changes the tree width.
+    for (int k = first; k <= last && k < ctl->columnCount; k++) {
         if (ctl->columns[k].width == -1) continue;
         const int width = PvlTree_OptColumnWidth(ctl, k);
-        if (ctl->destroyed) return 0;
+        if (ctl->destroyed || k >= ctl->columnCount) return 0;
         if (width < 0 || width == ctl->columns[k].width) continue;
         ctl->columns[k].width = width;
         PvlTree_RedrawAllRows(ctl);
@@ -350,17 +351,18 @@ LRESULT PvlTree_OnSetCell(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
     const auto *cell = reinterpret_cast<const PVLTREE_CELL *>(lParam);
     if (!cell || cell->version != PVLTREE_CELLVERSION || cell->item < -1 || cell->item >= ctl->count) return FALSE;
     if (cell->item >= 0 && !PvlTree_ValidColumn(ctl, cell->column)) return FALSE;
-    PvlTree_CloseChild(ctl);
+    const int item = PvlTree_CloseChildKeeping(ctl, cell->item);
+    if (item < 0 && cell->item >= 0) return FALSE;
     BITMAP bm = {};
     if (cell->hBitmap && !ValidBitmap(cell->hBitmap, &bm)) return FALSE;
-    if (cell->item == -1) {
+    if (item == -1) {
         const LONG oldHeight = ctl->cellBitmapSize.bmHeight;
         ctl->cellBitmapSize = bm;
         PvlTree_RecalcRowHeight(ctl);
         if (bm.bmHeight != oldHeight) PvlTree_InvalidateAll(ctl, FALSE);
         return TRUE;
     }
-    PVLTREE_ITEM *rec = ctl->items[cell->item];
+    PVLTREE_ITEM *rec = ctl->items[item];
     if (!rec->cells) {
         rec->cells = static_cast<PVLTREE_CELLDATA *>(calloc(static_cast<size_t>(ctl->columnCount), sizeof(PVLTREE_CELLDATA)));
         if (!rec->cells) return FALSE;
@@ -377,7 +379,7 @@ LRESULT PvlTree_OnSetCell(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
     c.hFont = cell->hFont;
     c.hBitmap = cell->hBitmap;
     c.bitmapStyle = cell->bitmapStyle;
-    PvlTree_RedrawItem(ctl, cell->item, FALSE);
+    PvlTree_RedrawItem(ctl, item, FALSE);
     return TRUE;
 }
 
@@ -418,17 +420,18 @@ LRESULT PvlTree_OnGetEllipsis(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { ret
 LRESULT PvlTree_OnSetRowHeaderCell(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam) {
     const auto *cell = reinterpret_cast<const PVLTREE_ROWHEADERCELL *>(lParam);
     if (!cell || cell->version != PVLTREE_CELLVERSION || cell->item < -1 || cell->item >= ctl->count) return FALSE;
-    PvlTree_CloseChild(ctl);
+    const int item = PvlTree_CloseChildKeeping(ctl, cell->item);
+    if (item < 0 && cell->item >= 0) return FALSE;
     BITMAP bm = {};
     if (cell->hBitmap && !ValidBitmap(cell->hBitmap, &bm)) return FALSE;
-    if (cell->item == -1) {
+    if (item == -1) {
         const LONG oldHeight = ctl->rowHeaderBitmapSize.bmHeight;
         ctl->rowHeaderBitmapSize = bm;
         PvlTree_RecalcRowHeight(ctl);
         if (bm.bmHeight != oldHeight) PvlTree_RedrawAllRows(ctl);
         return TRUE;
     }
-    PVLTREE_ITEM *rec = ctl->items[cell->item];
+    PVLTREE_ITEM *rec = ctl->items[item];
     if (!rec->rowHeaderCell) {
         rec->rowHeaderCell = static_cast<PVLTREE_ROWHEADERDATA *>(calloc(1, sizeof(PVLTREE_ROWHEADERDATA)));
         if (!rec->rowHeaderCell) return FALSE;
@@ -440,7 +443,7 @@ LRESULT PvlTree_OnSetRowHeaderCell(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM l
     c.colorFg = cell->colorFg;
     c.hBitmap = cell->hBitmap;
     c.bitmapStyle = cell->bitmapStyle;
-    PvlTree_RedrawWholeRow(ctl, cell->item);
+    PvlTree_RedrawWholeRow(ctl, item);
     return TRUE;
 }
 

@@ -437,37 +437,43 @@ void PvlTree_SetDeepestLevel(PVLTREE_INSTANCE *ctl, int level) {
 
 /* ---- Scroll bars ---- */
 
+// Showing or hiding one bar resizes the client area at once (WM_SIZE comes before the call
+// returns), so each bar is given values read after the other one was set.
 void PvlTree_UpdateScrollBars(PVLTREE_INSTANCE *ctl, BOOL vert, BOOL horz) {
     if (!PvlTree_CanDraw(ctl)) return;
+    const BOOL nested = ctl->inBarUpdate;
+    ctl->inBarUpdate = TRUE;
     const bool disableNoScroll = PvlTree_HasStyle(ctl, PVLTREES_DISABLENOSCROLL) != FALSE;
-    const int p = PvlTree_ShownPos(ctl, ctl->top);
-    const int S = ctl->shownCount;
-    const int F = ctl->fullRows;
-    const int W = ItemAreaWidth(ctl);
     if (ctl->pfnSetScrollInfo) {
         SCROLLINFO si = {};
         si.cbSize = sizeof(si);
         si.fMask = SIF_RANGE | SIF_PAGE | (disableNoScroll ? SIF_DISABLENOSCROLL : 0) | (ctl->inScroll ? 0 : SIF_POS);
         if (vert && ctl->manageVScroll) {
+            const int p = PvlTree_ShownPos(ctl, ctl->top);
             si.nMin = 0;
-            si.nMax = std::max(F + p - 1, S - 1);
-            si.nPage = static_cast<UINT>(F);
+            si.nMax = std::max(ctl->fullRows + p - 1, ctl->shownCount - 1);
+            si.nPage = static_cast<UINT>(ctl->fullRows);
             si.nPos = p;
             SetBarInfo(ctl, SB_VERT, &si);
         }
         if (horz && ctl->manageHScroll) {
+            const int W = ItemAreaWidth(ctl);
             si.nMin = 0;
             si.nMax = ctl->extent - W + W / 3 - 1;
             si.nPage = static_cast<UINT>(std::max(W / 3, 0));
             si.nPos = ctl->hpos;
             SetBarInfo(ctl, SB_HORZ, &si);
         }
-        return;
+    } else {
+        if (vert && ctl->manageVScroll) {
+            const int p = PvlTree_ShownPos(ctl, ctl->top);
+            UpdateBarWithoutScrollInfo(ctl, SB_VERT, std::max({ctl->shownCount - ctl->fullRows, p, 0}), p, &ctl->vScrollOn);
+        }
+        if (horz && ctl->manageHScroll) {
+            UpdateBarWithoutScrollInfo(ctl, SB_HORZ, std::max(ctl->extent - ItemAreaWidth(ctl), 0), ctl->hpos, &ctl->hScrollOn);
+        }
     }
-    if (vert && ctl->manageVScroll) UpdateBarWithoutScrollInfo(ctl, SB_VERT, std::max({S - F, p, 0}), p, &ctl->vScrollOn);
-    if (horz && ctl->manageHScroll) {
-        UpdateBarWithoutScrollInfo(ctl, SB_HORZ, std::max(ctl->extent - W, 0), ctl->hpos, &ctl->hScrollOn);
-    }
+    ctl->inBarUpdate = nested;
 }
 
 /* ---- Vertical scrolling ---- */
@@ -642,7 +648,15 @@ LRESULT PvlTree_OnSize(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lParam
     PvlTree_RecalcRows(ctl);
     PvlTree_RedrawHeader(ctl);
     SetHorzExtent(ctl, ctl->extent);
-    if (!PvlTree_SetHposNotify(ctl, ctl->hpos)) return 0;
+    if (ctl->inBarUpdate) {
+        // A scroll bar the tree shows or hides itself, in the middle of a change: the parent
+        // hears of the new position once the change is done (it might change the items).
+        const int old = ctl->hpos;
+        PvlTree_SetHorzPos(ctl, ctl->hpos);
+        if (ctl->hpos != old) ctl->hscrolledPending = TRUE;
+    } else if (!PvlTree_SetHposNotify(ctl, ctl->hpos)) {
+        return 0;
+    }
     PvlTree_UpdateScrollBars(ctl, TRUE, TRUE);
     RECT area;
     PvlTree_GetItemArea(ctl, &area);
@@ -855,12 +869,13 @@ LRESULT PvlTree_OnSetButtonBitmap(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lP
 }
 
 LRESULT PvlTree_OnSetItemBitmap(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lParam) {
-    const int item = PvlTree_IndexArg(ctl, wParam);
+    int item = PvlTree_IndexArg(ctl, wParam);
     HBITMAP hbm = reinterpret_cast<HBITMAP>(lParam);
     if (item != -1 && !PvlTree_ValidItem(ctl, item)) return FALSE;
     BITMAP bm = {};
     if (hbm && !ValidBitmap(hbm, &bm)) return FALSE;
-    PvlTree_CloseChild(ctl);
+    const int named = item;
+    if ((item = PvlTree_CloseChildKeeping(ctl, item)) < 0 && named >= 0) return FALSE;
     bool sizeChanged = false;
     if (hbm && !SameSize(bm, ctl->itemBitmapSize)) {
         ctl->itemBitmapSize = bm;
@@ -885,12 +900,12 @@ LRESULT PvlTree_OnSetItemBitmap(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPAR
 LRESULT PvlTree_OnGetItemBitmaps(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) { return ctl->itemBitmaps; }
 
 LRESULT PvlTree_OnSetItemPicture(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lParam) {
-    const int item = static_cast<int>(wParam);
+    int item = static_cast<int>(wParam);
     HBITMAP hbm = reinterpret_cast<HBITMAP>(lParam);
     if (!PvlTree_ValidItem(ctl, item)) return FALSE;
     BITMAP bm = {};
     if (hbm && !ValidBitmap(hbm, &bm)) return FALSE;
-    PvlTree_CloseChild(ctl);
+    if ((item = PvlTree_CloseChildKeeping(ctl, item)) < 0) return FALSE;
     ctl->items[item]->hPicture = hbm;
     if (hbm && !SameSize(bm, ctl->picSize)) {
         ctl->picSize = bm;

@@ -207,6 +207,8 @@ typedef struct tagPVLTREE_INSTANCE {
     BOOL barsInvalid;         /* the scroll bars wait for a WM_NCPAINT: no need to invalidate again */
     BOOL allInvalid;          /* the whole client area waits for a WM_PAINT: the same (whoever
                                  validates the window other than by painting it clears this) */
+    BOOL inBarUpdate;         /* the tree sets its scroll bars: a WM_SIZE now comes from them */
+    BOOL hscrolledPending;    /* PVLTREEN_HSCROLLED waits for the end of the message */
     PVLTREE_INDEX *index;     /* pvltree_store.cpp */
 } PVLTREE_INSTANCE;
 
@@ -393,6 +395,10 @@ COLORREF PvlTree_Color(PVLTREE_INSTANCE *ctl, int index);
 /* ---- In-place children (pvltree_child.cpp) ---- */
 /* Ask the parent to close the child window (while visible and redraw is on); never recurses. */
 void PvlTree_CloseChild(PVLTREE_INSTANCE *ctl);
+/* The same before a change of one item: the parent may change the items while it closes the
+   child. Returns the item's index afterwards, -1 when it went away; an index that names no
+   item (-1 for none, the count for the end) comes back unchanged. */
+int PvlTree_CloseChildKeeping(PVLTREE_INSTANCE *ctl, int item);
 /* A child window spoke (WM_PARENTNOTIFY, or a message the tree forwards): closeChild looks for
    it again. */
 void PvlTree_NoteChild(PVLTREE_INSTANCE *ctl);

@@ -69,12 +69,15 @@ void DeleteBlock(PVLTREE_INSTANCE *ctl, int first, int n) {
 }
 
 int InsertItem(PVLTREE_INSTANCE *ctl, int pos, const char *text) {
-    if (pos < 0 || pos >= ctl->count) {
+    const bool append = pos < 0 || pos >= ctl->count;
+    if (!append && !PvlTree_MakeShown(ctl, pos)) return -1;
+    pos = PvlTree_CloseChildKeeping(ctl, append ? -1 : pos);
+    if (ctl->destroyed) return -1;
+    if (append) {
         pos = ctl->count;
-    } else if (!PvlTree_MakeShown(ctl, pos)) {
-        return -1;
+    } else if (pos < 0 || !PvlTree_MakeShown(ctl, pos)) {
+        return -1;   // the parent took the item away, or hid it beyond showing, meanwhile
     }
-    PvlTree_CloseChild(ctl);
     if (ctl->win32s && ctl->count >= kWin32sMaxItems) return -1;
     PVLTREE_ITEM *rec = PvlTree_AllocItem(ctl);
     if (!rec) return -1;
@@ -113,7 +116,8 @@ bool EnsureExpanded(PVLTREE_INSTANCE *ctl, int item) {
 }
 
 int DeleteItem(PVLTREE_INSTANCE *ctl, int item) {
-    PvlTree_CloseChild(ctl);
+    item = PvlTree_CloseChildKeeping(ctl, item);
+    if (item < 0) return -1;
     const int parent = PvlTree_Parent(ctl, item);
     const bool hasChildren = PvlTree_HasChildren(ctl, item) != FALSE;
     const bool expanded = PvlTree_IsExpanded(ctl, item) != FALSE;
@@ -210,19 +214,17 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
     PvlTree_StoreReorder(ctl, first, end - first, recs.data());
     ctl->anchor = -1;
 
+    // Both are in place before the parent hears of either: the old indexes name other records
+    // now, and the parent may change the items when it hears.
     const int newTop = PvlTree_ItemAtShownPos(ctl, topPos);
-    if (newTop != ctl->top) {
-        ctl->top = newTop;
-        if (!PvlTree_NotifyStyle(ctl, PVLTREEN_TOPCHANGE)) return TRUE;
-    }
-    if (caretPos < ctl->shownCount) {
-        const int newCaret = PvlTree_ItemAtShownPos(ctl, caretPos);
-        if (newCaret != ctl->caret) {
-            ctl->caret = newCaret;
-            if (!PvlTree_NotifyStyle(ctl, PVLTREEN_CARETCHANGE)) return TRUE;
-        }
-    }
+    const int newCaret = caretPos < ctl->shownCount ? PvlTree_ItemAtShownPos(ctl, caretPos) : ctl->caret;
+    const bool topMoved = newTop != ctl->top;
+    const bool caretMoved = newCaret != ctl->caret;
+    ctl->top = newTop;
+    ctl->caret = newCaret;
     PvlTree_RedrawItem(ctl, std::min(first, ctl->count - 1), TRUE);
+    if (topMoved && !PvlTree_NotifyStyle(ctl, PVLTREEN_TOPCHANGE)) return TRUE;
+    if (caretMoved) PvlTree_NotifyStyle(ctl, PVLTREEN_CARETCHANGE);
     return TRUE;
 }
 
@@ -258,13 +260,30 @@ void CopyAttributes(PVLTREE_INSTANCE *ctl, int dst, int src) {
     for (int c = 0; c < ctl->columnCount; c++) to->texts[c] = PvlTree_DupText(from->texts[c]);
 }
 
+// The parent may change the items while the in-place child closes and when the tree width
+// changes: both items are found again by their records after each.
 int CopyItem(PVLTREE_INSTANCE *ctl, int src, int pos) {
-    const int copy = InsertItem(ctl, pos, nullptr);
+    const PVLTREE_ITEM *source = Rec(ctl, src);
+    int copy = InsertItem(ctl, pos, nullptr);
     if (copy < 0) return -1;
-    if (copy <= src) src++;
+    const PVLTREE_ITEM *made = Rec(ctl, copy);
+    src = PvlTree_Refind(ctl, copy <= src ? src + 1 : src, source);
+    if (src < 0) {
+        // The source went away meanwhile: nothing to copy, and the blank item goes too.
+        const PVLTREE_DELETEPROC deleteProc = ctl->deleteProc;
+        ctl->deleteProc = nullptr;
+        DeleteBlock(ctl, copy, 1);
+        ctl->deleteProc = deleteProc;
+        PvlTree_RedrawItem(ctl, copy, TRUE);
+        PvlTree_UpdateScrollBars(ctl, TRUE, FALSE);
+        return -1;
+    }
     PvlTree_OnSetLevel(ctl, PVLTREEM_SETLEVEL, static_cast<WPARAM>(copy), PvlTree_Level(ctl, src));
     if (ctl->destroyed) return -1;
-    CopyAttributes(ctl, copy, src);
+    copy = PvlTree_Refind(ctl, copy, made);
+    src = PvlTree_Refind(ctl, src, source);
+    if (copy < 0) return -1;
+    if (src >= 0) CopyAttributes(ctl, copy, src);
     PvlTree_RedrawItem(ctl, copy, FALSE);
     return copy;
 }
@@ -281,12 +300,17 @@ int IndexAfterMove(int index, int src, int end, int dst) {
 // Moves a collapsed item with its hidden descendants as one block; the item ends shown, not
 // selected, under the parent its place gives it, and stays collapsed.
 int MoveSubtree(PVLTREE_INSTANCE *ctl, int src, int pos) {
-    if (pos < 0 || pos >= ctl->count) {
+    const bool append = pos < 0 || pos >= ctl->count;
+    if (!append && !PvlTree_MakeShown(ctl, pos)) return -1;
+    // The parent may change the items while the in-place child closes.
+    const PVLTREE_ITEM *source = Rec(ctl, src);
+    pos = PvlTree_CloseChildKeeping(ctl, append ? -1 : pos);
+    if ((src = PvlTree_Refind(ctl, src, source)) < 0) return -1;
+    if (append) {
         pos = ctl->count;
-    } else if (!PvlTree_MakeShown(ctl, pos)) {
+    } else if (pos < 0 || !PvlTree_MakeShown(ctl, pos)) {
         return -1;
     }
-    PvlTree_CloseChild(ctl);
     const int end = PvlTree_SubtreeEnd(ctl, src);
     const int n = end - src;
     int dst = src;
@@ -446,9 +470,9 @@ LRESULT PvlTree_OnDeleteItem(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM)
 }
 
 LRESULT PvlTree_OnDeleteChildren(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
-    const int item = ItemArg(ctl, wParam);
+    int item = ItemArg(ctl, wParam);
     if (!PvlTree_ValidItem(ctl, item)) return -1;
-    PvlTree_CloseChild(ctl);
+    if ((item = PvlTree_CloseChildKeeping(ctl, item)) < 0) return -1;
     DeleteBlock(ctl, item + 1, PvlTree_SubtreeEnd(ctl, item) - item - 1);
     PvlTree_RedrawItem(ctl, item, TRUE);
     PvlTree_UpdateScrollBars(ctl, TRUE, FALSE);
@@ -467,9 +491,9 @@ LRESULT PvlTree_OnGetLevel(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
 
 LRESULT PvlTree_OnSetLevel(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lParam) {
     const int level = static_cast<int>(std::max<LPARAM>(0, std::min<LPARAM>(lParam, PVLTREE_MAXLEVEL)));
-    const int item = ItemArg(ctl, wParam);
+    int item = ItemArg(ctl, wParam);
     if (!PvlTree_ValidItem(ctl, item)) return FALSE;
-    PvlTree_CloseChild(ctl);
+    item = PvlTree_CloseChildKeeping(ctl, item);
     if (!PvlTree_MakeShown(ctl, item) || !EnsureExpanded(ctl, item)) return FALSE;
     const int old = PvlTree_Level(ctl, item);
     if (level > old) {
@@ -496,8 +520,9 @@ LRESULT PvlTree_OnGetItemShown(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARA
 }
 
 LRESULT PvlTree_OnSetItemShown(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lParam) {
-    const int item = ItemArg(ctl, wParam);
+    int item = ItemArg(ctl, wParam);
     if (!PvlTree_ValidItem(ctl, item)) return FALSE;
+    if ((item = PvlTree_CloseChildKeeping(ctl, item)) < 0) return FALSE;
     if (lParam) return PvlTree_MakeShown(ctl, item);
     if (!PvlTree_IsShown(ctl, item)) return TRUE;
     const int parent = PvlTree_Parent(ctl, item);
@@ -523,11 +548,12 @@ LRESULT PvlTree_OnGetExpanded(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM
 // Expanding shows the direct children (their own children come back collapsed); HIWORD TRUE
 // shows every descendant, also below an item that was already expanded.
 LRESULT PvlTree_OnExpand(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lParam) {
-    const int item = ItemArg(ctl, wParam);
+    int item = ItemArg(ctl, wParam);
     const BOOL expand = LOWORD(lParam) != 0;
     const BOOL all = HIWORD(lParam) != 0;
     if (!PvlTree_ValidItem(ctl, item) || !PvlTree_IsShown(ctl, item) || !PvlTree_HasChildren(ctl, item)) return FALSE;
-    PvlTree_CloseChild(ctl);
+    item = PvlTree_CloseChildKeeping(ctl, item);
+    if (item < 0 || !PvlTree_IsShown(ctl, item) || !PvlTree_HasChildren(ctl, item)) return FALSE;
     const BOOL expanded = PvlTree_IsExpanded(ctl, item);
     if (!expand && !expanded) return TRUE;
     if (expand && expanded && !all) return TRUE;
@@ -665,14 +691,18 @@ LRESULT PvlTree_OnMoveItem(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM lP
     const int end = PvlTree_SubtreeEnd(ctl, src);
     const bool intoItself = pos > src && pos < end;
     if (PvlTree_HasChildren(ctl, src) && !PvlTree_IsExpanded(ctl, src) && !intoItself) return MoveSubtree(ctl, src, pos);
+    const PVLTREE_ITEM *source = Rec(ctl, src);
     const int copy = CopyItem(ctl, src, pos);
     if (copy < 0) return -1;
-    const int source = copy <= src ? src + 1 : src;
-    const PVLTREE_DELETEPROC deleteProc = ctl->deleteProc;
-    ctl->deleteProc = nullptr;
-    DeleteItem(ctl, source);
-    ctl->deleteProc = deleteProc;
-    return source < copy ? copy - 1 : copy;
+    const PVLTREE_ITEM *made = Rec(ctl, copy);
+    const int from = PvlTree_Refind(ctl, copy <= src ? src + 1 : src, source);
+    if (from >= 0) {
+        const PVLTREE_DELETEPROC deleteProc = ctl->deleteProc;
+        ctl->deleteProc = nullptr;
+        DeleteItem(ctl, from);
+        ctl->deleteProc = deleteProc;
+    }
+    return PvlTree_Refind(ctl, from >= 0 && from < copy ? copy - 1 : copy, made);
 }
 
 }  // extern "C"

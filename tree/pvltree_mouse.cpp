@@ -149,7 +149,9 @@ int SetDropTarget(PVLTREE_INSTANCE *ctl, int item, BOOL autoScroll) {
     if (ctl->dropStyle == PVLTREE_DROP_CARET) {
         if (!PvlTree_MoveCaret(ctl, t)) return 0;
     } else {
-        if (!PvlTree_MakeVisible(ctl, t) || (t = PvlTree_Refind(ctl, t, rec)) < 0) return 0;
+        if (!PvlTree_MakeVisible(ctl, t)) return 0;
+        // The parent hears of a new top row and may change the items meanwhile.
+        if ((t = PvlTree_Refind(ctl, t, rec)) < 0 || !PvlTree_IsShown(ctl, t)) return -1;
         last = PvlTree_LastShown(ctl);
         if (ctl->dropStyle == PVLTREE_DROP_FRAME) {
             ctl->dropTarget = t;
@@ -480,12 +482,16 @@ void DragStep(PVLTREE_INSTANCE *ctl, WPARAM keys, POINT pt) {
         if (!start) return;
         ctl->dragging = TRUE;
         info.multiple = MultipleSel(ctl) && SelectedCount(ctl) >= 2;
+        // The parent may change the items when it hears: the target is found again by its record.
+        const PVLTREE_ITEM *targetRec = PvlTree_ValidItem(ctl, target) ? ctl->items[target] : nullptr;
         if (!PvlTree_Notify(ctl, PVLTREEN_DRAGSTART) || !DragStillOn(ctl)) return;
         const bool nothingSelected = MultipleSel(ctl) ? SelectedCount(ctl) == 0 : ctl->selected < 0;
         if (nothingSelected) {
             PvlTree_EndMouseMode(ctl);
             return;
         }
+        if (targetRec) target = PvlTree_Refind(ctl, target, targetRec);
+        if (!outside) info.item = target;
         info.multiple = MultipleSel(ctl) && SelectedCount(ctl) >= 2;
         SetDropTarget(ctl, std::min(target, ctl->count), FALSE);
         if (!DragStillOn(ctl)) return;

@@ -22,6 +22,20 @@ void SetItemSelected(PVLTREE_INSTANCE *ctl, int i, bool select) {
     PvlTree_RedrawItem(ctl, i, FALSE);
 }
 
+// A caret that names no shown item (the parent changed the items inside a notification while
+// the caret was on its way) goes to the shown item nearest to where it was going.
+void KeepCaretSound(PVLTREE_INSTANCE *ctl, int toward) {
+    if (ctl->count == 0) {
+        ctl->caret = 0;
+        return;
+    }
+    if (PvlTree_ValidItem(ctl, ctl->caret) && PvlTree_IsShown(ctl, ctl->caret)) return;
+    toward = std::max(0, std::min(toward, ctl->count - 1));
+    int caret = PvlTree_IsShown(ctl, toward) ? toward : PvlTree_PrevShown(ctl, toward);
+    if (caret < 0) caret = PvlTree_NextShown(ctl, toward);
+    ctl->caret = std::max(caret, 0);
+}
+
 // Only the new caret row is to be drawn with the focus rectangle: the old one is redrawn
 // and forgotten before the caret moves. FALSE: the tree died or the item went away.
 bool MoveCaretFrom(PVLTREE_INSTANCE *ctl, int *item, const PVLTREE_ITEM *rec) {
@@ -31,7 +45,7 @@ bool MoveCaretFrom(PVLTREE_INSTANCE *ctl, int *item, const PVLTREE_ITEM *rec) {
         ctl->caret = -1;
     }
     if (!PvlTree_MoveCaret(ctl, *item)) return false;
-    if (ctl->caret < 0) ctl->caret = PvlTree_ValidItem(ctl, old) ? old : 0;
+    KeepCaretSound(ctl, old);
     *item = PvlTree_Refind(ctl, *item, rec);
     return *item >= 0;
 }
@@ -143,7 +157,18 @@ int PvlTree_SetCaret(PVLTREE_INSTANCE *ctl, int item) {
         return -1;
     }
     if (item == ctl->caret) return 0;
-    if (!PvlTree_MakeVisible(ctl, item)) return 0;
+    if (ctl->count > 0) {
+        // Scrolling the item into view tells the parent, which may change the items.
+        const PVLTREE_ITEM *rec = ctl->items[item];
+        if (!PvlTree_MakeVisible(ctl, item)) return 0;
+        const int wanted = item;
+        item = PvlTree_Refind(ctl, item, rec);
+        if (item < 0 || !PvlTree_IsShown(ctl, item)) {
+            KeepCaretSound(ctl, wanted);
+            return 0;
+        }
+        if (item == ctl->caret) return 0;
+    }
     if (PvlTree_HasFocus(ctl)) PvlTree_RedrawItem(ctl, ctl->caret, FALSE);
     ctl->caret = item;
     PvlTree_RedrawItem(ctl, item, FALSE);

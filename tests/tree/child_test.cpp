@@ -3,6 +3,7 @@
 // into requests, driven with real input through the system's queue.
 #include "tree_fixture.h"
 #include "tree/pvltree_internal.h"
+#include <algorithm>
 #include <functional>
 
 using namespace treetest;
@@ -77,6 +78,7 @@ TEST_F(Child, ChangesAskTheParentToCloseTheChildFirst) {
         {"EXPAND", [this] { Send(PVLTREEM_EXPAND, 0, MAKELPARAM(FALSE, FALSE)); }, true},
         {"SETCOLUMNSEX", [this] { Send(PVLTREEM_SETCOLUMNSEX, 0, 0); }, true},
         {"SETSEL", [this] { Send(PVLTREEM_SETSEL, 1); }, true},
+        {"SETITEMSHOWN", [this] { Send(PVLTREEM_SETITEMSHOWN, 2, TRUE); }, true},
         {"SETTEXT", [this] { Send(PVLTREEM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")); }, false},
         {"SETITEMDATA", [this] { Send(PVLTREEM_SETITEMDATA, 0, 5); }, false},
         {"SETROWHEADERTEXT", [this] { Send(PVLTREEM_SETROWHEADERTEXT, 0, reinterpret_cast<LPARAM>("r")); }, false},
@@ -102,6 +104,103 @@ TEST_F(Child, ChangesAskTheParentToCloseTheChildFirst) {
         parent_->onCommand = nullptr;
         if (IsWindow(child_)) DestroyWindow(child_);
     }
+}
+
+// The parent may change the items while it closes the child: a change of one item goes to the
+// item the caller named, or is refused when that item went away.
+TEST_F(Child, ChangesFollowTheirItemWhenTheParentChangesTheItemsMeanwhile) {
+    HBITMAP bitmap = MakeBitmap(4, 4, [](int, int) { return RGB(1, 2, 3); });
+    PVLTREE_CELL cell = {PVLTREE_CELLVERSION, 2, 0, RGB(9, 9, 9), PVLTREE_NOCOLOR, PVLTREE_NOCOLOR, PVLTREE_NOCOLOR,
+                         nullptr, nullptr, 0};
+    PVLTREE_ROWHEADERCELL rowHeaderCell = {PVLTREE_CELLVERSION, 2, PVLTREE_NOCOLOR, PVLTREE_NOCOLOR, RGB(8, 8, 8),
+                                           PVLTREE_NOCOLOR, nullptr, 0};
+    auto indexOf = [this](const char *text) {
+        const std::vector<std::string> texts = Texts();
+        return static_cast<int>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+    };
+    // Items a b(1) c d(1) e; the parent inserts "new" at 0, so that "c" goes from 2 to 3.
+    struct Case {
+        const char *what;
+        std::function<LRESULT()> send;
+        LRESULT whenAllGone;   // the result when the parent deletes every item instead
+        std::function<bool()> done;
+    } cases[] = {
+        {"DELETEITEM", [&] { return Send(PVLTREEM_DELETEITEM, 2); }, -1,
+         [&] { return Texts() == std::vector<std::string>{"new", "a", "b", "d", "e"}; }},
+        {"DELETECHILDREN", [&] { return Send(PVLTREEM_DELETECHILDREN, 2); }, -1,
+         [&] { return Texts() == std::vector<std::string>{"new", "a", "b", "c", "e"}; }},
+        {"EXPAND", [&] { return Send(PVLTREEM_EXPAND, 2, MAKELPARAM(FALSE, FALSE)); }, FALSE,
+         [&] { return !Send(PVLTREEM_GETITEMSHOWN, indexOf("d")) && Send(PVLTREEM_GETITEMSHOWN, indexOf("b")); }},
+        {"SETITEMSHOWN", [&] { return Send(PVLTREEM_SETITEMSHOWN, 3, FALSE); }, FALSE,
+         [&] { return !Send(PVLTREEM_GETITEMSHOWN, indexOf("d")); }},
+        {"SETLEVEL", [&] { return Send(PVLTREEM_SETLEVEL, 2, 1); }, FALSE,
+         [&] { return Send(PVLTREEM_GETLEVEL, indexOf("c")) == 1 && Send(PVLTREEM_GETLEVEL, indexOf("b")) == 1; }},
+        {"SETITEMBITMAP", [&] { return Send(PVLTREEM_SETITEMBITMAP, 2, reinterpret_cast<LPARAM>(bitmap)); }, FALSE,
+         [&] { return Send(PVLTREEM_GETITEMBITMAP, indexOf("c")) == reinterpret_cast<LRESULT>(bitmap); }},
+        {"SETITEMPICTURE", [&] { return Send(PVLTREEM_SETITEMPICTURE, 2, reinterpret_cast<LPARAM>(bitmap)); }, FALSE,
+         [&] { return Send(PVLTREEM_GETITEMPICTURE, indexOf("c")) == reinterpret_cast<LRESULT>(bitmap); }},
+        {"SETCELL", [&] { return Send(PVLTREEM_SETCELL, 0, reinterpret_cast<LPARAM>(&cell)); }, FALSE,
+         [&] {
+             PVLTREE_CELL got = {};
+             got.version = PVLTREE_CELLVERSION;
+             got.item = indexOf("c");
+             return Send(PVLTREEM_GETCELL, 0, reinterpret_cast<LPARAM>(&got)) && got.colorBg == RGB(9, 9, 9);
+         }},
+        {"SETROWHEADERCELL", [&] { return Send(PVLTREEM_SETROWHEADERCELL, 0, reinterpret_cast<LPARAM>(&rowHeaderCell)); },
+         FALSE,
+         [&] {
+             PVLTREE_ROWHEADERCELL got = {};
+             got.version = PVLTREE_CELLVERSION;
+             got.item = indexOf("c");
+             return Send(PVLTREEM_GETROWHEADERCELL, 0, reinterpret_cast<LPARAM>(&got)) && got.colorBg == RGB(8, 8, 8);
+         }},
+        {"INSERTITEM", [&] { return Send(PVLTREEM_INSERTITEM, 2, reinterpret_cast<LPARAM>("x")); }, -1,
+         [&] { return Texts() == std::vector<std::string>{"new", "a", "b", "x", "c", "d", "e"}; }},
+        {"COPYITEM", [&] { return Send(PVLTREEM_COPYITEM, 2, 4); }, -1,
+         [&] { return Texts() == std::vector<std::string>{"new", "a", "b", "c", "d", "c", "e"}; }},
+        {"MOVEITEM", [&] { return Send(PVLTREEM_MOVEITEM, 4, 0); }, -1,
+         [&] { return Texts() == std::vector<std::string>{"new", "e", "a", "b", "c", "d"}; }},
+    };
+    for (bool deleteAll : {false, true}) {
+        for (const Case &c : cases) {
+            Create();
+            AddLevels({0, 1, 0, 1, 0});
+            OpenEdit();
+            parent_->onCommand = [&](const pvltest::Notification &n) {
+                if (n.code != PVLTREEN_CANCELCHILD) return;
+                DestroyWindow(child_);
+                if (deleteAll) {
+                    Send(PVLTREEM_DELETEALL);
+                } else {
+                    Send(PVLTREEM_INSERTITEM, 0, reinterpret_cast<LPARAM>("new"));
+                }
+            };
+            const LRESULT result = c.send();
+            parent_->onCommand = nullptr;
+            EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 1) << c.what;
+            if (deleteAll) {
+                EXPECT_EQ(result, c.whenAllGone) << c.what;
+                EXPECT_EQ(Send(PVLTREEM_GETCOUNT), 0) << c.what;
+            } else {
+                EXPECT_TRUE(c.done()) << c.what;
+            }
+        }
+    }
+    DeleteObject(bitmap);
+}
+
+// The scroll bar that a change brings resizes the window in the middle of the change, which
+// already asked the parent to close the child: it is not asked again.
+TEST_F(Child, AChangeThatBringsAScrollBarAsksOnce) {
+    Create(PVLTREES_NOTIFY, 200, 100);
+    OpenEdit();   // the parent keeps it
+    for (int i = 0; i < 30 && !(GetWindowLongA(tree_, GWL_STYLE) & WS_VSCROLL); i++) {
+        parent_->clear();
+        Add("x");
+        EXPECT_EQ(parent_->count(PVLTREEN_CANCELCHILD), 1) << "item " << i;
+    }
+    EXPECT_TRUE(GetWindowLongA(tree_, GWL_STYLE) & WS_VSCROLL);
+    DestroyWindow(child_);
 }
 
 TEST_F(Child, AChildThatDidNotAnnounceItselfIsAskedForOnceItSpeaks) {

@@ -228,6 +228,25 @@ TEST_F(Columns, AutoSizeLeavesAColumnOfTheRestAlone) {
     EXPECT_EQ(cols[2].width, -1);
 }
 
+// Measuring may change the tree width, and the parent may set other columns when it hears: the
+// sizing goes on over the columns there are then.
+TEST_F(Columns, AutoSizeGoesOnOverTheColumnsTheParentLeaves) {
+    ASSERT_TRUE(SetColumnsEx({Col(50), Col(50), Col(50)}));
+    AddLevels({0, 3});
+    Send(PVLTREEM_DELETEITEM, 1);
+    Send(PVLTREEM_DELETEITEM, 0);   // empty, with the deepest level still 3
+    parent_->clear();
+    parent_->onCommand = [this](const pvltest::Notification &n) {
+        if (n.code == PVLTREEN_TREEWIDTHCHANGED) SetColumnsEx({Col(20)});
+    };
+    EXPECT_EQ(Send(PVLTREEM_AUTOSIZECOLUMN, static_cast<WPARAM>(-1)), 0);
+    parent_->onCommand = nullptr;
+    EXPECT_GE(parent_->count(PVLTREEN_TREEWIDTHCHANGED), 1);
+    PVLTREE_COLUMNEX *cols = nullptr;
+    ASSERT_EQ(Send(PVLTREEM_GETCOLUMNSEX, 0, reinterpret_cast<LPARAM>(&cols)), 1);
+    EXPECT_EQ(cols[0].width, Send(PVLTREEM_GETOPTCOLUMNWIDTH, 0)) << "column 0 is sized, the others are gone";
+}
+
 TEST_F(Columns, RowHeaderStylesWidthsAndNumbers) {
     PVLTREE_INSTANCE *c = ctl();
     AddLevels({0, 1, 1, 0});

@@ -314,6 +314,40 @@ TEST_F(Geometry, HorizontalExtentAndPosition) {
     EXPECT_EQ(Send(PVLTREEM_GETHORZPOS), 0);
 }
 
+// Showing the vertical bar narrows the item area at once: the horizontal bar set in the same
+// update gets the narrower width, and a position beyond the end after the vertical bar went
+// away is pulled back with a notification once the change is done.
+TEST_F(Geometry, HorizontalBarFollowsTheWidthTheVerticalBarLeaves) {
+    Create(PVLTREES_NOTIFY, 200, 100);
+    ASSERT_NE(ctl()->pfnSetScrollInfo, nullptr);
+    ASSERT_TRUE(Send(PVLTREEM_SETHORZEXTENT, 600));
+    Send(WM_SETREDRAW, FALSE);
+    for (int i = 0; i < 40; i++) Add("x");
+    Send(WM_SETREDRAW, TRUE);   // both bars in one update
+    ASSERT_TRUE(GetWindowLongA(tree_, GWL_STYLE) & WS_VSCROLL);
+    RECT area;
+    PvlTree_GetItemArea(ctl(), &area);
+    int width = area.right - area.left;
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    GetScrollInfo(tree_, SB_HORZ, &si);
+    EXPECT_EQ(si.nPage, static_cast<UINT>(width / 3));
+    EXPECT_EQ(si.nMax, 600 - width + width / 3 - 1);
+
+    Send(PVLTREEM_SETHORZPOS, static_cast<WPARAM>(-1));
+    int countAtNotice = -1;
+    parent_->onCommand = [&](const pvltest::Notification &n) {
+        if (n.code == PVLTREEN_HSCROLLED) countAtNotice = static_cast<int>(Send(PVLTREEM_GETCOUNT));
+    };
+    parent_->clear();
+    while (GetWindowLongA(tree_, GWL_STYLE) & WS_VSCROLL) Send(PVLTREEM_DELETEITEM, 0);
+    parent_->onCommand = nullptr;
+    PvlTree_GetItemArea(ctl(), &area);
+    width = area.right - area.left;
+    EXPECT_EQ(Send(PVLTREEM_GETHORZPOS), 600 - width);
+    EXPECT_EQ(parent_->count(PVLTREEN_HSCROLLED), 1);
+    EXPECT_EQ(countAtNotice, Send(PVLTREEM_GETCOUNT));
+}
+
 TEST_F(Geometry, CalcExtentAndMakeColumnVisible) {
     Create(PVLTREES_NOTIFY, 200, 100);
     SetColumns({100, 150, 120});

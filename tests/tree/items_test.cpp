@@ -325,6 +325,37 @@ TEST_F(Items, SortNotifiesACaretThatLandsOnAnotherIndex) {
     EXPECT_EQ(Codes(), (std::vector<WORD>{PVLTREEN_CARETCHANGE}));
 }
 
+// The old indexes name other items after a sort: the parent hears of a new top row with the
+// caret already on its new item, so that what it reads or changes then is sound.
+TEST_F(Items, SortTellsOfANewTopRowWithTheCaretAlreadyInPlace) {
+    Create(PVLTREES_NOTIFY, 200, 10);   // one row
+    AddLevels({0, 1, 1, 0, 0});
+    const char *texts[] = {"z", nullptr, nullptr, "y", "x"};
+    for (int i = 0; i < 5; i++) {
+        if (texts[i]) Send(PVLTREEM_SETTEXT, i, reinterpret_cast<LPARAM>(texts[i]));
+    }
+    Collapse(0);                        // z (b and c hidden), y, x
+    Send(PVLTREEM_SETCARET, 4);         // x, the third row
+    Send(PVLTREEM_SETTOPINDEX, 3);      // y, the second row
+    std::string caretAtTopChange;
+    BOOL caretShown = FALSE;
+    parent_->onCommand = [&](const pvltest::Notification &n) {
+        if (n.code != PVLTREEN_TOPCHANGE) return;
+        const int caret = static_cast<int>(Send(PVLTREEM_GETCARET));
+        caretAtTopChange = Text(caret);
+        caretShown = static_cast<BOOL>(Send(PVLTREEM_GETITEMSHOWN, caret));
+    };
+    parent_->clear();
+    Send(PVLTREEM_SORTCHILDREN, static_cast<WPARAM>(-1), 0);
+    parent_->onCommand = nullptr;
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x", "y", "z", "b", "c"}));
+    EXPECT_EQ(Codes(), (std::vector<WORD>{PVLTREEN_TOPCHANGE, PVLTREEN_CARETCHANGE}));
+    EXPECT_EQ(Text(static_cast<int>(Send(PVLTREEM_GETTOPINDEX))), "y");
+    EXPECT_EQ(caretAtTopChange, "z") << "the item in the caret's row";
+    EXPECT_TRUE(caretShown);
+    EXPECT_EQ(Text(static_cast<int>(Send(PVLTREEM_GETCARET))), "z");
+}
+
 TEST_F(Items, FindMessages) {
     const char *texts[] = {"xab", "abc", nullptr, "ABC", "Abd"};
     for (const char *t : texts) Send(PVLTREEM_ADDITEM, 0, reinterpret_cast<LPARAM>(t));

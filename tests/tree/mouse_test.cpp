@@ -566,6 +566,34 @@ TEST_F(Mouse, SetDropTargetRulesPerDropStyle) {
     }
 }
 
+// The parent may change the items when it hears that the top row moved or that a drag
+// started: the mark goes to the item it was meant for, and never to a hidden one.
+TEST_F(Mouse, DropTargetsFollowTheirItemWhenTheParentChangesTheItems) {
+    Create(PVLTREES_NOTIFY, 200, 100);
+    for (int i = 0; i < 30; i++) Add(std::to_string(i).c_str(), i == 29 ? 1 : 0);
+    Send(PVLTREEM_SETDROPSTYLE, 0, PVLTREE_DROP_FRAME);
+    parent_->onCommand = [this](const pvltest::Notification &n) {
+        if (n.code == PVLTREEN_TOPCHANGE) Send(PVLTREEM_EXPAND, 28, MAKELPARAM(FALSE, FALSE));
+    };
+    EXPECT_EQ(Send(PVLTREEM_SETDROPTARGET, 29, FALSE), -1) << "scrolled to, then hidden";
+    parent_->onCommand = nullptr;
+    EXPECT_EQ(Send(PVLTREEM_GETDROPTARGET), -1);
+
+    Create(PVLTREES_NOTIFY | PVLTREES_DRAGDROP);
+    Send(PVLTREEM_SETDROPSTYLE, 0, PVLTREE_DROP_FRAME);
+    AddLevels({0, 0, 0, 0, 0});
+    Send(PVLTREEM_SETSEL, 1);
+    parent_->onCommand = [this](const pvltest::Notification &n) {
+        if (n.code == PVLTREEN_DRAGSTART) Send(PVLTREEM_INSERTITEM, 0, reinterpret_cast<LPARAM>("new"));
+    };
+    StartDrag(1, 3);
+    parent_->onCommand = nullptr;
+    EXPECT_EQ(Text(static_cast<int>(Send(PVLTREEM_GETDROPTARGET))), "d");
+    const auto *info = reinterpret_cast<const PVLTREE_DRAGINFO *>(Send(PVLTREEM_GETDRAGINFO));
+    EXPECT_EQ(info->item, Send(PVLTREEM_GETDROPTARGET));
+    Send(WM_CANCELMODE);
+}
+
 TEST_F(Mouse, DropTargetAutoScrollRunsToTheEnd) {
     Create(PVLTREES_NOTIFY, 200, 100);
     for (int i = 0; i < 30; i++) Add("x");

@@ -319,3 +319,33 @@ TEST_F(Select, ParentDeletingItemsInsideNotificationsKeepsTheTreeSound) {
     EXPECT_EQ(Send(PVLTREEM_GETSEL), -1);
     EXPECT_EQ(parent_->count(PVLTREEN_SELCHANGE), 0) << "nothing left to select";
 }
+
+TEST_F(Select, ParentChangingItemsWhileTheTopRowMovesLeavesTheCaretOnAShownItem) {
+    struct Case {
+        const char *what;
+        std::function<void(HWND)> react;   // inside the PVLTREEN_TOPCHANGE of End
+        const char *caret;   // nullptr: any shown item
+        int count;
+    } cases[] = {
+        {"deletes the first item", [](HWND tree) { SendMessageA(tree, PVLTREEM_DELETEITEM, 0, 0); }, "29", 29},
+        {"deletes every item", [](HWND tree) { SendMessageA(tree, PVLTREEM_DELETEALL, 0, 0); }, "", 0},
+        {"hides the target", [](HWND tree) { SendMessageA(tree, PVLTREEM_EXPAND, 28, MAKELPARAM(FALSE, FALSE)); }, nullptr, 30},
+    };
+    for (const Case &c : cases) {
+        Create(PVLTREES_NOTIFY, 200, 100);
+        for (int i = 0; i < 30; i++) Add(std::to_string(i).c_str(), i == 29 ? 1 : 0);
+        parent_->onCommand = [&](const pvltest::Notification &n) {
+            if (n.code == PVLTREEN_TOPCHANGE) c.react(n.hwndCtl);
+        };
+        Key(VK_END);
+        parent_->onCommand = nullptr;
+        ASSERT_EQ(Send(PVLTREEM_GETCOUNT), c.count) << c.what;
+        const int caret = static_cast<int>(Send(PVLTREEM_GETCARET));
+        if (c.count == 0) {
+            EXPECT_EQ(caret, 0) << c.what;
+            continue;
+        }
+        if (c.caret) EXPECT_EQ(Text(caret), c.caret) << c.what;
+        EXPECT_TRUE(Send(PVLTREEM_GETITEMSHOWN, caret)) << c.what;
+    }
+}
