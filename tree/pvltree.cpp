@@ -215,7 +215,23 @@ PVLTREE_INSTANCE *AllocInstance(HWND hwnd) {
     return ctl;
 }
 
+// What the instance owns. WM_DESTROY releases it after the items' delete callbacks; the
+// instance's end releases whatever a message still in progress made after that (a tree
+// destroyed inside one of its own notifications).
+void ReleaseOwned(PVLTREE_INSTANCE *ctl) {
+    PvlTree_StoreDestroy(ctl);
+    if (ctl->builtinButtons) DeleteObject(ctl->builtinButtons);
+    ctl->builtinButtons = nullptr;
+    ctl->buttonBitmap = nullptr;
+    if (ctl->bgBrush && !ctl->bgBrushShared) DeleteObject(ctl->bgBrush);
+    ctl->bgBrush = nullptr;
+    PvlTree_FreeColumns(ctl);
+    free(ctl->rowTitle);
+    ctl->rowTitle = nullptr;
+}
+
 void FreeInstance(PVLTREE_INSTANCE *ctl) {
+    ReleaseOwned(ctl);
     HGLOBAL mem = GlobalHandle(ctl);
     GlobalUnlock(mem);
     GlobalFree(mem);
@@ -497,15 +513,7 @@ LRESULT PvlTree_OnDestroy(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
         ctl->timer = 0;
     }
     PvlTree_DeleteAllItems(ctl);
-    PvlTree_StoreDestroy(ctl);
-    if (ctl->builtinButtons) DeleteObject(ctl->builtinButtons);
-    ctl->builtinButtons = nullptr;
-    ctl->buttonBitmap = nullptr;
-    if (ctl->bgBrush && !ctl->bgBrushShared) DeleteObject(ctl->bgBrush);
-    ctl->bgBrush = nullptr;
-    PvlTree_FreeColumns(ctl);
-    free(ctl->rowTitle);
-    ctl->rowTitle = nullptr;
+    ReleaseOwned(ctl);
     RemovePropA(hwnd, PVLTREE_PROP_TREE);
     RemovePropA(hwnd, PVLTREE_PROP_TABOK);
     return 0;

@@ -116,6 +116,7 @@ BOOL PvlTree_SetColumnsEx(PVLTREE_INSTANCE *ctl, int count, const PVLTREE_COLUMN
     static const PVLTREE_COLUMNEX kDefaultColumn = {0, 0, -1, kDefaultCellFormat, 0, nullptr, nullptr, nullptr, 0};
     if (count < 0 || (count > 0 && !cols)) return FALSE;
     PvlTree_CloseChild(ctl);
+    if (ctl->destroyed) return FALSE;   // the parent destroyed the tree meanwhile
     if (count == 0) {
         count = 1;
         cols = &kDefaultColumn;
