@@ -527,7 +527,10 @@ LRESULT PvlTree_OnSetItemShown(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARA
     if (!PvlTree_IsShown(ctl, item)) return TRUE;
     const int parent = PvlTree_Parent(ctl, item);
     if (parent < 0) return FALSE;
-    return PvlTree_OnExpand(ctl, PVLTREEM_EXPAND, static_cast<WPARAM>(parent), MAKELPARAM(FALSE, FALSE));
+    // A shown item's parent is shown and expanded: collapse it (the child was asked already).
+    PvlTree_ExpandRaw(ctl, parent, FALSE, FALSE);
+    AfterExpand(ctl, parent);
+    return TRUE;
 }
 
 LRESULT PvlTree_OnGetItemBitmap(PVLTREE_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {

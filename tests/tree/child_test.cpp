@@ -79,6 +79,7 @@ TEST_F(Child, ChangesAskTheParentToCloseTheChildFirst) {
         {"SETCOLUMNSEX", [this] { Send(PVLTREEM_SETCOLUMNSEX, 0, 0); }, true},
         {"SETSEL", [this] { Send(PVLTREEM_SETSEL, 1); }, true},
         {"SETITEMSHOWN", [this] { Send(PVLTREEM_SETITEMSHOWN, 2, TRUE); }, true},
+        {"SETITEMSHOWN FALSE", [this] { Send(PVLTREEM_SETITEMSHOWN, 2, FALSE); }, true},
         {"SETTEXT", [this] { Send(PVLTREEM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")); }, false},
         {"SETITEMDATA", [this] { Send(PVLTREEM_SETITEMDATA, 0, 5); }, false},
         {"SETROWHEADERTEXT", [this] { Send(PVLTREEM_SETROWHEADERTEXT, 0, reinterpret_cast<LPARAM>("r")); }, false},
