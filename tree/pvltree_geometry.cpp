@@ -480,7 +480,7 @@ void PvlTree_UpdateScrollBars(PVLTREE_INSTANCE *ctl, BOOL vert, BOOL horz) {
 
 int PvlTree_SetTopIndex(PVLTREE_INSTANCE *ctl, int item) {
     if (!PvlTree_ValidItem(ctl, item) || !PvlTree_MakeShown(ctl, item)) return -1;
-    PvlTree_CloseChild(ctl);
+    if ((item = PvlTree_CloseChildKeeping(ctl, item)) < 0 || !PvlTree_IsShown(ctl, item)) return -1;
     const int pos = std::max(0, std::min(PvlTree_ShownPos(ctl, item), ctl->shownCount - ctl->fullRows));
     const int newTop = PvlTree_ItemAtShownPos(ctl, pos);
     if (newTop == ctl->top) return 0;

@@ -169,9 +169,10 @@ void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi,
 }
 
 LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
-    const int parent = PvlTree_IndexArg(ctl, wParam);
-    if (parent < -1 || parent >= ctl->count) return FALSE;
-    PvlTree_CloseChild(ctl);
+    const int named = PvlTree_IndexArg(ctl, wParam);
+    if (named < -1 || named >= ctl->count) return FALSE;
+    const int parent = PvlTree_CloseChildKeeping(ctl, named);
+    if (parent < 0 && named >= 0) return FALSE;   // the parent took the item away meanwhile
     const int first = parent + 1;
     if (first >= ctl->count || (parent >= 0 && !PvlTree_HasChildren(ctl, parent))) return TRUE;
     const int level = PvlTree_Level(ctl, first);

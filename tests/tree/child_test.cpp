@@ -161,6 +161,10 @@ TEST_F(Child, ChangesFollowTheirItemWhenTheParentChangesTheItemsMeanwhile) {
          [&] { return Texts() == std::vector<std::string>{"new", "a", "b", "c", "d", "c", "e"}; }},
         {"MOVEITEM", [&] { return Send(PVLTREEM_MOVEITEM, 4, 0); }, -1,
          [&] { return Texts() == std::vector<std::string>{"new", "e", "a", "b", "c", "d"}; }},
+        {"SORTCHILDREN", [&] { return Send(PVLTREEM_SORTCHILDREN, 2, 0); }, FALSE,
+         [&] { return Texts() == std::vector<std::string>{"new", "a", "b", "c", "d", "e"}; }},
+        {"SETTOPINDEX", [&] { return Send(PVLTREEM_SETTOPINDEX, 2); }, -1,
+         [&] { return Send(PVLTREEM_GETTOPINDEX) == 0; }},
     };
     for (bool deleteAll : {false, true}) {
         for (const Case &c : cases) {
