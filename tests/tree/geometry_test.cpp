@@ -43,7 +43,9 @@ protected:
 
 TEST_F(Geometry, RowsAndFullRowsComeFromTheItemArea) {
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(Font(16)), FALSE);
-    Send(PVLTREEM_SETHEADERFONT, reinterpret_cast<WPARAM>(Font(17)), FALSE);
+    HFONT headerFont = Font(17);
+    Send(PVLTREEM_SETHEADERFONT, reinterpret_cast<WPARAM>(headerFont), FALSE);
+    EXPECT_EQ(Send(PVLTREEM_GETHEADERFONT), reinterpret_cast<LRESULT>(headerFont));
     Send(PVLTREEM_SETSHOWHEADERS, TRUE);
     ASSERT_EQ(ctl()->fontMetrics.tmHeight, 16);
     ASSERT_EQ(Send(PVLTREEM_GETITEMHEIGHT), 16);
@@ -83,6 +85,19 @@ TEST_F(Geometry, RowHeightTakesLinesBitmapsAndLooks) {
         EXPECT_EQ(Send(PVLTREEM_GETITEMHEIGHT), c.expect);
     }
     EXPECT_EQ(Send(PVLTREEM_GETGRIDSTYLE), 2);
+    EXPECT_FALSE(Send(PVLTREEM_GET3DITEMS));
+    EXPECT_FALSE(Send(PVLTREEM_GETGRIDLINES));
+
+    // The row-header font counts while the row header is shown, with 3 pixels of bevel and margin.
+    HFONT tall = Font(40);
+    Send(PVLTREEM_SETROWHEADERFONT, reinterpret_cast<WPARAM>(tall), TRUE);
+    EXPECT_EQ(Send(PVLTREEM_GETROWHEADERFONT), reinterpret_cast<LRESULT>(tall));
+    ASSERT_GT(ctl()->rowHeaderMetrics.tmHeight + 3, base);
+    EXPECT_EQ(Send(PVLTREEM_GETITEMHEIGHT), base);
+    Send(PVLTREEM_SETROWHEADERSTYLE, 3);
+    EXPECT_EQ(Send(PVLTREEM_GETITEMHEIGHT), ctl()->rowHeaderMetrics.tmHeight + 3);
+    Send(PVLTREEM_SETROWHEADERSTYLE, 0);
+    EXPECT_EQ(Send(PVLTREEM_GETITEMHEIGHT), base);
 }
 
 TEST_F(Geometry, HorizontalLayoutOfARow) {

@@ -397,6 +397,51 @@ TEST_F(Mouse, RowHeaderPressesIn3DStylesOnly) {
     }
 }
 
+// With drag from all areas a press on the item bitmap, the picture or a row-header cell goes
+// on as a press on the item does: it keeps the mouse and arms a drag that a move to another
+// item starts. Without it those presses only select; a left picture never arms.
+TEST_F(Mouse, DragAllAreasLetsBitmapPictureAndRowHeaderPressesArmADrag) {
+    Create(PVLTREES_NOTIFY | PVLTREES_DRAGDROP);
+    HBITMAP bm = MakeBitmap(12, 12, [](int, int) { return RGB(0, 0, 128); });
+    Send(PVLTREEM_SETITEMBITMAP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(bm));
+    PVLTREE_PICTURES pics = {bm, bm, bm};
+    ASSERT_TRUE(Send(PVLTREEM_SETLEFTPICTURES, 0, reinterpret_cast<LPARAM>(&pics)));
+    ASSERT_TRUE(Send(PVLTREEM_SETPICTURES, 0, reinterpret_cast<LPARAM>(&pics)));
+    Send(PVLTREEM_SETROWHEADERSTYLE, 3);
+    AddLevels({0, 0, 0, 0});
+    PVLTREE_INSTANCE *ctl = Ctl();
+    const int cw = ctl->charWidth;
+    const int bitmapArea = PvlTree_ItemBitmapArea(ctl);
+    const int pictureAt = bitmapArea + PvlTree_LeftPictureArea(ctl) + PvlTree_Indent(ctl, 0);
+    struct Case {
+        const char *what;
+        int x;   // from the item area's left edge; below 0: in the row header
+        bool arms;
+    } cases[] = {
+        {"item bitmap", cw + 2, true},
+        {"picture", pictureAt + cw + 2, true},
+        {"row header", -PvlTree_RowHeaderWidth(ctl) + 2, true},
+        {"left picture", bitmapArea + cw + 2, false},
+    };
+    EXPECT_FALSE(Send(PVLTREEM_GETDRAGALLAREAS));
+    for (BOOL all : {FALSE, TRUE}) {
+        Send(PVLTREEM_SETDRAGALLAREAS, static_cast<WPARAM>(all));
+        EXPECT_EQ(Send(PVLTREEM_GETDRAGALLAREAS), all);
+        for (const Case &c : cases) {
+            Send(PVLTREEM_SETSEL, static_cast<WPARAM>(-1));
+            parent_->clear();
+            Button(WM_LBUTTONDOWN, RowPoint(1, c.x), MK_LBUTTON);
+            EXPECT_EQ(Send(PVLTREEM_GETSEL), 1) << c.what << ": the press selects";
+            Move(TextPoint(3));
+            EXPECT_EQ(parent_->count(PVLTREEN_DRAGSTART), all && c.arms ? 1 : 0) << c.what << " all " << all;
+            Send(WM_CANCELMODE);
+            EXPECT_NE(GetCapture(), tree_);
+        }
+    }
+    DestroyWindow(tree_);
+    DeleteObject(bm);
+}
+
 TEST_F(Mouse, ClickedColumnFollowsEveryPress) {
     SetColumns({40, 40, -1});
     AddLevels({0, 0});

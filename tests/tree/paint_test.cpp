@@ -304,6 +304,40 @@ TEST_F(Paint, SelectionLooksWhileUnfocused) {
     }
 }
 
+// With text highlight the selection colours and the unfocused frame start where the text
+// starts; the hierarchy part keeps the tree's colours.
+TEST_F(Paint, TextHighlightLeavesTheHierarchyPartAlone) {
+    AddLevels({0, 1, 0});
+    Send(PVLTREEM_SETSEL, 1);
+    const int textStart = PvlTree_TextStart(Ctl(), 1);
+    const RECT r = Row(1);
+    const COLORREF sel = Sys(COLOR_HIGHLIGHT), window = Sys(COLOR_WINDOW);
+    struct Case {
+        BOOL textHighlight;
+        bool focus;
+        COLORREF hierarchy;   // at the row's left edge
+        COLORREF atText;      // at the first pixel of the text part
+        COLORREF inside;      // in the text part, away from its edges
+    } cases[] = {
+        {FALSE, true, sel, sel, sel},
+        {TRUE, true, window, sel, sel},
+        {TRUE, false, window, sel, window},   // inactive selection 1: a frame from the text on
+        {FALSE, false, sel, window, window},  // ... or from the row's left edge
+    };
+    Send(PVLTREEM_SETINACTIVESEL, 1);
+    for (const Case &c : cases) {
+        Send(PVLTREEM_SETTEXTHIGHLIGHT, static_cast<WPARAM>(c.textHighlight));
+        EXPECT_EQ(Send(PVLTREEM_GETTEXTHIGHLIGHT), c.textHighlight);
+        SetFocus(c.focus ? tree_ : parent_->hwnd());
+        auto dib = Shot();
+        const int y = Mid(1);
+        SCOPED_TRACE(testing::Message() << "text highlight " << c.textHighlight << " focus " << c.focus);
+        EXPECT_EQ(dib->pixel(X(0), y), c.hierarchy);
+        EXPECT_EQ(dib->pixel(X(textStart), y), c.atText);
+        EXPECT_EQ(dib->pixel(r.right - 5, y), c.inside);
+    }
+}
+
 TEST_F(Paint, HeadersRowTitleAndRowHeaderCells) {
     Send(PVLTREEM_SETSHOWHEADERS, TRUE);
     Send(PVLTREEM_SETROWHEADERSTYLE, 3);
