@@ -1,0 +1,17 @@
+// CFont.
+#include "afxwin.h"
+
+IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont) {
+    return Attach(::CreateFontIndirect(lpLogFont));
+}
+
+BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
+                       BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
+                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
+                       BYTE nPitchAndFamily, LPCTSTR lpszFacename) {
+    return Attach(::CreateFont(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
+                               bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
+                               nQuality, nPitchAndFamily, lpszFacename));
+}

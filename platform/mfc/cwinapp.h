@@ -1,0 +1,91 @@
+// CWinApp: the application object. Exactly one exists per program (a global of a class
+// derived from CWinApp); its constructor makes it the one AfxGetApp returns.
+//
+// Test programs (which have their own main) make the application like this:
+//     struct CTestApp : CWinApp { BOOL InitInstance() override { return TRUE; } };
+//     int main(int argc, char** argv) {
+//         CTestApp app;                          // before any framework window exists
+//         AfxWinInit(GetModuleHandle(NULL), NULL, "", SW_SHOW);
+//         testing::InitGoogleTest(&argc, argv);
+//         return RUN_ALL_TESTS();
+//     }
+// tests/mfc/mfctest_main.cpp does exactly this for every framework test program.
+#pragma once
+#include "afx.h"
+#include "cwinthread.h"
+#include <vector>
+
+class CDocTemplate;
+
+class CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = NULL);
+    virtual ~CWinApp();
+
+    // Startup data (set by AfxWinInit).
+    HINSTANCE m_hInstance;
+    HINSTANCE m_hPrevInstance;
+    LPTSTR m_lpCmdLine;
+    int m_nCmdShow;
+    // The application name: the constructor's argument, else string AFX_IDS_APP_TITLE,
+    // else the program file's name without extension. The caption of AfxMessageBox.
+    LPCTSTR m_pszAppName;
+    LPCTSTR m_pszExeName;       // program file name without folder and extension
+    LPCTSTR m_pszProfileName;   // "<exe name>.INI", the private profile of the Profile functions
+
+    virtual BOOL InitInstance() override;
+    virtual int ExitInstance() override;
+
+    // Dialog colours: dialogs answer WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN and
+    // WM_CTLCOLORMSGBOX with this background and text colour.
+    void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
+    // The system draws three-dimensional controls itself: nothing to switch on.
+    BOOL Enable3dControls();
+    // Reads the profile's standard settings; nMaxMRU is the length of the recent-file list.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = NULL);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+
+    // The message box of AfxMessageBox.
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+    // Documents (cwinapp_doc.cpp). The application owns its templates and deletes them when
+    // it goes away.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+
+    // Framework state.
+    HBRUSH m_hDlgBkBrush;       // NULL until SetDialogBkColor
+    COLORREF m_crDlgTextClr;
+    UINT m_nMaxMRU;
+    std::vector<CObject*> m_templateList;   // the CDocTemplate objects, owned
+
+    afx_msg void OnAppExit();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Sets the names once the instance handle is known (AfxWinInit).
+    void SetAppNames();
+    friend BOOL AFXAPI AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
+    CString m_strAppName, m_strExeName, m_strProfileName;
+    LPCTSTR m_pszAppNameArg;
+};
+
+CWinApp* AFXAPI AfxGetApp();
+CWnd* AFXAPI AfxGetMainWnd();
+HINSTANCE AFXAPI AfxGetInstanceHandle();
+HINSTANCE AFXAPI AfxGetResourceHandle();
+LPCTSTR AFXAPI AfxGetAppName();
+
+// Program start: remembers the instance and command line, sets the application's names and
+// registers the framework's window classes ("AfxWnd40s", "AfxFrameOrView40s").
+BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+// WinMain's body: AfxWinInit, InitInstance, then Run (or ExitInstance when InitInstance
+// failed); returns the exit code.
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
