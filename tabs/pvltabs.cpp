@@ -3,6 +3,8 @@
 // message to its handler (tabs and settings, layout, painting, input live in their own files).
 #include "tabs/pvltabs_internal.h"
 #include <cstddef>
+#include <new>
+#include <unordered_set>
 
 // Applications declare these records themselves (the generated C code even as constants), so
 // their layout on 32-bit Windows is part of the interface.
@@ -24,6 +26,50 @@ const LONG_PTR RELEASED_INSTANCE = -1;
 
 const UINT FIRST_LIBRARY_MESSAGE = WM_USER + 10;
 const UINT LAST_LIBRARY_MESSAGE = WM_USER + 112;
+
+// The windows that carry the "PruvelTabs32" property, known without asking the window manager:
+// the property tells tab controls from other windows on every message, and reading it is a
+// call to the window manager. Windows not in the set (a control of another copy of the library
+// in the program, or one whose entry found no memory) have the property itself read.
+class MarkedWindows {
+public:
+    MarkedWindows() { InitializeCriticalSection(&lock_); }
+    void Mark(HWND hwnd) {
+        SetPropA(hwnd, PVLTABS_PROP_TABCONTROL, reinterpret_cast<HANDLE>(1));
+        EnterCriticalSection(&lock_);
+        try {
+            windows_.insert(hwnd);
+        } catch (const std::bad_alloc &) {
+        }
+        LeaveCriticalSection(&lock_);
+    }
+    void Unmark(HWND hwnd) {
+        RemovePropA(hwnd, PVLTABS_PROP_TABCONTROL);
+        Forget(hwnd);
+    }
+    // The window goes, and the property with it.
+    void Forget(HWND hwnd) {
+        EnterCriticalSection(&lock_);
+        windows_.erase(hwnd);
+        LeaveCriticalSection(&lock_);
+    }
+    bool IsMarked(HWND hwnd) {
+        EnterCriticalSection(&lock_);
+        const bool fKnown = windows_.count(hwnd) != 0;
+        LeaveCriticalSection(&lock_);
+        return fKnown || GetPropA(hwnd, PVLTABS_PROP_TABCONTROL) != nullptr;
+    }
+
+private:
+    CRITICAL_SECTION lock_;
+    std::unordered_set<HWND> windows_;
+};
+
+// Made on first use and kept to the end of the program: controls may outlive static objects.
+MarkedWindows &Marks() {
+    static MarkedWindows *marks = new MarkedWindows();
+    return *marks;
+}
 
 PVLTABS_INSTANCE *ReadInstance(HWND hwnd) {
     const LONG_PTR value = GetWindowLongPtrA(hwnd, 0);
@@ -96,7 +142,7 @@ LRESULT OnCreate(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
     if (!cs) return -1;
     // A WM_CREATE sent to a control that exists already must not create it again.
     if (GetPropA(hwnd, PVLTABS_PROP_TABCONTROL)) return DefWindowProcA(hwnd, msg, wParam, lParam);
-    SetPropA(hwnd, PVLTABS_PROP_TABCONTROL, reinterpret_cast<HANDLE>(1));
+    Marks().Mark(hwnd);
     ctl->nVersion = PVLTABS_2_0;
     ctl->fToolTips = ctl->fDropText = ctl->fCondScrollButtons = FALSE;
     ctl->Colors.colorBg = ctl->Colors.colorFg = PVLTABS_NOCOLOR;
@@ -111,7 +157,7 @@ LRESULT OnCreate(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
         // The window goes without WM_DESTROY on some systems: undo here what destruction would.
         if (ctl->hComCtl32) FreeLibrary(ctl->hComCtl32);
         ctl->hComCtl32 = nullptr;
-        RemovePropA(hwnd, PVLTABS_PROP_TABCONTROL);
+        Marks().Unmark(hwnd);
         return -1;
     }
     ctl->style = style;
@@ -142,16 +188,19 @@ LRESULT OnDestroy(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
     if (ctl->hFontNormal) DeleteObject(ctl->hFontNormal);
     if (ctl->hFontBold) DeleteObject(ctl->hFontBold);
     ctl->hFontNormal = ctl->hFontBold = nullptr;
+    PvlTabs_ForgetLabelSizes(ctl);
     if (ctl->hDefButtonBitmap) DeleteObject(ctl->hDefButtonBitmap);
     ctl->hDefButtonBitmap = nullptr;
     if (ctl->hComCtl32) FreeLibrary(ctl->hComCtl32);
     ctl->hComCtl32 = nullptr;
-    RemovePropA(ctl->hwnd, PVLTABS_PROP_TABCONTROL);
+    Marks().Unmark(ctl->hwnd);
     return 0;
 }
 
 LRESULT OnNcDestroy(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = ctl->hwnd;
+    PvlTabs_ForgetLabelSizes(ctl);
+    Marks().Forget(hwnd);
     HGLOBAL hMem = GlobalHandle(ctl);
     GlobalUnlock(hMem);
     GlobalFree(hMem);
@@ -305,7 +354,7 @@ bool IsLibraryMessage(UINT msg) {
 }  // namespace
 
 extern "C" PVLTABS_INSTANCE *PvlTabs_GetInstance(HWND hwnd) {
-    if (!hwnd || !GetPropA(hwnd, PVLTABS_PROP_TABCONTROL)) return nullptr;
+    if (!hwnd || !Marks().IsMarked(hwnd)) return nullptr;
     return ReadInstance(hwnd);
 }
 

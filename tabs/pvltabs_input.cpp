@@ -48,9 +48,10 @@ LRESULT PvlTabs_OnSetCurrentTab(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPAR
         }
     }
 
-    if (ctl->iCurrentTab < ctl->nTabs) PvlTabs_InvalidateTab(ctl, ctl->iCurrentTab, TRUE);
-    PvlTabs_RecalcLayout(ctl, iTab, TRUE, TRUE);
-    PvlTabs_InvalidateTab(ctl, ctl->iCurrentTab, TRUE);
+    // The old current tab, the new layout and the new current tab are repainted: one update.
+    HRGN rgnOld = ctl->iCurrentTab < ctl->nTabs ? PvlTabs_TabUpdateRgn(ctl, ctl->iCurrentTab, TRUE) : NULL;
+    PvlTabs_RecalcLayoutAround(ctl, iTab, TRUE, TRUE, rgnOld, TRUE);
+    if (rgnOld) DeleteObject(rgnOld);
 
     if (fNotify) {
         PvlTabs_Notify(ctl, PVLTABSN_SWITCHED);

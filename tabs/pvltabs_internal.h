@@ -109,6 +109,9 @@ typedef struct tagPVLTABS_INSTANCE {
     int nVersion;
     HINSTANCE hComCtl32;
     BOOL fToolTips;
+    /* Label sizes measured with hFontNormal and hFontBold (pvlmeasure.cpp): whoever deletes
+       those fonts calls PvlTabs_ForgetLabelSizes. */
+    struct tagPVLTABS_LABELSIZES *pLabelSizes;
 } PVLTABS_INSTANCE;
 
 /* One row of the style operation table. Every operation takes the instance first. */
@@ -152,14 +155,26 @@ void PvlTabs_GetVerticalLabelSize(PVLTABS_INSTANCE *ctl, HDC hdc, const PVLTABS_
 void PvlTabs_DrawLabelUp(HDC hdc, LPCSTR lpszLabel, int reserved, const RECT *prc);
 void PvlTabs_DrawLabelDown(HDC hdc, LPCSTR lpszLabel, int reserved, const RECT *prc);
 void PvlTabs_GetMaxTabSize(PVLTABS_INSTANCE *ctl, int *pcxMax, int *pcyMax);
+/* The size of a tab's label in the control's measuring font (bold with fBoldFont), across or
+   turned a quarter (width and height exchanged), as PvlTabs_GetLabelSize and
+   PvlTabs_GetVerticalLabelSize give it in a window DC; kept until the fonts change. */
+void PvlTabs_MeasureLabel(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *plw, int *plh);
+void PvlTabs_ForgetLabelSizes(PVLTABS_INSTANCE *ctl);
 void PvlTabs_ExcludeClipRgn(PVLTABS_INSTANCE *ctl, HDC hdc, HRGN hrgn);
 
 /* Layout, scroll buttons, tooltips and page placement */
 void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid);
+/* A layout as PvlTabs_RecalcLayout, with what the caller would invalidate just before it
+   (rgnBefore, may be NULL) and the current tab's enlarged region just after it
+   (fInvalidateCurrent) taken into the same update. */
+void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid, HRGN rgnBefore,
+                                BOOL fInvalidateCurrent);
 void PvlTabs_PositionPage(PVLTABS_INSTANCE *ctl);
 void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *ctl);
 void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *ctl);
 void PvlTabs_InvalidateTab(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged);
+/* The region PvlTabs_InvalidateTab invalidates; NULL for none. The caller deletes it. */
+HRGN PvlTabs_TabUpdateRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged);
 
 /* Selection and hit testing */
 void PvlTabs_SelectTab(PVLTABS_INSTANCE *ctl, int iTab);

@@ -85,35 +85,73 @@ static BOOL SameGeometry(const PVLTABS_TAB *a, const PVLTABS_TAB *b) {
            a->cx == b->cx && a->cy == b->cy;
 }
 
-// Takes the tabs that kept their place and size out of the update region, unless they touch
-// what was to be repainted before the layout.
-static void ValidateUnmovedTabs(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnOldUpdate,
-                                int nOldType) {
+// The tabs that kept their place and size and do not touch what was to be repainted before the
+// layout, as one region (NULL for none): they stay valid.
+static HRGN UnmovedTabs(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnOldUpdate, int nOldType) {
     const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
+    HRGN unmoved = nullptr;
+    HRGN both = nOldType == NULLREGION ? nullptr : CreateRectRgn(0, 0, 0, 0);
     for (int i = 0; i < n; i++) {
         if (old[i].cx <= 0 || old[i].cy <= 0 || !SameGeometry(&old[i], &ctl->Tabs[i])) continue;
         HRGN rgn = PVLTABS_OPS(ctl)->lpfnCreateTabRgn(ctl, i, FALSE);
         if (!rgn) continue;
-        if (nOldType == NULLREGION) {
-            ValidateRgn(ctl->hwnd, rgn);
-        } else {
-            HRGN both = CreateRectRgn(0, 0, 0, 0);
-            if (both && CombineRgn(both, rgn, rgnOldUpdate, RGN_AND) == NULLREGION) ValidateRgn(ctl->hwnd, rgn);
-            if (both) DeleteObject(both);
+        // Most tabs lie wholly away from a small update region: their bounds tell so at once.
+        RECT bounds;
+        const bool fNear = nOldType != NULLREGION && GetRgnBox(rgn, &bounds) != NULLREGION && RectInRegion(rgnOldUpdate, &bounds);
+        const bool fTouches = fNear && (!both || CombineRgn(both, rgn, rgnOldUpdate, RGN_AND) != NULLREGION);
+        if (!fTouches && !unmoved) {
+            unmoved = rgn;
+            continue;
         }
+        // A tab without room in the union is simply repainted.
+        if (!fTouches) CombineRgn(unmoved, unmoved, rgn, RGN_OR);
         DeleteObject(rgn);
     }
+    if (both) DeleteObject(both);
+    return unmoved;
+}
+
+// The update region after a layout that keeps unmoved tabs valid: the whole control but those
+// tabs, plus what the caller adds (rgnAfter). The window manager is asked once, to add that to
+// the update region: what was to be repainted before lies outside the unmoved tabs anyway.
+// FALSE when a region could not be made: then nothing was changed.
+static BOOL InvalidateAllBut(PVLTABS_INSTANCE *ctl, HRGN unmoved, HRGN rgnAfter) {
+    RECT rc;
+    GetClientRect(ctl->hwnd, &rc);
+    HRGN rgn = CreateRectRgnIndirect(&rc);
+    if (!rgn) return FALSE;
+    if ((unmoved && CombineRgn(rgn, rgn, unmoved, RGN_DIFF) == ERROR) ||
+        (rgnAfter && CombineRgn(rgn, rgn, rgnAfter, RGN_OR) == ERROR)) {
+        DeleteObject(rgn);
+        return FALSE;
+    }
+    InvalidateRgn(ctl->hwnd, rgn, TRUE);
+    DeleteObject(rgn);
+    return TRUE;
 }
 
 extern "C" void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid) {
+    PvlTabs_RecalcLayoutAround(ctl, iTab, fShowCurrent, fKeepValid, nullptr, FALSE);
+}
+
+// Each change of the update region is a call to the window manager, and so is reading it: a
+// layout that keeps unmoved tabs valid reads it once and adds to it once, with what its caller
+// would have invalidated before (rgnBefore) and after it (the current tab) in the same call.
+extern "C" void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid,
+                                          HRGN rgnBefore, BOOL fInvalidateCurrent) {
     PvlTabs_DestroyToolTips(ctl);
     if (ctl->nTabs <= 0) {
+        // The whole control covers what the caller would add.
         ctl->iFirstRowTab = 0;
         InvalidateRect(ctl->hwnd, nullptr, TRUE);
         return;
     }
     const PVLTABS_STYLEOPS *ops = PVLTABS_OPS(ctl);
-    if (!ops->lpfnLayout) return;
+    if (!ops->lpfnLayout) {
+        if (rgnBefore) InvalidateRgn(ctl->hwnd, rgnBefore, FALSE);
+        if (fInvalidateCurrent) PvlTabs_InvalidateTab(ctl, ctl->iCurrentTab, TRUE);
+        return;
+    }
     if (ctl->fClientArea) {
         RECT rcPage;
         ops->lpfnGetClientRect(ctl, &rcPage);
@@ -127,17 +165,45 @@ extern "C" void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShow
     if (fKeepValid) {
         rgnOldUpdate = CreateRectRgn(0, 0, 0, 0);
         if (rgnOldUpdate) nOldType = GetUpdateRgn(ctl->hwnd, rgnOldUpdate, FALSE);
+        // What the caller would have invalidated first counts as waiting, inside the control.
+        if (nOldType != ERROR && rgnBefore) {
+            RECT rc;
+            GetClientRect(ctl->hwnd, &rc);
+            HRGN inside = CreateRectRgnIndirect(&rc);
+            if (!inside || CombineRgn(inside, inside, rgnBefore, RGN_AND) == ERROR ||
+                (nOldType = CombineRgn(rgnOldUpdate, rgnOldUpdate, inside, RGN_OR)) == ERROR) {
+                // Without the regions it is done as it would have been.
+                InvalidateRgn(ctl->hwnd, rgnBefore, FALSE);
+                nOldType = GetUpdateRgn(ctl->hwnd, rgnOldUpdate, FALSE);
+            }
+            if (inside) DeleteObject(inside);
+        }
         // Without memory for the copy every tab is simply repainted.
         if (nOldType != ERROR) old = (PVLTABS_TAB *)malloc(sizeof(PVLTABS_TAB) * nOld);
         if (old) memcpy(old, ctl->Tabs, sizeof(PVLTABS_TAB) * nOld);
     }
 
-    InvalidateRect(ctl->hwnd, nullptr, TRUE);
+    if (!old) {
+        if (rgnBefore) InvalidateRgn(ctl->hwnd, rgnBefore, FALSE);
+        InvalidateRect(ctl->hwnd, nullptr, TRUE);
+    }
     RunLayoutPasses(ctl, iTab, fShowCurrent);
 
-    if (old) ValidateUnmovedTabs(ctl, old, nOld, rgnOldUpdate, nOldType);
+    if (old) {
+        HRGN unmoved = UnmovedTabs(ctl, old, nOld, rgnOldUpdate, nOldType);
+        HRGN current = fInvalidateCurrent ? PvlTabs_TabUpdateRgn(ctl, ctl->iCurrentTab, TRUE) : nullptr;
+        if (InvalidateAllBut(ctl, unmoved, current)) {
+            fInvalidateCurrent = FALSE;
+        } else {
+            InvalidateRect(ctl->hwnd, nullptr, TRUE);
+            if (unmoved) ValidateRgn(ctl->hwnd, unmoved);
+        }
+        if (unmoved) DeleteObject(unmoved);
+        if (current) DeleteObject(current);
+    }
     free(old);
     if (rgnOldUpdate) DeleteObject(rgnOldUpdate);
+    if (fInvalidateCurrent) PvlTabs_InvalidateTab(ctl, ctl->iCurrentTab, TRUE);
 
     UpdateScrollButtons(ctl);
     PvlTabs_UpdateToolTips(ctl);

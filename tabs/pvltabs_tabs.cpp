@@ -159,21 +159,29 @@ bool IsGraphicChange(const PVLTABS_GRAPH &stored, const PVLTABS_GRAPH &given) {
 
 extern "C" {
 
-void PvlTabs_InvalidateTab(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged) {
-    if (iTab < 0 || iTab >= std::min(ctl->nTabs + ctl->nFillerTabs, PVLTABS_MAXPOSITIONS)) return;
+HRGN PvlTabs_TabUpdateRgn(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged) {
+    if (iTab < 0 || iTab >= std::min(ctl->nTabs + ctl->nFillerTabs, PVLTABS_MAXPOSITIONS)) return nullptr;
     const PVLTABS_TAB &tab = ctl->Tabs[iTab];
-    if (tab.cx <= 0 || tab.cy <= 0) return;
+    if (tab.cx <= 0 || tab.cy <= 0) return nullptr;
     const BOOL fSelected = fEnlarged && iTab == ctl->iCurrentTab;
     HRGN hrgn = PVLTABS_OPS(ctl)->lpfnCreateTabRgn(ctl, iTab, fSelected);
-    if (!hrgn) return;
+    if (!hrgn) return nullptr;
     RECT rc = {tab.x, tab.y, tab.x + tab.cx, tab.y + tab.cy};
     if (fSelected) InflateRect(&rc, ENLARGED_TAB_MARGIN, ENLARGED_TAB_MARGIN);
     HRGN hrgnRect = CreateRectRgnIndirect(&rc);
-    if (hrgnRect) {
-        CombineRgn(hrgn, hrgn, hrgnRect, RGN_AND);
-        InvalidateRgn(ctl->hwnd, hrgn, FALSE);
-        DeleteObject(hrgnRect);
+    if (!hrgnRect) {
+        DeleteObject(hrgn);
+        return nullptr;
     }
+    CombineRgn(hrgn, hrgn, hrgnRect, RGN_AND);
+    DeleteObject(hrgnRect);
+    return hrgn;
+}
+
+void PvlTabs_InvalidateTab(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged) {
+    HRGN hrgn = PvlTabs_TabUpdateRgn(ctl, iTab, fEnlarged);
+    if (!hrgn) return;
+    InvalidateRgn(ctl->hwnd, hrgn, FALSE);
     DeleteObject(hrgn);
 }
 

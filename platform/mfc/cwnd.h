@@ -33,6 +33,7 @@
 
 class CMenu;
 class CFont;
+class CDataExchange;
 struct CCreateContext;
 
 class CWnd : public CCmdTarget {
@@ -78,6 +79,11 @@ public:
     LRESULT Default();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     static BOOL PASCAL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+
+    // Data exchange between the window's controls and the object's members (defined with
+    // CDataExchange): TRUE to read and validate the controls, FALSE to fill them.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
 
     // Messages and attributes.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {

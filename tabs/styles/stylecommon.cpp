@@ -404,6 +404,7 @@ extern "C" void PvlStyle_CreateFonts(PVLTABS_INSTANCE *ctl, int nEscapement) {
     if (ctl->hFontNormal) DeleteObject(ctl->hFontNormal);
     if (ctl->hFontBold) DeleteObject(ctl->hFontBold);
     ctl->hFontNormal = ctl->hFontBold = nullptr;
+    PvlTabs_ForgetLabelSizes(ctl);
 
     // A control without a font of its own uses the system font; an unreadable font gives the
     // default LOGFONT, so both derived fonts are always valid.
@@ -457,14 +458,9 @@ extern "C" void PvlStyle_PlaceButtonPair(PVLTABS_INSTANCE *ctl, BOOL fVertical, 
 
 extern "C" void PvlStyle_MeasureContent(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *pgw,
                                         int *pgh, int *plw, int *plh) {
-    HDC hdc = GetDC(ctl->hwnd);
-    HFONT font = ctl->fBoldFont ? ctl->hFontBold : ctl->hFontNormal;
-    HGDIOBJ oldFont = font ? SelectObject(hdc, font) : nullptr;
+    // The application may change a graphic under the same handle: measured every time.
     PvlTabs_GetGraphicSize(ctl, tab, pgw, pgh);
-    if (fTurned) PvlTabs_GetVerticalLabelSize(ctl, hdc, tab, plw, plh);
-    else PvlTabs_GetLabelSize(ctl, hdc, tab, plw, plh);
-    if (oldFont) SelectObject(hdc, oldFont);
-    ReleaseDC(ctl->hwnd, hdc);
+    PvlTabs_MeasureLabel(ctl, tab, fTurned, plw, plh);
 }
 
 extern "C" HINSTANCE PvlStyle_ResourceInstance(void) {
