@@ -4,6 +4,7 @@
 // the view goes alone and when the creation fails.
 #include "mfctest.h"
 #include "tests/mfc/docview_test_rc.h"
+#include "tests/mfc/mfctest_res.h"
 #include "tests/support/pvltest.h"
 #include <gtest/gtest.h>
 
@@ -259,6 +260,38 @@ TEST_F(DocView, TheFocusGoesOnToTheView) {
     EXPECT_EQ(::GetFocus(), pView->m_hWnd);   // the initial update activated it
     ::SetFocus(NULL);
     pFrame->SetFocus();
+    EXPECT_EQ(::GetFocus(), pView->m_hWnd);
+}
+
+// A modal dialog over the frame: the frame is its owner, disabled meanwhile, and when the
+// dialog goes the frame is active again with the focus back in its view.
+class CCancelAtOnce : public CDialog {
+public:
+    CCancelAtOnce() : CDialog(IDD_TEST_DIALOG) {}
+    HWND hWndOwner = NULL;
+    BOOL bFrameEnabled = TRUE;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        hWndOwner = ::GetWindow(m_hWnd, GW_OWNER);
+        bFrameEnabled = ::IsWindowEnabled(hWndOwner);
+        PostMessage(WM_COMMAND, IDCANCEL);
+        return TRUE;
+    }
+};
+
+TEST_F(DocView, AfterAModalDialogTheFrameIsActiveWithTheFocusInTheView) {
+    Open();
+    ::SetForegroundWindow(pFrame->m_hWnd);
+    mfctest::PumpMessages();
+    CCancelAtOnce dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.hWndOwner, pFrame->m_hWnd);
+    EXPECT_FALSE(dlg.bFrameEnabled);
+    mfctest::PumpMessages();
+    EXPECT_TRUE(pFrame->IsWindowEnabled());
+    EXPECT_EQ(::GetActiveWindow(), pFrame->m_hWnd);
     EXPECT_EQ(::GetFocus(), pView->m_hWnd);
 }
 
