@@ -1,5 +1,6 @@
 // Everything a program of the framework includes.
 #pragma once
+#define __AFXWIN_H__   // tells pvltb.h to declare the tab control's MFC classes
 #include "afx.h"
 #include "afxres.h"
 #include "afxmsg.h"
