@@ -1,0 +1,158 @@
+// Running a sample program as its own process and driving it from outside.
+#include "tests/samples/sampleprocess.h"
+#include <string.h>
+
+namespace samples {
+
+std::string BinDir() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir = path;
+    return dir.substr(0, dir.find_last_of("\\/") + 1);
+}
+
+Process::Process(const std::string &name) {
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    std::string exe = BinDir() + name;
+    std::string cmd = "\"" + exe + "\"";
+    started_ = CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
+                              BinDir().c_str(), &si, &pi_) != FALSE;
+    if (started_) WaitForInputIdle(pi_.hProcess, kStartTimeout);
+}
+
+Process::~Process() {
+    if (!started_) return;
+    if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(pi_.hProcess, 99);
+        WaitForSingleObject(pi_.hProcess, kStepTimeout);
+    }
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+}
+
+std::vector<HWND> Process::TopWindows() const {
+    struct Search { DWORD pid; std::vector<HWND> found; } search = {pi_.dwProcessId, {}};
+    EnumWindows([](HWND hwnd, LPARAM lParam) -> BOOL {
+        auto *s = reinterpret_cast<Search *>(lParam);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == s->pid && IsWindowVisible(hwnd)) s->found.push_back(hwnd);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Process::Focus() const {
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof gti;
+    return GetGUIThreadInfo(pi_.dwThreadId, &gti) ? gti.hwndFocus : nullptr;
+}
+
+DWORD Process::ExitCode(DWORD timeout) const {
+    WaitForSingleObject(pi_.hProcess, timeout);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    return code;
+}
+
+// A record message answered into a buffer in the program's own memory, then copied here.
+bool Process::Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const {
+    void *remote = VirtualAllocEx(pi_.hProcess, nullptr, cb, MEM_COMMIT, PAGE_READWRITE);
+    if (!remote) return false;
+    bool ok = WriteProcessMemory(pi_.hProcess, remote, pRecord, cb, nullptr) &&
+              SendMessageA(hwnd, msg, wParam, reinterpret_cast<LPARAM>(remote)) &&
+              ReadProcessMemory(pi_.hProcess, remote, pRecord, cb, nullptr);
+    VirtualFreeEx(pi_.hProcess, remote, 0, MEM_RELEASE);
+    return ok;
+}
+
+bool Process::TabInfo(HWND hwndTab, int index, PVLTABS_TAB *pTab) const {
+    memset(pTab, 0, sizeof *pTab);
+    return Remote(hwndTab, PVLTABSM_GETTABINFO, index, pTab, sizeof *pTab);
+}
+
+bool Process::ControlInfo(HWND hwndTab, PVLTABS_CONTROL *pCtl) const {
+    memset(pCtl, 0, sizeof *pCtl);
+    return Remote(hwndTab, PVLTABSM_GETCONTROLINFO, 0, pCtl, sizeof *pCtl);
+}
+
+std::string Text(HWND hwnd) {
+    char text[512] = "";
+    SendMessageA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::string ClassOf(HWND hwnd) {
+    char name[256] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (const auto &key : keys) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = key.first;
+        in.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
+        inputs.push_back(in);
+    }
+    SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+}
+
+void PressKey(WORD vk) { SendKeys({{vk, true}, {vk, false}}); }
+
+void PressAltKey(WORD vk) { SendKeys({{VK_MENU, true}, {vk, true}, {vk, false}, {VK_MENU, false}}); }
+
+void PressCtrlKey(WORD vk, bool shift) {
+    if (shift)
+        SendKeys({{VK_CONTROL, true}, {VK_SHIFT, true}, {vk, true}, {vk, false}, {VK_SHIFT, false},
+                  {VK_CONTROL, false}});
+    else
+        SendKeys({{VK_CONTROL, true}, {vk, true}, {vk, false}, {VK_CONTROL, false}});
+}
+
+const int MSGBOX_TEXT = 0xFFFF;
+
+MessageBoxInfo WaitForMessageBox(const Process &program, DWORD timeout) {
+    MessageBoxInfo info;
+    info.hwnd = program.WaitForTopWindow([](HWND hwnd) {
+        return ClassOf(hwnd) == "#32770" && GetDlgItem(hwnd, MSGBOX_TEXT) != nullptr &&
+               GetDlgItem(hwnd, IDOK) != nullptr;
+    }, timeout);
+    if (info.hwnd) {
+        info.caption = Text(info.hwnd);
+        info.text = Text(GetDlgItem(info.hwnd, MSGBOX_TEXT));
+    }
+    return info;
+}
+
+bool CloseMessageBox(HWND hwndBox) {
+    PostMessageA(hwndBox, WM_COMMAND, IDOK, 0);
+    return WaitFor([&] { return !IsWindow(hwndBox); });
+}
+
+void Click(HWND hwnd, int x, int y) {
+    PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+std::vector<int> ImportedOrdinals(const std::string &file, const char *dll) {
+    std::vector<int> ordinals;
+    HMODULE hImage = LoadLibraryExA(file.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (!hImage) return ordinals;
+    auto *base = reinterpret_cast<BYTE *>(hImage);
+    auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + reinterpret_cast<IMAGE_DOS_HEADER *>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY &dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto *desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + dir.VirtualAddress); desc->Name; desc++) {
+        if (_stricmp(reinterpret_cast<char *>(base + desc->Name), dll) != 0) continue;
+        for (auto *thunk = reinterpret_cast<IMAGE_THUNK_DATA *>(base + desc->OriginalFirstThunk);
+             thunk->u1.Ordinal; thunk++)
+            ordinals.push_back(IMAGE_SNAP_BY_ORDINAL(thunk->u1.Ordinal) ? (int)IMAGE_ORDINAL(thunk->u1.Ordinal) : -1);
+    }
+    FreeLibrary(hImage);
+    return ordinals;
+}
+
+}  // namespace samples
