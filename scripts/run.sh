@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the x64 programs and starts one under wine: scripts/run.sh [program] (default: pvldemo).
+# Builds one x64 program (with what it loads) and starts it under wine: scripts/run.sh [program]
+# (default: pvldemo). Only that program is built: the tests are not waited for.
 # With a usable display the program simply runs there. Without one it runs on a private Xvfb,
 # and a PNG screenshot of its window is saved as build/<program>.png after a few seconds.
 set -euo pipefail
@@ -12,7 +13,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}ctl3d32=n,b"
 cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/x64 -j"$(nproc)"
+cmake --build build/x64 -j"$(nproc)" --target "$program" ||
+  { echo "could not build $program (the programs: cmake --build build/x64 --target help)" >&2; exit 1; }
 exe="build/x64/bin/${program}.exe"
 [ -f "$exe" ] || { echo "no program named $program in build/x64/bin" >&2; exit 1; }
 out="$PWD/build/${program}.png"
