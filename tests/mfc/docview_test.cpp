@@ -374,6 +374,24 @@ TEST_F(DocView, ADocumentThatRefusesToStartTakesItsFrameWithIt) {
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
+// A template whose memory is poisoned when it is deleted: a document that still called it
+// would jump through a poisoned table.
+class CPoisonedTemplate : public CSingleDocTemplate, public mfctest::Poisoned {
+public:
+    CPoisonedTemplate()
+        : CSingleDocTemplate(IDR_TESTDOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame),
+                             RUNTIME_CLASS(CTestView)) {}
+};
+
+TEST_F(DocView, ADocumentOutlivingItsTemplateNoLongerCallsIt) {
+    pTemplate.reset(new CPoisonedTemplate);
+    Open();
+    pTemplate.reset();
+    EXPECT_EQ(pDoc->GetDocTemplate(), nullptr);
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g.nDocs, 0);
+}
+
 TEST_F(DocView, FileNewOfTheApplicationUsesItsTemplate) {
     CWinApp& app = mfctest::App();
     const size_t nBefore = app.m_templateList.size();
