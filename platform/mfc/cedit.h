@@ -8,7 +8,6 @@ public:
     CEdit() {}
     virtual ~CEdit();
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    void LimitText(int nChars = 0) { ::SendMessage(m_hWnd, EM_LIMITTEXT, nChars, 0); }
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE) {
         ::SendMessage(m_hWnd, EM_SETSEL, nStartChar, nEndChar);
         if (!bNoScroll)

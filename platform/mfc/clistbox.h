@@ -12,5 +12,4 @@ public:
     int GetCount() const { return (int)::SendMessage(m_hWnd, LB_GETCOUNT, 0, 0); }
     int GetCurSel() const { return (int)::SendMessage(m_hWnd, LB_GETCURSEL, 0, 0); }
     int SetCurSel(int nSelect) { return (int)::SendMessage(m_hWnd, LB_SETCURSEL, nSelect, 0); }
-    void ResetContent() { ::SendMessage(m_hWnd, LB_RESETCONTENT, 0, 0); }
 };

@@ -16,15 +16,6 @@ CString::CString(LPCTSTR psz) : CString() {
         Assign(psz, lstrlen(psz));
 }
 
-CString::CString(TCHAR ch, int nRepeat) : CString() {
-    if (nRepeat > 0) {
-        Reserve(nRepeat);
-        memset(m_pchData, ch, nRepeat);
-        m_pchData[nRepeat] = 0;
-        m_nDataLength = nRepeat;
-    }
-}
-
 CString::~CString() {
     if (m_pchData != &s_chNil)
         free(m_pchData);

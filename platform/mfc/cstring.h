@@ -7,7 +7,6 @@ public:
     CString();
     CString(const CString& s);
     CString(LPCTSTR psz);
-    CString(TCHAR ch, int nRepeat = 1);
     ~CString();
 
     const CString& operator=(const CString& s);

@@ -84,7 +84,6 @@ TEST(String, AssignAppendCompareAndBuffers) {
     empty.GetBuffer(0)[0] = 0;   // a buffer of an empty string is never the shared ""
     empty.ReleaseBuffer();
     EXPECT_TRUE(empty.IsEmpty());
-    EXPECT_STREQ("zz", (LPCTSTR)CString('z', 2));
 }
 
 TEST(String, LoadStringFromTheResources) {

@@ -111,8 +111,7 @@ TEST(Creation, ControlCreateMakesChildrenOfTheirClasses) {
     ASSERT_TRUE(button.Create("Push", WS_CHILD | BS_AUTOCHECKBOX, kRect, &parent, 4));
     EXPECT_EQ("Edit", pvltest::ClassName(edit.m_hWnd));
     EXPECT_EQ("Button", pvltest::ClassName(button.m_hWnd));
-    button.SetCheck(BST_CHECKED);
-    EXPECT_EQ(BST_CHECKED, button.GetCheck());
+    EXPECT_EQ("Push", pvltest::WindowText(button.m_hWnd));
     edit.SetWindowText("text");
     CString s;
     edit.GetWindowText(s);
