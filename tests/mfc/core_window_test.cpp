@@ -744,3 +744,86 @@ TEST(PreTranslate, TakenMessagesAreNotDispatched) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// GDI objects and DCs: each object gives back what it holds.
+
+class CPaintingWnd : public CWnd {
+public:
+    COLORREF fill = RGB(10, 20, 30);
+    int nPaints = 0;
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        nPaints++;
+        RECT rc;
+        GetClientRect(&rc);
+        HBRUSH hbr = ::CreateSolidBrush(fill);
+        ::FillRect(dc, &rc, hbr);
+        ::DeleteObject(hbr);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPaintingWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(Gdi, ObjectsAndDCsAreGivenBack) {
+    long objects = pvltest::LiveGdiObjects(), dcs = pvltest::LiveDCs();
+    CPaintingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Paint", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150, NULL, NULL));
+    wnd.UpdateWindow();
+    EXPECT_GE(wnd.nPaints, 1);
+    {
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+        EXPECT_FALSE(font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+        CStatic label;
+        ASSERT_TRUE(label.Create("text", WS_CHILD, kRect, &wnd));
+        label.SetFont(&font, FALSE);
+        EXPECT_EQ((WPARAM)(HFONT)font, (WPARAM)label.SendMessage(WM_GETFONT));
+        CClientDC client(&wnd);
+        CWindowDC screen(NULL);
+        EXPECT_GT(screen.GetDeviceCaps(LOGPIXELSY), 0);
+        // What the paint handler drew is on the window.
+        EXPECT_EQ(RGB(10, 20, 30), ::GetPixel(client, 5, 5));
+        EXPECT_EQ(objects + 1, pvltest::LiveGdiObjects());
+    }
+    App().SetDialogBkColor();
+    App().SetDialogBkColor(RGB(1, 2, 3));
+    EXPECT_EQ(objects + 1, pvltest::LiveGdiObjects());
+    ::DeleteObject(App().m_hDlgBkBrush);
+    App().m_hDlgBkBrush = NULL;
+    wnd.DestroyWindow();
+    EXPECT_EQ(objects, pvltest::LiveGdiObjects());
+    EXPECT_EQ(dcs, pvltest::LiveDCs());
+}
+
+TEST(Gdi, MenuObjectsAndTemporaries) {
+    CWnd wnd;
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_STRING, 1, "Item");
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, NULL, hMenu));
+    CMenu* pTemp = wnd.GetMenu();
+    ASSERT_NE(nullptr, pTemp);
+    EXPECT_EQ(hMenu, pTemp->GetSafeHmenu());
+    EXPECT_EQ(pTemp, CMenu::FromHandle(hMenu));
+    App().OnIdle(1);  // the temporary goes, the menu stays
+    EXPECT_TRUE(::IsMenu(hMenu));
+    {
+        CMenu menu;
+        ASSERT_TRUE(menu.Attach(hMenu));
+        EXPECT_EQ(&menu, wnd.GetMenu());
+        EXPECT_EQ(hMenu, menu.Detach());
+    }
+    EXPECT_TRUE(::IsMenu(hMenu));
+    CMenu* pOwned = new CMenu;
+    ASSERT_TRUE(pOwned->Attach(::CreatePopupMenu()));
+    HMENU hOwned = *pOwned;
+    delete pOwned;
+    EXPECT_FALSE(::IsMenu(hOwned));  // a menu object takes its menu with it
+    // The safe handle of no object is NULL (programs pass pParent->GetSafeHwnd() without a parent).
+    CMenu* volatile pNoMenu = NULL;
+    CWnd* volatile pNoWnd = NULL;
+    EXPECT_EQ(nullptr, pNoMenu->GetSafeHmenu());
+    EXPECT_EQ(nullptr, pNoWnd->GetSafeHwnd());
+}
