@@ -1,9 +1,12 @@
 // The item store: the pointer array in outline order and an index over it, so that the tree
-// stays fast with many items. The index is a segment tree over the item indexes holding, per
-// range, the number of shown items and the lowest level: positions among the shown items,
-// parents, siblings and the ends of subtrees are found in O(log n) instead of by walking the
-// list. Appends and shown or level changes update it in place; moves of many pointers mark it
-// stale, and the next query rebuilds it in one O(n) pass.
+// stays fast with many items. The index holds, per item, whether it is shown and its level, in
+// blocks of about a hundred items in outline order, with a segment tree over the blocks holding
+// per range the number of items, the number of shown items and the lowest level: positions
+// among the shown items, parents, siblings and the ends of subtrees are found in O(log n) plus a
+// scan of one block instead of by walking the list. A single insert or removal anywhere, and
+// shown or level changes, update one block and its path in place (a block that grows too large
+// is split, an empty one dropped, and the tree over the blocks rebuilt, O(n / block)); moves of
+// many pointers mark the index stale, and the next query rebuilds it in one O(n) pass.
 #include "tree/pvltree_internal.h"
 #include <algorithm>
 #include <cstdlib>
@@ -17,15 +20,39 @@ namespace {
 // so that long runs of appends copy the array only a logarithmic number of times.
 constexpr int kGrowStep = 300;
 constexpr int kShrinkSlack = 600;
-constexpr int kMinLeaves = 64;
 constexpr WORD kNoLevel = 0xFFFF;   // past the last item: deeper than any level
+// Blocks are made this large; one that grows to twice that is split in two.
+constexpr int kBlockItems = 128;
+// Inserts and removals of up to this many items at once update the index item by item.
+constexpr int kInPlaceItems = 64;
+
+// The items of one block: their levels and whether each is shown, with the two summaries.
+struct Block {
+    std::vector<WORD> level;
+    std::vector<BYTE> shown;
+    int shownCount = 0;
+    WORD minLevel = kNoLevel;
+
+    int Size() const { return static_cast<int>(level.size()); }
+    void Summarize() {
+        shownCount = 0;
+        minLevel = kNoLevel;
+        for (size_t k = 0; k < level.size(); k++) {
+            shownCount += shown[k];
+            minLevel = std::min(minLevel, level[k]);
+        }
+    }
+};
 
 }  // namespace
 
 struct tagPVLTREE_INDEX {
-    int leaves = 0;                  // a power of two, at least the item count
     bool stale = true;
-    std::vector<int> shown;          // shown items per node (node 1 the root)
+    int total = 0;                   // items indexed
+    std::vector<Block> blocks;
+    int leaves = 1;                  // a power of two, at least the block count
+    std::vector<int> count;          // items per node (node 1 the root, leaves the blocks)
+    std::vector<int> shown;          // shown items per node
     std::vector<WORD> minLevel;      // lowest level per node
 };
 
@@ -40,67 +67,191 @@ void MarkStale(PVLTREE_INSTANCE *ctl) {
     if (ctl->index) ctl->index->stale = true;
 }
 
+BYTE ShownOf(const PVLTREE_ITEM *rec) { return (rec->flags & PVLTREE_ITEM_SHOWN) ? 1 : 0; }
+
+void SetNode(PVLTREE_INDEX *ix, int node) {
+    ix->count[node] = ix->count[2 * node] + ix->count[2 * node + 1];
+    ix->shown[node] = ix->shown[2 * node] + ix->shown[2 * node + 1];
+    ix->minLevel[node] = std::min(ix->minLevel[2 * node], ix->minLevel[2 * node + 1]);
+}
+
+void SetBlockLeaf(PVLTREE_INDEX *ix, int b) {
+    const int node = ix->leaves + b;
+    const Block &block = ix->blocks[static_cast<size_t>(b)];
+    ix->count[node] = block.Size();
+    ix->shown[node] = block.shownCount;
+    ix->minLevel[node] = block.minLevel;
+}
+
+// The tree over the blocks, made anew (after blocks came or went).
+void BuildTop(PVLTREE_INDEX *ix) {
+    const int nb = static_cast<int>(ix->blocks.size());
+    int leaves = 1;
+    while (leaves < nb) leaves *= 2;
+    ix->leaves = leaves;
+    ix->count.assign(2 * static_cast<size_t>(leaves), 0);
+    ix->shown.assign(2 * static_cast<size_t>(leaves), 0);
+    ix->minLevel.assign(2 * static_cast<size_t>(leaves), kNoLevel);
+    for (int b = 0; b < nb; b++) SetBlockLeaf(ix, b);
+    for (int node = leaves - 1; node >= 1; node--) SetNode(ix, node);
+}
+
+// The summaries of block b and of every range above it.
+void UpdateTop(PVLTREE_INDEX *ix, int b) {
+    SetBlockLeaf(ix, b);
+    for (int node = (ix->leaves + b) / 2; node >= 1; node /= 2) SetNode(ix, node);
+}
+
 void Rebuild(PVLTREE_INSTANCE *ctl, PVLTREE_INDEX *ix) {
-    int want = std::max(kMinLeaves, (ctl->count + ctl->freeSlots) * 2);
-    if (ix->leaves < want || ix->leaves > 4 * want) {
-        int leaves = kMinLeaves;
-        while (leaves < want) leaves *= 2;
-        ix->leaves = leaves;
-        ix->shown.assign(2 * static_cast<size_t>(leaves), 0);
-        ix->minLevel.assign(2 * static_cast<size_t>(leaves), kNoLevel);
-    }
-    const int n = ix->leaves;
-    for (int i = 0; i < n; i++) {
-        if (i < ctl->count) {
-            const PVLTREE_ITEM *rec = ctl->items[i];
-            ix->shown[n + i] = (rec->flags & PVLTREE_ITEM_SHOWN) ? 1 : 0;
-            ix->minLevel[n + i] = rec->level;
-        } else {
-            ix->shown[n + i] = 0;
-            ix->minLevel[n + i] = kNoLevel;
+    ix->blocks.clear();
+    for (int first = 0; first < ctl->count; first += kBlockItems) {
+        const int n = std::min(kBlockItems, ctl->count - first);
+        Block block;
+        block.level.resize(static_cast<size_t>(n));
+        block.shown.resize(static_cast<size_t>(n));
+        for (int k = 0; k < n; k++) {
+            const PVLTREE_ITEM *rec = ctl->items[first + k];
+            block.level[static_cast<size_t>(k)] = rec->level;
+            block.shown[static_cast<size_t>(k)] = ShownOf(rec);
         }
+        block.Summarize();
+        ix->blocks.push_back(std::move(block));
     }
-    for (int node = n - 1; node >= 1; node--) {
-        ix->shown[node] = ix->shown[2 * node] + ix->shown[2 * node + 1];
-        ix->minLevel[node] = std::min(ix->minLevel[2 * node], ix->minLevel[2 * node + 1]);
-    }
+    BuildTop(ix);
+    ix->total = ctl->count;
     ix->stale = false;
 }
 
 // The index, current; NULL only without memory for it.
 PVLTREE_INDEX *Fresh(PVLTREE_INSTANCE *ctl) {
     PVLTREE_INDEX *ix = Index(ctl);
-    if (ix && (ix->stale || ix->leaves < ctl->count)) Rebuild(ctl, ix);
+    if (!ix || (!ix->stale && ix->total == ctl->count)) return ix;
+    try {
+        Rebuild(ctl, ix);
+    } catch (const std::bad_alloc &) {
+        ix->stale = true;
+        return nullptr;
+    }
     return ix;
 }
 
-// Refreshes the leaf of item i and its ancestors (or leaves it to the next rebuild).
-void UpdateLeaf(PVLTREE_INSTANCE *ctl, int i) {
-    PVLTREE_INDEX *ix = ctl->index;
-    if (!ix || ix->stale) return;
-    if (i >= ix->leaves) {
-        ix->stale = true;
-        return;
+// The block holding item i (0 <= i < total) and i's place in it.
+int Locate(const PVLTREE_INDEX *ix, int i, int *offset) {
+    int node = 1;
+    while (node < ix->leaves) {
+        node *= 2;
+        if (ix->count[node] <= i) {
+            i -= ix->count[node];
+            node++;
+        }
     }
-    int node = ix->leaves + i;
-    if (i < ctl->count) {
-        ix->shown[node] = (ctl->items[i]->flags & PVLTREE_ITEM_SHOWN) ? 1 : 0;
-        ix->minLevel[node] = ctl->items[i]->level;
-    } else {
-        ix->shown[node] = 0;
-        ix->minLevel[node] = kNoLevel;
+    *offset = i;
+    return node - ix->leaves;
+}
+
+// The items, or the shown items, in the blocks before block b.
+int Before(const PVLTREE_INDEX *ix, const std::vector<int> &sums, int b) {
+    int sum = 0;
+    for (int node = ix->leaves + b; node > 1; node /= 2) {
+        if (node & 1) sum += sums[node - 1];
     }
-    for (node /= 2; node >= 1; node /= 2) {
-        ix->shown[node] = ix->shown[2 * node] + ix->shown[2 * node + 1];
-        ix->minLevel[node] = std::min(ix->minLevel[2 * node], ix->minLevel[2 * node + 1]);
+    return sum;
+}
+
+// The index is usable for an update in place: current, and indexing count items.
+bool InPlace(PVLTREE_INSTANCE *ctl, int count) {
+    return ctl->index && !ctl->index->stale && ctl->index->total == count;
+}
+
+// Runs an update in place; without memory the index is left to the next rebuild.
+template <typename F>
+void Update(PVLTREE_INSTANCE *ctl, F f) {
+    try {
+        f(ctl->index);
+    } catch (const std::bad_alloc &) {
+        ctl->index->stale = true;
     }
 }
 
-// The first index at or after from whose level is at most level, -1 for none.
-int FirstAtMost(PVLTREE_INDEX *ix, int from, int level) {
-    if (from < 0) from = 0;
-    if (from >= ix->leaves) return -1;
-    int node = ix->leaves + from;
+// A new item i (items after it moved up) with the values of its record.
+void IndexInsert(PVLTREE_INDEX *ix, int i, const PVLTREE_ITEM *rec) {
+    int b, off;
+    if (ix->blocks.empty()) {
+        ix->blocks.emplace_back();
+        BuildTop(ix);
+        b = off = 0;
+    } else if (i >= ix->total) {
+        b = static_cast<int>(ix->blocks.size()) - 1;
+        off = ix->blocks.back().Size();
+    } else {
+        b = Locate(ix, i, &off);
+    }
+    Block &block = ix->blocks[static_cast<size_t>(b)];
+    block.level.insert(block.level.begin() + off, rec->level);
+    block.shown.insert(block.shown.begin() + off, ShownOf(rec));
+    block.shownCount += ShownOf(rec);
+    block.minLevel = std::min(block.minLevel, rec->level);
+    ix->total++;
+    if (block.Size() >= 2 * kBlockItems) {
+        Block later;
+        later.level.assign(block.level.begin() + kBlockItems, block.level.end());
+        later.shown.assign(block.shown.begin() + kBlockItems, block.shown.end());
+        block.level.resize(kBlockItems);
+        block.shown.resize(kBlockItems);
+        block.Summarize();
+        later.Summarize();
+        ix->blocks.insert(ix->blocks.begin() + b + 1, std::move(later));
+        BuildTop(ix);
+    } else {
+        UpdateTop(ix, b);
+    }
+}
+
+// Item i goes (items after it move down).
+void IndexRemove(PVLTREE_INDEX *ix, int i) {
+    int off;
+    const int b = Locate(ix, i, &off);
+    Block &block = ix->blocks[static_cast<size_t>(b)];
+    const WORD level = block.level[static_cast<size_t>(off)];
+    block.shownCount -= block.shown[static_cast<size_t>(off)];
+    block.level.erase(block.level.begin() + off);
+    block.shown.erase(block.shown.begin() + off);
+    ix->total--;
+    if (block.level.empty()) {
+        ix->blocks.erase(ix->blocks.begin() + b);
+        BuildTop(ix);
+        // Many blocks left small by removals are gathered again by the next rebuild.
+        if (ix->blocks.size() > 8 + 2 * static_cast<size_t>(ix->total / kBlockItems)) ix->stale = true;
+        return;
+    }
+    if (level == block.minLevel) block.Summarize();
+    UpdateTop(ix, b);
+}
+
+// The values of item i taken again from its record.
+void IndexSet(PVLTREE_INDEX *ix, int i, const PVLTREE_ITEM *rec) {
+    int off;
+    const int b = Locate(ix, i, &off);
+    Block &block = ix->blocks[static_cast<size_t>(b)];
+    const WORD oldLevel = block.level[static_cast<size_t>(off)];
+    block.shownCount += ShownOf(rec) - block.shown[static_cast<size_t>(off)];
+    block.level[static_cast<size_t>(off)] = rec->level;
+    block.shown[static_cast<size_t>(off)] = ShownOf(rec);
+    if (rec->level < block.minLevel) block.minLevel = rec->level;
+    else if (oldLevel == block.minLevel && rec->level > oldLevel) block.Summarize();
+    UpdateTop(ix, b);
+}
+
+// Refreshes item i of the index (or leaves it to the next rebuild).
+void UpdateLeaf(PVLTREE_INSTANCE *ctl, int i) {
+    if (!InPlace(ctl, ctl->count) || i < 0 || i >= ctl->count) return;
+    Update(ctl, [&](PVLTREE_INDEX *ix) { IndexSet(ix, i, ctl->items[i]); });
+}
+
+// The first block at or after block b whose lowest level is at most level, -1 for none.
+int FirstBlockAtMost(const PVLTREE_INDEX *ix, int b, int level) {
+    if (b >= static_cast<int>(ix->blocks.size())) return -1;
+    int node = ix->leaves + b;
     while (ix->minLevel[node] > level) {
         while (node & 1) node >>= 1;     // a right child: its parent's range is done
         if (node == 0) return -1;
@@ -113,11 +264,10 @@ int FirstAtMost(PVLTREE_INDEX *ix, int from, int level) {
     return node - ix->leaves;
 }
 
-// The last index at or before upTo whose level is at most level, -1 for none.
-int LastAtMost(PVLTREE_INDEX *ix, int upTo, int level) {
-    if (upTo < 0) return -1;
-    if (upTo >= ix->leaves) upTo = ix->leaves - 1;
-    int node = ix->leaves + upTo;
+// The last block at or before block b whose lowest level is at most level, -1 for none.
+int LastBlockAtMost(const PVLTREE_INDEX *ix, int b, int level) {
+    if (b < 0) return -1;
+    int node = ix->leaves + b;
     while (ix->minLevel[node] > level) {
         while (!(node & 1)) node >>= 1;  // a left child: its parent's range is done
         if (node == 1) return -1;
@@ -128,6 +278,42 @@ int LastAtMost(PVLTREE_INDEX *ix, int upTo, int level) {
         if (ix->minLevel[node] > level) node--;
     }
     return node - ix->leaves;
+}
+
+// The first index at or after from whose level is at most level, -1 for none.
+int FirstAtMost(const PVLTREE_INDEX *ix, int from, int level) {
+    if (from < 0) from = 0;
+    if (from >= ix->total) return -1;
+    int off;
+    int b = Locate(ix, from, &off);
+    for (;;) {
+        const Block &block = ix->blocks[static_cast<size_t>(b)];
+        if (block.minLevel <= level) {
+            for (int k = off; k < block.Size(); k++) {
+                if (block.level[static_cast<size_t>(k)] <= level) return Before(ix, ix->count, b) + k;
+            }
+        }
+        if ((b = FirstBlockAtMost(ix, b + 1, level)) < 0) return -1;
+        off = 0;
+    }
+}
+
+// The last index at or before upTo whose level is at most level, -1 for none.
+int LastAtMost(const PVLTREE_INDEX *ix, int upTo, int level) {
+    if (upTo < 0 || ix->total == 0) return -1;
+    if (upTo >= ix->total) upTo = ix->total - 1;
+    int off;
+    int b = Locate(ix, upTo, &off);
+    for (;;) {
+        const Block &block = ix->blocks[static_cast<size_t>(b)];
+        if (block.minLevel <= level) {
+            for (int k = off; k >= 0; k--) {
+                if (block.level[static_cast<size_t>(k)] <= level) return Before(ix, ix->count, b) + k;
+            }
+        }
+        if ((b = LastBlockAtMost(ix, b - 1, level)) < 0) return -1;
+        off = ix->blocks[static_cast<size_t>(b)].Size() - 1;
+    }
 }
 
 // Makes room for n more pointers; FALSE without memory.
@@ -195,11 +381,14 @@ BOOL PvlTree_StoreInsert(PVLTREE_INSTANCE *ctl, int pos, PVLTREE_ITEM **recs, in
                 sizeof(PVLTREE_ITEM *) * static_cast<size_t>(ctl->count - pos));
     }
     memcpy(ctl->items + pos, recs, sizeof(PVLTREE_ITEM *) * static_cast<size_t>(n));
+    const int oldCount = ctl->count;
     ctl->count += n;
     ctl->freeSlots -= n;
     ctl->shownCount += CountShown(recs, n);
-    if (append) {
-        for (int i = pos; i < pos + n; i++) UpdateLeaf(ctl, i);
+    if (InPlace(ctl, oldCount) && (append || n <= kInPlaceItems)) {
+        Update(ctl, [&](PVLTREE_INDEX *ix) {
+            for (int k = 0; k < n; k++) IndexInsert(ix, pos + k, recs[k]);
+        });
     } else {
         MarkStale(ctl);
     }
@@ -214,8 +403,11 @@ void PvlTree_StoreRemove(PVLTREE_INSTANCE *ctl, int first, int n) {
             sizeof(PVLTREE_ITEM *) * static_cast<size_t>(oldCount - first - n));
     ctl->count -= n;
     ctl->freeSlots += n;
-    if (first + n == oldCount) {
-        for (int i = first; i < oldCount; i++) UpdateLeaf(ctl, i);
+    if (InPlace(ctl, oldCount) && (first + n == oldCount || n <= kInPlaceItems)) {
+        // From the last, so that a removal at the end never moves the others.
+        Update(ctl, [&](PVLTREE_INDEX *ix) {
+            for (int i = first + n - 1; i >= first; i--) IndexRemove(ix, i);
+        });
     } else {
         MarkStale(ctl);
     }
@@ -225,7 +417,13 @@ void PvlTree_StoreRemove(PVLTREE_INSTANCE *ctl, int first, int n) {
 void PvlTree_StoreReorder(PVLTREE_INSTANCE *ctl, int first, int n, PVLTREE_ITEM **recs) {
     if (n <= 0) return;
     memcpy(ctl->items + first, recs, sizeof(PVLTREE_ITEM *) * static_cast<size_t>(n));
-    MarkStale(ctl);
+    if (InPlace(ctl, ctl->count) && n <= kInPlaceItems) {
+        Update(ctl, [&](PVLTREE_INDEX *ix) {
+            for (int i = first; i < first + n; i++) IndexSet(ix, i, ctl->items[i]);
+        });
+    } else {
+        MarkStale(ctl);
+    }
 }
 
 void PvlTree_StoreClear(PVLTREE_INSTANCE *ctl) {
@@ -272,11 +470,11 @@ int PvlTree_ShownPos(PVLTREE_INSTANCE *ctl, int i) {
     if (i >= ctl->count) return ctl->shownCount;
     PVLTREE_INDEX *ix = Fresh(ctl);
     if (!ix) return CountShown(ctl->items, i);
-    int sum = 0;
-    for (int l = ix->leaves, r = ix->leaves + i; l < r; l >>= 1, r >>= 1) {
-        if (l & 1) sum += ix->shown[l++];
-        if (r & 1) sum += ix->shown[--r];
-    }
+    int off;
+    const int b = Locate(ix, i, &off);
+    const Block &block = ix->blocks[static_cast<size_t>(b)];
+    int sum = Before(ix, ix->shown, b);
+    for (int k = 0; k < off; k++) sum += block.shown[static_cast<size_t>(k)];
     return sum;
 }
 
@@ -289,15 +487,20 @@ int PvlTree_ItemAtShownPos(PVLTREE_INSTANCE *ctl, int pos) {
         }
         return 0;
     }
-    int node = 1;
+    int node = 1, items = 0;
     while (node < ix->leaves) {
         node *= 2;
         if (ix->shown[node] <= pos) {
             pos -= ix->shown[node];
+            items += ix->count[node];
             node++;
         }
     }
-    return node - ix->leaves;
+    const Block &block = ix->blocks[static_cast<size_t>(node - ix->leaves)];
+    for (int k = 0; k < block.Size(); k++) {
+        if (block.shown[static_cast<size_t>(k)] && pos-- == 0) return items + k;
+    }
+    return 0;
 }
 
 int PvlTree_NextShown(PVLTREE_INSTANCE *ctl, int i) {
