@@ -496,7 +496,8 @@ BOOL CPvlTabsPage::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl)
     CPvlTabsDialog* pSheet = PvlTbm_FindSheet(pParent->m_hWnd);
     m_pTabCtl = pTabCtl;
     m_hwndTabCtl = pTabCtl->m_hWnd;
-    if (!pSheet || !pSheet->m_fInitializing) pTabCtl->UpdateWindow();
+    /* The newly selected tab is drawn before the page shows, except while the sheet starts. */
+    if (pSheet && !pSheet->m_fInitializing) pTabCtl->UpdateWindow();
     if (!m_hWnd) {
         /* Everything else happens in OnInitDialog. */
         return CDialog::Create(m_lpszTemplateName, pParent);

@@ -259,6 +259,7 @@ TEST_F(SheetTest, InitializeOnAnotherTab) {
     EXPECT_TRUE(initResult);
     EXPECT_EQ(sheet->m_Tab.GetCurrentTab(), 1);
     EXPECT_EQ(a->m_hWnd, nullptr);
+    EXPECT_EQ(a->asked, 0);   // a page without a window is not asked
     ASSERT_NE(b->m_hWnd, nullptr);
     EXPECT_EQ(b->inits, 1);
     EXPECT_FALSE(b->lastInit);   // made inside the switch, before the start raised its flag

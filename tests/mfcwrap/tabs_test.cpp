@@ -31,6 +31,19 @@ protected:
     CPvlTabs tabs;
 };
 
+// The application registration works with the framework's program instance: the private class
+// of dialog templates is there afterwards.
+TEST(CPvlTabsRegistration, RegisterAppUsesTheProgramInstance) {
+    ASSERT_TRUE(PvlTabs_RegisterClasses(AfxGetInstanceHandle(), nullptr, FALSE));
+    EXPECT_TRUE(CPvlTabs::RegisterApp());
+    WNDCLASSA wc = {};
+    EXPECT_TRUE(GetClassInfoA(AfxGetInstanceHandle(), "PruvelTabControl", &wc));
+    EXPECT_TRUE(CPvlTabs::RegisterApp());   // a second registration keeps the one hook
+    CPvlTabs::UnregisterApp();
+    CPvlTabs::UnregisterApp();
+    EXPECT_TRUE(CPvlTabs::RegisterApp());
+}
+
 TEST_F(CPvlTabsTest, CreatesAControlOfTheGlobalClass) {
     EXPECT_EQ(pvltest::ClassName(tabs.m_hWnd), "PruvelTabControl32");
     EXPECT_TRUE(PvlTabs_IsTabControl(tabs.m_hWnd));
