@@ -16,7 +16,7 @@ CSampleApp theApp;
 
 BOOL CSampleApp::InitInstance()
 {
-    // Gray dialogs and message boxes, the colour of the tab control's pages.
+    // Gray dialogs, the colour of the tab control's pages.
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
     LoadStdProfileSettings(4);
 

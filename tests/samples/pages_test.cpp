@@ -226,6 +226,24 @@ TEST_F(PagesRunning, EditPageIsBuiltAgainAtEveryVisit) {
     EXPECT_EQ(Text(Page(IDC_EDITPAGE)), kEditText);
 }
 
+// A switch that does not come from the tab control itself (here the control's own message) while
+// the focus is inside the page being left: the page hands the focus to the tab control before
+// it is destroyed or hidden, so the focus never rests on a hidden window or on none.
+TEST_F(PagesRunning, APageLeftWithTheFocusHandsItToTheTabControl) {
+    const struct { int from, to, page; bool destroyed; } rows[] = {
+        {1, 0, IDC_EDITPAGE, true},
+        {0, 2, IDC_LISTBOXPAGE, false},
+    };
+    for (const auto &row : rows) {
+        SwitchTo(row.from);
+        HWND page = Page(row.page);
+        TabIntoPage(page);
+        EXPECT_EQ(SendMessageA(tab_, PVLTABSM_SETCURRENTTAB, row.to, 0), row.to) << row.page;
+        EXPECT_EQ(IsWindow(page) == FALSE, row.destroyed) << row.page;
+        EXPECT_TRUE(WaitFor([&] { return Focus() == tab_; })) << row.page << ": focus " << Focus();
+    }
+}
+
 TEST_F(PagesRunning, LastItemKeepsTheUserOnTheThirdPage) {
     SwitchTo(2);
     HWND list = Page(IDC_OTHERLISTBOXPAGE);
