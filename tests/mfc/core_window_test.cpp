@@ -70,6 +70,25 @@ TEST(Creation, NcCreateAndCreateReachTheObject) {
     EXPECT_EQ(nullptr, wnd.m_hWnd);
 }
 
+class CPostNcDestroyCounter : public CWnd {
+public:
+    int nPostNcDestroy = 0;
+    void PostNcDestroy() override { nPostNcDestroy++; }
+};
+
+TEST(Creation, FailureBeforeTheWindowExistedLeavesNoObjectWaiting) {
+    CPostNcDestroyCounter wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, "NoSuchClassAnywhere", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    EXPECT_EQ(1, wnd.nPostNcDestroy);  // the object learns that it has no window
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    // The next window created by anyone is not taken for the failed object's.
+    HWND hWnd = ::CreateWindow("STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    ::DestroyWindow(hWnd);
+    EXPECT_EQ(1, wnd.nPostNcDestroy);
+}
+
 class CParentWithChild : public CWnd {
 public:
     CListBox list;
