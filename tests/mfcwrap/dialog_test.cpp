@@ -341,6 +341,20 @@ TEST_F(SheetTest, PageKeysAndCommands) {
     EXPECT_TRUE(IsWindow(sheet->m_hWnd));
 }
 
+// Tab on a page's last control is not the page's own: the pre-translation walk hands it to the
+// sheet, whose navigation leaves the page for the sheet's next control.
+TEST_F(SheetTest, TabLeavesThePageThroughTheSheet) {
+    Open();
+    HWND go = ::GetDlgItem(a->m_hWnd, IDC_WRAP_PAGE_BTN);
+    ::SetFocus(go);
+    ASSERT_EQ(GetFocus(), go);
+    ::PostMessage(go, WM_KEYDOWN, VK_TAB, 1);
+    MSG peek;
+    for (int i = 0; i < 100 && ::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE); i++) AfxGetThread()->PumpMessage();
+    EXPECT_FALSE(wraptest::HasFocusWithin(a->m_hWnd));
+    EXPECT_EQ(GetFocus(), ::GetDlgItem(sheet->m_hWnd, IDC_WRAP_EDIT));
+}
+
 // The sheet's data through the pages; a derived sheet receives what pages tell it.
 TEST_F(SheetTest, SheetDataThroughThePages) {
     Open();
