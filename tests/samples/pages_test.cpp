@@ -141,7 +141,12 @@ TEST_F(PagesRunning, StartsOnTheFirstListBoxWithThreeTabs) {
     EXPECT_FALSE(IsWindowVisible(ctl.hwndFrame));
     EXPECT_EQ(ctl.hwndSubDlg, Page(IDC_LISTBOXPAGE));
 
+    const char *const labels[] = {"&Listbox", "&Edit Control", "&Other Listbox"};
+    const char *const tooltips[] = {"ToolTip for the ListBox tab", "ToolTip for the Edit Control tab",
+                                    "ToolTip for the Other ListBox tab"};
     for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(program_->TabText(tab_, PVLTABSM_GETTABLABEL, i), labels[i]);
+        EXPECT_EQ(program_->TabText(tab_, PVLTABSM_GETTOOLTIP, i), tooltips[i]);
         PVLTABS_TAB tab;
         ASSERT_TRUE(program_->TabInfo(tab_, i, &tab)) << i;
         EXPECT_EQ(tab.colorBg, PVLTABS_NOCOLOR) << i;

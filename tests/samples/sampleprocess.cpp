@@ -77,6 +77,12 @@ bool Process::ControlInfo(HWND hwndTab, PVLTABS_CONTROL *pCtl) const {
     return Remote(hwndTab, PVLTABSM_GETCONTROLINFO, 0, pCtl, sizeof *pCtl);
 }
 
+std::string Process::TabText(HWND hwndTab, UINT msg, int index) const {
+    char text[512] = "";
+    Remote(hwndTab, msg, index, text, sizeof text);
+    return text;
+}
+
 std::string Text(HWND hwnd) {
     char text[512] = "";
     SendMessageA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));

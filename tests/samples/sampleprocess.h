@@ -63,6 +63,8 @@ public:
     // A tab control's records, read from the program's memory.
     bool TabInfo(HWND hwndTab, int index, PVLTABS_TAB *pTab) const;
     bool ControlInfo(HWND hwndTab, PVLTABS_CONTROL *pCtl) const;
+    // A text message answered into a buffer (PVLTABSM_GETTABLABEL, PVLTABSM_GETTOOLTIP).
+    std::string TabText(HWND hwndTab, UINT msg, int index) const;
 
 private:
     bool Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const;

@@ -139,6 +139,14 @@ TEST_F(WidgetRunning, OpensOnTheSizePageWithTheFocusOnItsFirstChoice) {
     EXPECT_EQ(ctl.style & 0xFF, PVLTABSSTYLE_WIZARD);
     EXPECT_TRUE(ctl.fClientArea && ctl.fDialog);
     EXPECT_EQ(ctl.hwndFrame, nullptr);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(program_->TabText(tab_, PVLTABSM_GETTABLABEL, i), "Page " + std::to_string(i + 1));
+        PVLTABS_TAB tab;
+        ASSERT_TRUE(program_->TabInfo(tab_, i, &tab)) << i;
+        EXPECT_EQ(tab.colorBg & tab.colorFg & tab.colorBgSel & tab.colorFgSel, PVLTABS_NOCOLOR) << i;
+        EXPECT_TRUE(tab.fEnabled) << i;
+        EXPECT_NE(tab.lpfnCallback, 0u) << i;   // the page object
+    }
 
     HWND page = Page();
     EXPECT_EQ(GetParent(page), dlg_);
