@@ -84,6 +84,13 @@ int CDialog::DoModal() {
         if (pMainWnd != this)
             hWndOwner = pMainWnd->GetSafeHwnd();
     }
+    // A window that is disabled already is under another modal window (a dialog run from a
+    // dialog): that one, the owner's last active popup, owns this dialog in turn.
+    if (hWndOwner != NULL && !::IsWindowEnabled(hWndOwner)) {
+        HWND hWndPopup = ::GetLastActivePopup(hWndOwner);
+        if (hWndPopup != NULL && ::IsWindowEnabled(hWndPopup))
+            hWndOwner = hWndPopup;
+    }
     BOOL bEnableOwner = FALSE;
     if (hWndOwner != NULL && ::IsWindowEnabled(hWndOwner)) {
         ::EnableWindow(hWndOwner, FALSE);

@@ -248,6 +248,34 @@ TEST(DialogModal, OwnerOfAChildParentIsItsTopLevelWindowAndAnOtherTopLevelParent
     }
 }
 
+TEST(DialogModal, ADialogRunFromADialogIsOwnedByItAndDisablesIt) {
+    MainWindow main;
+    CTestDialog outer, inner;
+    HWND hWndInnerOwner = NULL, hWndOuter = NULL;
+    BOOL bOuterEnabled = TRUE, bOuterEnabledAfter = FALSE, bMainEnabled = TRUE;
+    int nInner = 0;
+    RunModal(outer, {[&] {
+                         // A nested loop inside a step: the timer keeps running the steps below
+                         // (they belong to the inner dialog) until it ends.
+                         hWndOuter = outer.m_hWnd;
+                         nInner = inner.DoModal();
+                         bOuterEnabledAfter = ::IsWindowEnabled(hWndOuter);
+                         Click(outer, IDCANCEL);
+                     },
+                     [&] {
+                         hWndInnerOwner = ::GetWindow(inner.m_hWnd, GW_OWNER);
+                         bOuterEnabled = ::IsWindowEnabled(outer.m_hWnd);
+                         bMainEnabled = ::IsWindowEnabled(main.wnd.m_hWnd);
+                         Click(inner, IDOK);
+                     }});
+    EXPECT_EQ(nInner, IDOK);
+    EXPECT_EQ(hWndInnerOwner, hWndOuter);
+    EXPECT_FALSE(bOuterEnabled);
+    EXPECT_FALSE(bMainEnabled);
+    EXPECT_TRUE(bOuterEnabledAfter);
+    EXPECT_TRUE(::IsWindowEnabled(main.wnd.m_hWnd));
+}
+
 TEST(DialogModal, WithoutMainWindowOrParentTheDialogHasNoOwner) {
     CTestDialog dlg;
     HWND hWndOwner = (HWND)1;
