@@ -21,7 +21,8 @@ struct Record {
     int nInitialUpdate = 0;
     std::vector<LPARAM> updates;              // OnUpdate hints, in order
     std::vector<std::string> handled;         // which object handled a command
-    bool bFailViewCreate = false;
+    bool bFailViewCreate = false;       // the view's creation fails before it joins the document
+    bool bFailViewAfterJoining = false; // ... or after
     bool bFailNewDocument = false;
 };
 Record g;
@@ -63,7 +64,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs) {
         if (g.bFailViewCreate)
             return -1;
-        return CView::OnCreate(lpcs);
+        if (CView::OnCreate(lpcs) == -1)
+            return -1;
+        return g.bFailViewAfterJoining ? -1 : 0;
     }
     afx_msg void OnAll() { g.handled.push_back("view"); }
     DECLARE_MESSAGE_MAP()
@@ -352,15 +355,19 @@ TEST_F(DocView, AViewDestroyedAloneIsDeletedAndItsDocumentClosesWithIt) {
 }
 
 TEST_F(DocView, AViewThatCannotBeCreatedFailsTheNewDocumentWithoutLeftovers) {
-    g.bFailViewCreate = true;
-    mfctest::MessageBoxWatcher watcher;
-    EXPECT_EQ(pTemplate->OpenDocumentFile(NULL), nullptr);
-    ASSERT_EQ(watcher.boxes.size(), 1u);
-    EXPECT_EQ(watcher.boxes[0].text, "Failed to create empty document.");
-    EXPECT_EQ(g.nDocs, 0);
-    EXPECT_EQ(g.nViews, 0);
-    EXPECT_EQ(g.nFrames, 0);
-    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    for (bool bAfterJoining : {false, true}) {
+        SCOPED_TRACE(bAfterJoining);
+        g.bFailViewCreate = !bAfterJoining;
+        g.bFailViewAfterJoining = bAfterJoining;
+        mfctest::MessageBoxWatcher watcher;
+        EXPECT_EQ(pTemplate->OpenDocumentFile(NULL), nullptr);
+        ASSERT_EQ(watcher.boxes.size(), 1u);
+        EXPECT_EQ(watcher.boxes[0].text, "Failed to create empty document.");
+        EXPECT_EQ(g.nDocs, 0);
+        EXPECT_EQ(g.nViews, 0);
+        EXPECT_EQ(g.nFrames, 0);
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    }
 }
 
 TEST_F(DocView, ADocumentThatRefusesToStartTakesItsFrameWithIt) {
