@@ -196,21 +196,22 @@ void CPvlTabs::UnregisterApp()
 /* ------------------------------------------------------------------------------------------ */
 /* The page protocol of tabbed dialogs, shared by the sheet and by pages holding tab controls  */
 
-/* The sheet above a window: the outermost registered dialog from hwnd upward. The climb ends at
-   the first window without WS_CHILD: the parent of a popup is its owner, not its sheet. Only a
-   CPvlTabsDialog object counts. */
+/* The sheet above a window: the outermost registered dialog from hwnd upward that is a
+   CPvlTabsDialog (a registered window of another kind, such as a tabbed window holding the
+   sheet, is passed over). The climb ends at the first window without WS_CHILD: the parent of a
+   popup is its owner, not its sheet. */
 static CPvlTabsDialog* PvlTbm_FindSheet(HWND hwnd)
 {
-    HWND hwndSheet = NULL;
+    CPvlTabsDialog* pSheet = NULL;
     while (hwnd) {
-        if (PvlTabs_IsRegisteredDialog(hwnd)) hwndSheet = hwnd;
+        if (PvlTabs_IsRegisteredDialog(hwnd)) {
+            CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+            if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CPvlTabsDialog))) pSheet = (CPvlTabsDialog*)pWnd;
+        }
         if (!(::GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) break;
         hwnd = ::GetParent(hwnd);
     }
-    if (!hwndSheet) return NULL;
-    CWnd* pWnd = CWnd::FromHandlePermanent(hwndSheet);
-    if (!pWnd || !pWnd->IsKindOf(RUNTIME_CLASS(CPvlTabsDialog))) return NULL;
-    return (CPvlTabsDialog*)pWnd;
+    return pSheet;
 }
 
 /* The direct child tab controls of a window, in window order. */

@@ -510,6 +510,29 @@ TEST(SheetOwnership, PopupSheetOwnedByARegisteredWindow) {
     owner.DestroyWindow();
 }
 
+// A sheet that is a child of a registered window of another kind (a tabbed window, say) is
+// still its pages' sheet.
+TEST(SheetOwnership, ChildSheetInsideARegisteredWindow) {
+    wraptest::RegisterLibrary();
+    pvltest::NotifyParent host(500, 400, WS_OVERLAPPEDWINDOW);
+    PvlTabs_RegisterWindow(host.hwnd());
+    TestPage* page = nullptr;
+    TestSheet sheet;
+    sheet.onInit = [&](TestSheet& s) {
+        wraptest::AddTabs(s.m_Tab, 1);
+        page = new TestPage(IDD_WRAP_PAGE_A, &s);
+        s.m_Tab.SetTabDialog(0, page);
+        s.InitializeTabControl(0, &s.m_Tab, nullptr);
+    };
+    ASSERT_TRUE(sheet.Create(IDD_WRAP_CHILDSHEET, CWnd::FromHandle(host.hwnd())));
+    ASSERT_TRUE(sheet.GetStyle() & WS_CHILD);
+    EXPECT_EQ(page->GetSheet(), &sheet);
+    EXPECT_TRUE(page->lastInit);
+    page->SetSheetData(11);
+    EXPECT_EQ(sheet.m_dwSheetData, 11u);
+    sheet.DestroyWindow();
+}
+
 // A page outside any sheet works as if its sheet data were 0.
 TEST(SheetOwnership, PageWithoutASheet) {
     wraptest::RegisterLibrary();

@@ -8,6 +8,7 @@
 #define IDD_WRAP_PAGE_N  104
 #define IDD_WRAP_OWNER   105
 #define IDD_WRAP_BROKEN  106
+#define IDD_WRAP_CHILDSHEET 107
 
 #define IDC_WRAP_TABS      1000
 #define IDC_WRAP_TABS32    1001
