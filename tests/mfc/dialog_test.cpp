@@ -387,6 +387,15 @@ TEST(DialogModal, QuitDuringTheLoopEndsTheDialogAndIsPostedAgain) {
     EXPECT_EQ(msg.wParam, 7u);
 }
 
+TEST(DialogModal, AWindowDestroyedFromOutsideEndsTheLoopAndGivesTheOwnerBack) {
+    MainWindow main;
+    CTestDialog dlg;
+    const int nResult = RunModal(dlg, {[&] { ::DestroyWindow(dlg.m_hWnd); }});
+    EXPECT_EQ(nResult, -1);
+    EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+    EXPECT_TRUE(::IsWindowEnabled(main.wnd.m_hWnd));
+}
+
 TEST(DialogModal, OkWithATextThatFailsItsCheckKeepsTheDialogOpenWithTheFocusOnTheControl) {
     mfctest::MessageBoxWatcher watcher;
     CTestDialog dlg;
