@@ -71,8 +71,22 @@ int ProfileSection::GetInt(LPCSTR lpszKey, int nDefault) const
     while (*p && static_cast<unsigned char>(*p) <= ' ') p++;
     bool negative = false;
     if (*p == '-' || *p == '+') negative = *p++ == '-';
-    unsigned int result = 0;   // wraps as the system's conversion does
-    for (; *p >= '0' && *p <= '9'; p++) result = result * 10 + static_cast<unsigned int>(*p - '0');
+    // The system's conversion takes the prefixes 0b, 0o and 0x, and wraps around.
+    unsigned int base = 10;
+    if (p[0] == '0' && (p[1] == 'b' || p[1] == 'o' || p[1] == 'x')) {
+        base = p[1] == 'b' ? 2 : p[1] == 'o' ? 8 : 16;
+        p += 2;
+    }
+    unsigned int result = 0;
+    for (;; p++) {
+        unsigned int digit;
+        if (*p >= '0' && *p <= '9') digit = *p - '0';
+        else if (*p >= 'a' && *p <= 'f') digit = *p - 'a' + 10;
+        else if (*p >= 'A' && *p <= 'F') digit = *p - 'A' + 10;
+        else break;
+        if (digit >= base) break;
+        result = result * base + digit;
+    }
     return static_cast<int>(negative ? 0u - result : result);
 }
 

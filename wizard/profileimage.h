@@ -22,8 +22,9 @@ public:
     // As GetPrivateProfileString: the value without one pair of enclosing quotes, cut to
     // cbBuffer - 1 bytes, or the default when the key is absent; returns its length.
     int GetString(LPCSTR lpszKey, LPCSTR lpszDefault, LPSTR lpszBuffer, int cbBuffer) const;
-    // As GetPrivateProfileInt: an optional sign and the decimal digits at the start of the
-    // value, in 32-bit arithmetic; the default when the key is absent or empty.
+    // As GetPrivateProfileInt: an optional sign and the digits at the start of the value
+    // (decimal, or after a prefix 0b, 0o or 0x), in 32-bit arithmetic; the default when the
+    // key is absent or empty.
     int GetInt(LPCSTR lpszKey, int nDefault) const;
 
 private:

@@ -551,6 +551,58 @@ TEST_F(LayoutFile, FailedWriteShowsTheMessageAndLeavesNoFile) {
     EXPECT_EQ(FileBytes(readOnly), "");
 }
 
+// A layout is read a section at a time; its values must read as the profile functions read
+// single keys (TabFileGetInt, TabFileGetLong, TabFileGetString), whatever the file holds.
+TEST_F(LayoutFile, SectionValuesReadAsSingleKeys) {
+    const char *const kValues[] = {"12", "  -7", "+5", "1x", "0x10", "--1", "4294967297", "-2147483649",
+                                   "\"42\"", "'9'", "\"", "''", "", "abc", "99999999999999999999",
+                                   "\"a\"\"b\"", "\"\"\"lead", "C:\\\\new", "\"x\" y", "0x1fZ", "-0X10", "0b101",
+                                   "0o17", "0o9", "\t 8"};
+    for (const char *value : kValues) {
+        std::string v = value;
+        WriteFileBytes(path, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=0\r\nfWin16=" + v +
+                                 "\r\ncolorBg=" + v + "\r\nTabsC=" + v + "\r\ncxSample=" + v + "\r\n");
+        WIZARD_LAYOUT read;
+        SetNewLayout(read);
+        int cx = 0, cy = 0;
+        ASSERT_TRUE(Open(path, read, tabs2, &cx, &cy)) << value;
+        const char *p = path.c_str();
+        EXPECT_EQ(read.fWin16, TabFileGetInt(p, "PVLTABS_CONTROL", "fWin16", 0)) << value;
+        EXPECT_EQ(cx, TabFileGetInt(p, "PVLTABS_CONTROL", "cxSample", -1)) << value;
+        EXPECT_EQ(static_cast<long>(read.colors.colorBg), TabFileGetLong(p, "PVLTABS_CONTROL", "colorBg", -1)) << value;
+        char raw[TABFILE_CBNAME], text[TABFILE_CBNAME];
+        TabFileGetString(p, "PVLTABS_CONTROL", "TabsC", "hwndTab", raw, sizeof(raw));
+        UnquoteString(raw, text, sizeof(text));
+        EXPECT_STREQ((LPCTSTR)read.TabsC, text) << value;
+    }
+}
+
+// The single-key writers leave out a value equal to its default and report a failed write.
+TEST_F(LayoutFile, SingleKeyWriters) {
+    const char *p = path.c_str();
+    TabFileWriteString(p, "S", "text", "\"x\"", "\"\"");
+    TabFileWriteLong(p, "S", "number", 0, 5);
+    TabFileWriteLong(p, "S", "same", 3, 3);
+    EXPECT_EQ(ReadRawFile(path)[0].keys, (std::vector<RawKey>{{"text", "\"x\""}, {"number", "5"}}));
+    TabFileWriteString(p, "S", "text", "\"\"", "\"\"");
+    TabFileWriteLong(p, "S", "number", 0, 0);
+    EXPECT_TRUE(ReadRawFile(path)[0].keys.empty()) << "written defaults remove their keys";
+    EXPECT_TRUE(answerer.boxes.empty());
+
+    std::string bad = folder.file("missing\\x.tab");
+    bool threw = false;
+    try {
+        TabFileWriteLong(bad.c_str(), "S", "number", 0, 5);
+    } catch (CUserException *e) {
+        e->Delete();
+        threw = true;
+    }
+    EXPECT_TRUE(threw);
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text, "Can't save file " + bad + ".");
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, bad.c_str());
+}
+
 // Discarding flushes what the profile cache holds of the file before deleting it, so that
 // nothing of it comes back from the cache afterwards.
 TEST_F(LayoutFile, DiscardFlushesAndDeletes) {
