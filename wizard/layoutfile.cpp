@@ -292,7 +292,8 @@ void TabFileDiscard(LPCTSTR lpszPath)
 
 BOOL ReadTabFile(LPCTSTR lpszPath, WIZARD_LAYOUT &layout, HWND hwndTab, int &cx, int &cy)
 {
-    ProfileSection control(lpszPath, kControlSection);
+    ProfileFile file(lpszPath);
+    ProfileSection control = file.Section(kControlSection);
     char version[TABFILE_CBVERSION];
     control.GetString(kVersionKey, "", version, sizeof(version));
     if (!version[0]) {
@@ -314,7 +315,7 @@ BOOL ReadTabFile(LPCTSTR lpszPath, WIZARD_LAYOUT &layout, HWND hwndTab, int &cx,
     for (int i = 0; i < nTabs && i < PVLTABS_MAXTABS; i++) {
         char section[16];
         TabSectionName(i, section);
-        if (!ReadTab(ProfileSection(lpszPath, section), hwndTab)) break;
+        if (!ReadTab(file.Section(section), hwndTab)) break;
     }
 
     cx = control.GetInt("cxSample", -1);

@@ -1,4 +1,4 @@
-// profileimage.cpp - private-profile sections read at once and profile files written at once.
+// profileimage.cpp - private-profile files read at once and written at once.
 #include "wizard/profileimage.h"
 
 #include <string.h>
@@ -8,42 +8,124 @@ namespace {
 // GetPrivateProfileSection reports a full buffer as its size less two.
 const DWORD kFirstSectionBuffer = 16 * 1024;
 const DWORD kMaxSectionBuffer = 16 * 1024 * 1024;
+// A bigger file is left to the profile functions.
+const DWORD kMaxFileSize = 64 * 1024 * 1024;
 
 // The profile functions read a number from the first 29 characters of its value.
 const int kNumberBuffer = 30;
 
+// The blanks the profile functions trim, Ctrl+Z (an old end-of-file mark) among them.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0x1A;
+}
+
 std::string Trim(const char *begin, const char *end)
 {
-    while (begin < end && (*begin == ' ' || *begin == '\t')) begin++;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) end--;
+    while (begin < end && IsBlank(*begin)) begin++;
+    while (end > begin && IsBlank(end[-1])) end--;
     return std::string(begin, end);
+}
+
+bool StartsWithByteOrderMark(const std::string &bytes)
+{
+    return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 || bytes.compare(0, 2, "\xFF\xFE") == 0 ||
+           bytes.compare(0, 2, "\xFE\xFF") == 0;
+}
+
+// Reads the whole file; false when it cannot be read or is too big.
+bool ReadBytes(LPCSTR lpszPath, std::string &bytes)
+{
+    HANDLE file = CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD high = 0;
+    DWORD size = GetFileSize(file, &high);
+    bool ok = size != INVALID_FILE_SIZE && high == 0 && size <= kMaxFileSize;
+    if (ok) {
+        bytes.assign(size, '\0');
+        DWORD read = 0;
+        ok = size == 0 || (ReadFile(file, &bytes[0], size, &read, NULL) && read == size);
+    }
+    CloseHandle(file);
+    return ok;
 }
 
 }  // namespace
 
-ProfileSection::ProfileSection(LPCSTR lpszPath, LPCSTR lpszSection)
+ProfileFile::ProfileFile(LPCSTR lpszPath) : m_path(lpszPath)
 {
-    std::string buffer;
-    DWORD cb = kFirstSectionBuffer;
-    DWORD cch;
-    for (;;) {
-        buffer.assign(cb, '\0');
-        cch = GetPrivateProfileSectionA(lpszSection, &buffer[0], cb, lpszPath);
-        if (cch + 2 < cb || cb >= kMaxSectionBuffer) break;
-        cb *= 2;
+    // Whatever the profile cache holds for the file goes to the file first.
+    WritePrivateProfileStringA(NULL, NULL, NULL, lpszPath);
+    std::string bytes;
+    if (GetFileAttributesA(lpszPath) == INVALID_FILE_ATTRIBUTES) return;   // no file: no sections
+    if (!ReadBytes(lpszPath, bytes) || StartsWithByteOrderMark(bytes)) {
+        m_fBySystem = true;
+        return;
     }
-    // "key=value" entries, each ending with a zero; a line without "=" names no value.
-    for (const char *p = buffer.c_str(); p < buffer.c_str() + cch && *p; p += strlen(p) + 1) {
-        const char *eq = strchr(p, '=');
-        if (!eq) continue;
-        m_keys.emplace_back(Trim(p, eq), Trim(eq + 1, eq + strlen(eq)));
+    ProfileSection *section = NULL;
+    const char *end = bytes.data() + bytes.size();
+    for (const char *line = bytes.data(); line < end;) {
+        const char *lineEnd = line;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r') lineEnd++;
+        const char *next = lineEnd < end ? lineEnd + 1 : end;
+        while (line < lineEnd && IsBlank(*line)) line++;
+        while (lineEnd > line && IsBlank(lineEnd[-1])) lineEnd--;
+        if (line < lineEnd && *line == '[') {
+            const char *close = lineEnd - 1;
+            while (close > line && *close != ']') close--;
+            if (close > line) {   // the name is what stands between "[" and the last "]"
+                m_sections.emplace_back();
+                section = &m_sections.back();
+                section->m_name = Trim(line + 1, close);
+                line = next;
+                continue;
+            }
+        }
+        if (!section && line < lineEnd) {   // keys before the first section have a nameless one
+            m_sections.emplace_back();
+            section = &m_sections.back();
+        }
+        const char *eq = static_cast<const char *>(memchr(line, '=', lineEnd - line));
+        if (line < lineEnd) {
+            if (eq) section->m_keys.push_back({Trim(line, eq), Trim(eq + 1, lineEnd), true});
+            else section->m_keys.push_back({Trim(line, lineEnd), "", false});
+        }
+        line = next;
     }
+}
+
+ProfileSection ProfileFile::Section(LPCSTR lpszSection) const
+{
+    ProfileSection found;
+    std::string name = Trim(lpszSection, lpszSection + strlen(lpszSection));
+    if (m_fBySystem) {
+        std::string buffer;
+        DWORD cb = kFirstSectionBuffer;
+        DWORD cch;
+        for (;;) {
+            buffer.assign(cb, '\0');
+            cch = GetPrivateProfileSectionA(name.c_str(), &buffer[0], cb, m_path.c_str());
+            if (cch + 2 < cb || cb >= kMaxSectionBuffer) break;
+            cb *= 2;
+        }
+        // "key=value" entries, each ending with a zero.
+        for (const char *p = buffer.c_str(); p < buffer.c_str() + cch && *p; p += strlen(p) + 1) {
+            const char *eq = strchr(p, '=');
+            if (eq) found.m_keys.push_back({Trim(p, eq), Trim(eq + 1, eq + strlen(eq)), true});
+            else found.m_keys.push_back({Trim(p, p + strlen(p)), "", false});
+        }
+        return found;
+    }
+    for (const ProfileSection &s : m_sections)
+        if (lstrcmpiA(s.m_name.c_str(), name.c_str()) == 0) return s;
+    return found;
 }
 
 const std::string *ProfileSection::Find(LPCSTR lpszKey) const
 {
-    for (const auto &key : m_keys)
-        if (lstrcmpiA(key.first.c_str(), lpszKey) == 0) return &key.second;
+    for (const Key &key : m_keys)
+        if (lstrcmpiA(key.name.c_str(), lpszKey) == 0) return key.fHasValue ? &key.value : NULL;
     return NULL;
 }
 

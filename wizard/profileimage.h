@@ -1,10 +1,11 @@
-// profileimage.h - a private-profile file a section at a time in memory.
+// profileimage.h - a private-profile file in memory: read at once, or built and written at once.
 //
-// The profile functions open the file for every key they read and rewrite the whole file for
-// every key they write: a layout of 128 tabs is about 1300 keys, seconds under Wine. A layout
-// file is therefore read one section per call (GetPrivateProfileSection, which leaves the
-// parsing of the file to the system) and written in one piece, in the form the profile functions
-// write. Values read here follow the rules of GetPrivateProfileString and GetPrivateProfileInt.
+// The profile functions open the file for every key they read (a fraction of a millisecond
+// under Wine) and rewrite the whole file for every key they write: a layout of 128 tabs is about
+// 1300 keys and 129 sections, seconds to write key by key and close to 100 ms to read even a
+// section per call. A layout file is therefore read in one piece and parsed as the profile
+// functions parse it, and written in one piece in the form they write. Values read here follow
+// the rules of GetPrivateProfileString and GetPrivateProfileInt.
 #pragma once
 
 #include <windows.h>
@@ -13,12 +14,9 @@
 #include <utility>
 #include <vector>
 
-// The keys of one section, read at once.
+// The keys of one section.
 class ProfileSection {
 public:
-    ProfileSection(LPCSTR lpszPath, LPCSTR lpszSection);
-
-    bool IsEmpty() const { return m_keys.empty(); }
     // As GetPrivateProfileString: the value without one pair of enclosing quotes, cut to
     // cbBuffer - 1 bytes, or the default when the key is absent; returns its length.
     int GetString(LPCSTR lpszKey, LPCSTR lpszDefault, LPSTR lpszBuffer, int cbBuffer) const;
@@ -28,9 +26,35 @@ public:
     int GetInt(LPCSTR lpszKey, int nDefault) const;
 
 private:
+    friend class ProfileFile;
     const std::string *Find(LPCSTR lpszKey) const;
 
-    std::vector<std::pair<std::string, std::string>> m_keys;   // in file order
+    struct Key {
+        std::string name;
+        std::string value;
+        bool fHasValue;   // a line without "=" names a key without value, read as absent
+    };
+    std::string m_name;
+    std::vector<Key> m_keys;   // in file order
+};
+
+// A profile file read at once. Lines end at a line feed or a carriage return and are trimmed
+// of blanks; "[name]" starts a section (a section name that comes again adds nothing that can
+// be found: the first one answers); "key=value" is a key of the current section (of a nameless
+// one before the first section), a line without "=" a key without value (read as absent).
+// Names are trimmed of blanks and compare without regard to case, the first match counting. A
+// file in a Unicode encoding (it starts with a byte-order mark), and one too big or unreadable
+// here, is left to the profile functions, a section per call.
+class ProfileFile {
+public:
+    explicit ProfileFile(LPCSTR lpszPath);
+    // The section's keys; no keys when the file or the section does not exist.
+    ProfileSection Section(LPCSTR lpszSection) const;
+
+private:
+    std::string m_path;
+    bool m_fBySystem = false;
+    std::vector<ProfileSection> m_sections;
 };
 
 // A profile file built in memory: sections in the order they were first written, keys in the
