@@ -57,8 +57,8 @@ ProfileFile::ProfileFile(LPCSTR lpszPath) : m_path(lpszPath)
 {
     // Whatever the profile cache holds for the file goes to the file first.
     WritePrivateProfileStringA(NULL, NULL, NULL, lpszPath);
-    std::string bytes;
     if (GetFileAttributesA(lpszPath) == INVALID_FILE_ATTRIBUTES) return;   // no file: no sections
+    std::string bytes;
     if (!ReadBytes(lpszPath, bytes) || StartsWithByteOrderMark(bytes)) {
         m_fBySystem = true;
         return;
@@ -71,23 +71,21 @@ ProfileFile::ProfileFile(LPCSTR lpszPath) : m_path(lpszPath)
         const char *next = lineEnd < end ? lineEnd + 1 : end;
         while (line < lineEnd && IsBlank(*line)) line++;
         while (lineEnd > line && IsBlank(lineEnd[-1])) lineEnd--;
-        if (line < lineEnd && *line == '[') {
-            const char *close = lineEnd - 1;
+        const char *close = lineEnd - 1;
+        if (line < lineEnd && *line == '[')
             while (close > line && *close != ']') close--;
-            if (close > line) {   // the name is what stands between "[" and the last "]"
-                m_sections.emplace_back();
-                section = &m_sections.back();
-                section->m_name = Trim(line + 1, close);
-                line = next;
-                continue;
-            }
-        }
-        if (!section && line < lineEnd) {   // keys before the first section have a nameless one
+        if (line == lineEnd) {
+            // an empty line
+        } else if (*line == '[' && close > line) {   // the name stands between "[" and the last "]"
             m_sections.emplace_back();
             section = &m_sections.back();
-        }
-        const char *eq = static_cast<const char *>(memchr(line, '=', lineEnd - line));
-        if (line < lineEnd) {
+            section->m_name = Trim(line + 1, close);
+        } else {
+            if (!section) {   // keys before the first section have a nameless one
+                m_sections.emplace_back();
+                section = &m_sections.back();
+            }
+            const char *eq = static_cast<const char *>(memchr(line, '=', lineEnd - line));
             if (eq) section->m_keys.push_back({Trim(line, eq), Trim(eq + 1, lineEnd), true});
             else section->m_keys.push_back({Trim(line, lineEnd), "", false});
         }
