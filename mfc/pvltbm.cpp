@@ -7,6 +7,7 @@
 #include <afxwin.h>
 #include "tabs/pvltb.h"
 #include "mfc/pvltbm.h"
+#include <vector>
 
 /* ------------------------------------------------------------------------------------------ */
 /* Tab records                                                                                 */
@@ -214,24 +215,22 @@ static CPvlTabsDialog* PvlTbm_FindSheet(HWND hwnd)
     return pSheet;
 }
 
-/* The direct child tab controls of a window, in window order. */
-static int PvlTbm_ChildTabControls(HWND hwndParent, HWND* phwnd, int nMax)
+/* The direct child tab controls of a window, in window order; taken before any page is asked
+   or destroyed, since that may change the children. */
+static std::vector<HWND> PvlTbm_ChildTabControls(CWnd* pParent)
 {
-    int n = 0;
-    if (!hwndParent) return 0;
-    for (HWND hwnd = ::GetWindow(hwndParent, GW_CHILD); hwnd && n < nMax; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
-        if (PvlTabs_IsTabControl(hwnd)) phwnd[n++] = hwnd;
-    return n;
+    std::vector<HWND> tabs;
+    if (!pParent || !pParent->m_hWnd) return tabs;
+    for (HWND hwnd = ::GetWindow(pParent->m_hWnd, GW_CHILD); hwnd; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+        if (PvlTabs_IsTabControl(hwnd)) tabs.push_back(hwnd);
+    return tabs;
 }
-
-#define PVLTBM_MAXCHILDTABS 64
 
 static BOOL ChildTabsClosePossible(CWnd* pParent)
 {
-    HWND ahwnd[PVLTBM_MAXCHILDTABS];
-    int n = PvlTbm_ChildTabControls(pParent ? pParent->m_hWnd : NULL, ahwnd, PVLTBM_MAXCHILDTABS);
-    for (int i = 0; i < n; i++) {
-        CPvlTabsPage* pPage = (CPvlTabsPage*)PvlTbm_TabPage(ahwnd[i], -1);
+    std::vector<HWND> tabs = PvlTbm_ChildTabControls(pParent);
+    for (HWND hwndTab : tabs) {
+        CPvlTabsPage* pPage = (CPvlTabsPage*)PvlTbm_TabPage(hwndTab, -1);
         /* A page that never had a window holds nothing to validate. */
         if (pPage && ::IsWindow(pPage->m_hWnd) && !pPage->DeactivatePossible()) return FALSE;
     }
@@ -303,32 +302,31 @@ static BOOL HandleTabNotification(CWnd* pParent, WPARAM wParam, LPARAM lParam)
 
 /* Forgets a page object in every tab of the given controls that holds it, so that no record
    points at it once it is deleted, and an object attached to two tabs is deleted once. */
-static void PvlTbm_ForgetPage(const HWND* phwnd, int n, DWORD_PTR page)
+static void PvlTbm_ForgetPage(const std::vector<HWND>& tabs, DWORD_PTR page)
 {
-    for (int i = 0; i < n; i++) {
-        if (!PvlTabs_IsTabControl(phwnd[i])) continue;
-        int nTabs = PvlTabs_GetTabCount(phwnd[i]);
+    for (HWND hwndTab : tabs) {
+        if (!PvlTabs_IsTabControl(hwndTab)) continue;
+        int nTabs = PvlTabs_GetTabCount(hwndTab);
         for (int iTab = 0; iTab < nTabs; iTab++) {
             PVLTABS_TAB tab;
-            if (!PvlTbm_ReadTab(phwnd[i], iTab, &tab) || tab.lpfnCallback != page) continue;
+            if (!PvlTbm_ReadTab(hwndTab, iTab, &tab) || tab.lpfnCallback != page) continue;
             tab.lpfnCallback = 0;
             tab.hwndPage = NULL;
-            PvlTabs_SetTabInfo(phwnd[i], iTab, &tab);
+            PvlTabs_SetTabInfo(hwndTab, iTab, &tab);
         }
     }
 }
 
 static void DestroyChildTabPages(CWnd* pParent)
 {
-    HWND ahwnd[PVLTBM_MAXCHILDTABS];
-    int n = PvlTbm_ChildTabControls(pParent ? pParent->m_hWnd : NULL, ahwnd, PVLTBM_MAXCHILDTABS);
-    for (int i = 0; i < n; i++) {
+    std::vector<HWND> tabs = PvlTbm_ChildTabControls(pParent);
+    for (HWND hwndTab : tabs) {
         /* The count is read again at each step: a page's destruction may change the tabs. */
-        for (int iTab = 0; PvlTabs_IsTabControl(ahwnd[i]) && iTab < PvlTabs_GetTabCount(ahwnd[i]); iTab++) {
+        for (int iTab = 0; PvlTabs_IsTabControl(hwndTab) && iTab < PvlTabs_GetTabCount(hwndTab); iTab++) {
             PVLTABS_TAB tab;
-            if (!PvlTbm_ReadTab(ahwnd[i], iTab, &tab) || !tab.lpfnCallback) continue;
+            if (!PvlTbm_ReadTab(hwndTab, iTab, &tab) || !tab.lpfnCallback) continue;
             CPvlTabsPage* pPage = (CPvlTabsPage*)tab.lpfnCallback;
-            PvlTbm_ForgetPage(ahwnd, n, tab.lpfnCallback);
+            PvlTbm_ForgetPage(tabs, tab.lpfnCallback);
             pPage->DestroyWindow();
             delete pPage;
         }
