@@ -329,7 +329,8 @@ BOOL ReadTabFile(LPCTSTR lpszPath, WIZARD_LAYOUT &layout, HWND hwndTab, int &cx,
 
 BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, int cx, int cy)
 {
-    // What the cache remembers of an earlier file of this name must not come back.
+    // What the profile cache remembers of an earlier file of this name is dropped, so that no
+    // key of it comes back: the file is written past the cache, which holds nothing of it after.
     WritePrivateProfileStringA(NULL, NULL, NULL, lpszPath);
     try {
         ProfileText file;
@@ -343,7 +344,6 @@ BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, i
         WriteLong(file, kControlSection, "cxSample", -1, cx);
         WriteLong(file, kControlSection, "cySample", -1, cy);
         if (!file.Save(lpszPath)) SaveFailed(lpszPath);
-        WritePrivateProfileStringA(NULL, NULL, NULL, lpszPath);
     } catch (...) {
         TabFileDiscard(lpszPath);
         throw;

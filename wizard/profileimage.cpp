@@ -55,8 +55,7 @@ bool ReadBytes(LPCSTR lpszPath, std::string &bytes)
 
 ProfileFile::ProfileFile(LPCSTR lpszPath) : m_path(lpszPath)
 {
-    // Whatever the profile cache holds for the file goes to the file first.
-    WritePrivateProfileStringA(NULL, NULL, NULL, lpszPath);
+    // The profile functions write every key to the file at once: the file is up to date.
     if (GetFileAttributesA(lpszPath) == INVALID_FILE_ATTRIBUTES) return;   // no file: no sections
     std::string bytes;
     if (!ReadBytes(lpszPath, bytes) || StartsWithByteOrderMark(bytes)) {
