@@ -1,8 +1,8 @@
 // layoutfile.h - layout files (".tab", and the style gallery's ".STY" entries): private-profile
 // text files holding a WIZARD_LAYOUT in section "PVLTABS_CONTROL" and one section "Tab%d" per
-// tab of a tab control, accessed by path. A whole layout is read a section at a time and
-// written in one piece (profileimage.h says why); the TabFile helpers read or write one key
-// through the private-profile functions.
+// tab of a tab control, accessed by path. A whole layout is read and written in one piece
+// (profileimage.h says why); the TabFile helpers read or write one key through the
+// private-profile functions.
 #pragma once
 
 #include "wizard/wizardlayout.h"
