@@ -1,0 +1,217 @@
+// pvlwizard's own code started inside the test program (its application object, frame, Sample
+// dialog, document and Style page), for what cannot be seen from outside: the font the sample
+// shows stays a live font object, the sample's wanted size is kept and bounded, a rejected
+// file leaves the sample showing the new layout, and the exact answers of the Style page's
+// up-down notifications.
+#include <gtest/gtest.h>
+#include <afxwin.h>
+#include <commctrl.h>
+#include <fstream>
+#include <string>
+
+#include "wizard/resource.h"
+#include "wizard/sampledlg.h"
+#include "wizard/sampletabs.h"
+#include "wizard/wizardapp.h"
+#include "wizard/wizarddoc.h"
+
+namespace {
+
+// Answers every message box of the thread with IDOK and keeps its text.
+struct BoxAnswerer {
+    static std::vector<std::string>* texts;
+    HHOOK hook;
+    std::vector<std::string> seen;
+    BoxAnswerer() {
+        texts = &seen;
+        hook = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+    }
+    ~BoxAnswerer() {
+        UnhookWindowsHookEx(hook);
+        texts = nullptr;
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE && texts) {
+            HWND hwnd = (HWND)wParam;
+            char cls[16] = "", text[512] = "";
+            GetClassNameA(hwnd, cls, sizeof cls);
+            if (strcmp(cls, "#32770") == 0 && GetDlgItem(hwnd, 0xFFFF)) {
+                GetDlgItemTextA(hwnd, 0xFFFF, text, sizeof text);
+                texts->push_back(text);
+                PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+std::vector<std::string>* BoxAnswerer::texts = nullptr;
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+std::string TempFile(const char* name) {
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    return std::string(dir) + name;
+}
+
+HWND SampleTabs() { return theApp.m_pSampleTabs->m_hWnd; }
+HWND SampleDlg() { return theApp.m_pSampleDlg->m_hWnd; }
+
+RECT Client(HWND hwnd) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return rc;
+}
+
+// Each test starts from a new layout.
+class Wizard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(g_pWizardDoc, nullptr);
+        ASSERT_NE(theApp.m_pSampleTabs, nullptr);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        theApp.OnFileNew();
+        Pump();
+    }
+    HFONT SampleFont() { return (HFONT)SendMessageA(SampleTabs(), WM_GETFONT, 0, 0); }
+};
+
+TEST_F(Wizard, TheSampleNeverHoldsADeletedFont) {
+    BoxAnswerer boxes;
+    std::string path = TempFile("inprocess_font.tab");
+    ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str()));
+    for (int round = 0; round < 3; round++) {
+        theApp.OnFileNew();
+        Pump();
+        EXPECT_EQ(GetObjectType(SampleFont()), (DWORD)OBJ_FONT) << round;
+        EXPECT_EQ(SampleFont(), (HFONT)g_pWizardDoc->m_font) << round;
+        // A file read makes the document's font again: the sample must not keep the old one.
+        g_pWizardDoc->m_layout.logFont.lfHeight = 20 + round;
+        g_pWizardDoc->RecreateFont();
+        EXPECT_EQ(GetObjectType(SampleFont()), (DWORD)OBJ_FONT) << round;
+        ASSERT_TRUE(g_pWizardDoc->OnOpenDocument(path.c_str()));
+        EXPECT_EQ(GetObjectType(SampleFont()), (DWORD)OBJ_FONT) << round;
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    DeleteFileA(path.c_str());
+}
+
+TEST_F(Wizard, TheSampleKeepsItsWantedSizeAndStaysOnTheScreen) {
+    CSampleDlg* dlg = theApp.m_pSampleDlg;
+    dlg->SetSampleSize(300, 200);
+    RECT rc = Client(SampleDlg());
+    EXPECT_EQ(rc.right, 300);
+    EXPECT_EQ(rc.bottom, 200);
+    for (int i = 0; i < 3; i++) dlg->SizeToSample();   // no drift, no loop
+    rc = Client(SampleDlg());
+    EXPECT_EQ(rc.right, 300);
+    EXPECT_EQ(rc.bottom, 200);
+    EXPECT_EQ(dlg->m_cxSample, 300);
+    EXPECT_EQ(dlg->m_cySample, 200);
+
+    dlg->SetSampleSize(100000, 100000);
+    EXPECT_LE(dlg->m_cxSample, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(dlg->m_cySample, GetSystemMetrics(SM_CYSCREEN));
+    dlg->SetSampleSize(320, 180);
+}
+
+TEST_F(Wizard, AStoredSampleSizeComesBackFromTheFile) {
+    BoxAnswerer boxes;
+    std::string path = TempFile("inprocess_size.tab");
+    theApp.m_pSampleDlg->SetSampleSize(400, 260);
+    ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str()));
+    theApp.m_pSampleDlg->SetSampleSize(200, 150);
+    ASSERT_TRUE(g_pWizardDoc->OnOpenDocument(path.c_str()));
+    // Dialog units both ways: a few pixels of rounding at most.
+    RECT rc = Client(SampleDlg());
+    EXPECT_NEAR(rc.right, 400, 8);
+    EXPECT_NEAR(rc.bottom, 260, 16);
+    EXPECT_TRUE(boxes.seen.empty());
+    DeleteFileA(path.c_str());
+}
+
+TEST_F(Wizard, ARejectedFileLeavesTheSampleShowingTheNewLayout) {
+    BoxAnswerer boxes;
+    std::string path = TempFile("inprocess_bad.tab");
+    { std::ofstream(path) << "[PVLTABS_CONTROL]\nPVLTABS=v2.1\nnTabs=2\n"; }
+    g_pWizardDoc->m_layout.style = PVLTABSSTYLE_MODERN_I_BOTTOM;
+    g_pWizardDoc->SetModifiedFlag(TRUE);
+    g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
+    PvlTabs_DeleteTab(SampleTabs(), 0);
+    ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), 5);
+    g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+
+    EXPECT_EQ(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(path.c_str()), nullptr);
+    Pump();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0], "File " + path + " was created by an incompatible PvlTabs release.");
+    PVLTABS_CONTROL ctl = {};
+    PvlTabs_GetControlInfo(SampleTabs(), &ctl);
+    EXPECT_EQ(ctl.style & 0xFF, 0);
+    EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+    EXPECT_EQ(g_pWizardDoc->GetTitle(), CString("Untitled"));
+    DeleteFileA(path.c_str());
+}
+
+// The up-down notifications as the control sends them: position and delta.
+TEST_F(Wizard, UpDownChangesAreAcceptedOrRefusedByTheirRanges) {
+    CWnd* frame = AfxGetMainWnd();
+    HWND view = GetDlgItem(frame->m_hWnd, 0xE900);
+    HWND page = GetDlgItem(GetDlgItem(view, 1), IDD_STYLEPAGE);
+    ASSERT_NE(page, nullptr);
+    auto delta = [&](int id, int pos, int step) {
+        NMUPDOWN nm = {};
+        nm.hdr.hwndFrom = GetDlgItem(page, id);
+        nm.hdr.idFrom = id;
+        nm.hdr.code = UDN_DELTAPOS;
+        nm.iPos = pos;
+        nm.iDelta = step;
+        return SendMessageA(page, WM_NOTIFY, id, (LPARAM)&nm);
+    };
+    WIZARD_LAYOUT& layout = g_pWizardDoc->m_layout;
+    struct Case { int id; int pos, step; LRESULT result; int* field; int value; };
+    const Case cases[] = {
+        {IDC_ROWS_SPIN, 1, -1, 1, &layout.nRows, 1},
+        {IDC_ROWS_SPIN, 1, 1, 0, &layout.nRows, 2},
+        {IDC_ROWS_SPIN, 5, 1, 0, &layout.nRows, 6},
+        {IDC_ROWS_SPIN, 6, 1, 1, &layout.nRows, 6},       // six tabs
+        {IDC_ROWTABS_SPIN, 0, -1, 1, &layout.nRowTabs, 0},
+        {IDC_ROWTABS_SPIN, 127, 1, 0, &layout.nRowTabs, 128},
+        {IDC_ROWTABS_SPIN, 128, 1, 1, &layout.nRowTabs, 128},
+        {IDC_LEFTMARGIN_SPIN, 0, -1, 1, &layout.leftMargin, 0},
+        {IDC_LEFTMARGIN_SPIN, 9998, 1, 0, &layout.leftMargin, 9999},
+        {IDC_LEFTMARGIN_SPIN, 9999, 1, 1, &layout.leftMargin, 9999},
+        {IDC_RIGHTMARGIN_SPIN, 3, 4, 0, &layout.rightMargin, 7},
+        {IDC_RIGHTMARGIN_SPIN, 7, -8, 1, &layout.rightMargin, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(delta(c.id, c.pos, c.step), c.result) << c.id << " " << c.pos << "+" << c.step;
+        EXPECT_EQ(*c.field, c.value) << c.id << " " << c.pos << "+" << c.step;
+    }
+    // With twenty tabs the rows stop at 16.
+    for (int i = 0; i < 14; i++) theApp.m_pSampleTabs->AddTab("More");
+    EXPECT_EQ(delta(IDC_ROWS_SPIN, 15, 1), 0);
+    EXPECT_EQ(layout.nRows, 16);
+    EXPECT_EQ(delta(IDC_ROWS_SPIN, 16, 1), 1);
+    EXPECT_EQ(layout.nRows, 16);
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
+    if (!theApp.InitInstance()) return 1;
+    testing::InitGoogleTest(&argc, argv);
+    int result = RUN_ALL_TESTS();
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
+    theApp.ExitInstance();
+    return result;
+}

@@ -1,0 +1,725 @@
+// pvlwizard.exe run as its own process and driven from outside as a user would: the new layout
+// it starts with, its frame (menus, accelerators, toolbar, status bar, About box), the Style
+// page with its capability rules and the sample following every change, layout files through
+// File New, Open, Save, Save As and the recent-file list, the save prompts, and the window
+// placements it keeps in its profile.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include "tests/wizardapp/wizardprocess.h"
+#include "wizard/resource.h"
+
+using namespace wizardapp;
+
+namespace {
+
+const char* const kSampleLabels[] = {"&One", "&Two", "T&hree", "&Four", "F&ive", "&Six"};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+RECT ClientRectOf(HWND hwnd) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program file: resources.
+
+TEST(WizardProgramFile, CarriesItsMenuAcceleratorsStringsAndBitmaps) {
+    HMODULE exe = LoadLibraryExA((BinDir() + kProgram).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(exe, nullptr);
+    HMENU menu = LoadMenuA(exe, MAKEINTRESOURCEA(IDR_MAINFRAME));
+    ASSERT_NE(menu, nullptr);
+    struct Item { int menu, pos; const char* text; UINT id; };
+    const Item items[] = {
+        {0, 0, "&New\tCtrl+N", 57600}, {0, 1, "&Open...\tCtrl+O", 57601}, {0, 2, "&Save\tCtrl+S", 57603},
+        {0, 3, "Save &As...", 57604}, {0, 5, "P&rint Setup...", 32779}, {0, 6, "Print Pre&view", 32777},
+        {0, 7, "&Print\tCtrl+P", 32778}, {0, 9, "Recent File", 57616}, {0, 11, "E&xit", 57665},
+        {1, 0, "&Undo\tCtrl+Z", 57643}, {1, 2, "Cu&t\tCtrl+X", 57635}, {1, 3, "&Copy\tCtrl+C", 57634},
+        {1, 4, "&Paste\tCtrl+V", 57637}, {2, 0, "&Toolbar", 59392}, {2, 1, "&Status Bar", 59393},
+        {3, 0, "&Contents\tF1", 32775}, {3, 1, "&Search for Help on...", 32776},
+        {3, 3, "&About PvlTabs/DLL Wizard", 57664},
+    };
+    const char* const bar[] = {"&File", "&Edit", "&View", "&Help"};
+    ASSERT_EQ(GetMenuItemCount(menu), 4);
+    char text[256];
+    for (int i = 0; i < 4; i++) {
+        GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(text, bar[i]);
+    }
+    for (const Item& item : items) {
+        HMENU sub = GetSubMenu(menu, item.menu);
+        EXPECT_EQ(GetMenuItemID(sub, item.pos), item.id) << item.text;
+        GetMenuStringA(sub, item.pos, text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(text, item.text);
+    }
+    DestroyMenu(menu);
+
+    HACCEL accel = LoadAcceleratorsA(exe, MAKEINTRESOURCEA(IDR_MAINFRAME));
+    ASSERT_NE(accel, nullptr);
+    ACCEL entries[32];
+    int n = CopyAcceleratorTableA(accel, entries, 32);
+    EXPECT_EQ(n, 14);
+    auto has = [&](BYTE flags, WORD key, WORD cmd) {
+        for (int i = 0; i < n; i++)
+            if ((entries[i].fVirt & ~FNOINVERT) == (flags | FVIRTKEY) && entries[i].key == key && entries[i].cmd == cmd)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(FCONTROL, 'C', 57634) && has(FCONTROL, VK_INSERT, 57634));
+    EXPECT_TRUE(has(FCONTROL, 'N', 57600) && has(FCONTROL, 'O', 57601) && has(FCONTROL, 'P', 32778));
+    EXPECT_TRUE(has(FCONTROL, 'S', 57603) && has(FCONTROL, 'V', 57637) && has(FSHIFT, VK_INSERT, 57637));
+    EXPECT_TRUE(has(FCONTROL, 'X', 57635) && has(FSHIFT, VK_DELETE, 57635));
+    EXPECT_TRUE(has(FCONTROL, 'Z', 57643) && has(FALT, VK_BACK, 57643));
+    EXPECT_TRUE(has(0, VK_F6, 57680) && has(FSHIFT, VK_F6, 57681));
+    DestroyAcceleratorTable(accel);
+
+    LoadStringA(exe, IDR_MAINFRAME, text, sizeof text);
+    EXPECT_STREQ(text, "PvlTabs/DLL Wizard\nUntitled\n\nTab Control Layout (*.tab)\n.tab\nTabWizard.Document\nTab Wizard Document");
+    LoadStringA(exe, 57344, text, sizeof text);
+    EXPECT_STREQ(text, kAppTitle);
+
+    BITMAP bm;
+    struct Picture { int id; int cx, cy; } pictures[] = {{IDR_MAINFRAME, 16 * 9, 15}, {127, 32, 32}, {128, 10, 10}};
+    for (const Picture& p : pictures) {
+        HBITMAP hbm = LoadBitmapA(exe, MAKEINTRESOURCEA(p.id));
+        ASSERT_NE(hbm, nullptr) << p.id;
+        GetObjectA(hbm, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmWidth, p.cx) << p.id;
+        EXPECT_EQ(bm.bmHeight, p.cy) << p.id;
+        DeleteObject(hbm);
+    }
+    EXPECT_NE(FindResourceA(exe, MAKEINTRESOURCEA(IDR_MAINFRAME), RT_GROUP_ICON), nullptr);
+    EXPECT_NE(FindResourceA(exe, MAKEINTRESOURCEA(129), RT_GROUP_ICON), nullptr);
+    for (int id = 32700; id <= 32713; id++)
+        EXPECT_NE(FindResourceA(exe, MAKEINTRESOURCEA(id), RT_BITMAP), nullptr) << id;
+    FreeLibrary(exe);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The running program.
+
+class WizardRunning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearProfile();
+        Start();
+    }
+    void TearDown() override {
+        wizard_.reset();
+        ClearProfile();
+    }
+    void Start() {
+        wizard_ = std::make_unique<Wizard>();
+        ASSERT_TRUE(wizard_->ok());
+        ASSERT_TRUE(wizard_->Foreground());
+    }
+    // Ends the program and starts it again (the profile stays).
+    void Restart(int answer = 0) {
+        ASSERT_EQ(wizard_->Exit(answer), 0u);
+        wizard_.reset();
+        Start();
+    }
+    Wizard& W() { return *wizard_; }
+
+    std::unique_ptr<Wizard> wizard_;
+};
+
+TEST_F(WizardRunning, StartsWithANewUntitledLayoutAndTheSampleBesideTheFrame) {
+    EXPECT_EQ(W().Title(), "Untitled - PvlTabs/DLL Wizard");
+    EXPECT_EQ(GetWindow(W().sample, GW_OWNER), W().frame);
+    EXPECT_TRUE(IsWindowVisible(W().frame));
+    EXPECT_TRUE(IsWindowVisible(W().sample));
+
+    // Six default tabs in a standard control with a client area, the sample's client area
+    // filled by the control inside equal margins.
+    ASSERT_EQ(W().SampleTabCount(), 6);
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, i), kSampleLabels[i]);
+    PVLTABS_CONTROL ctl = W().SampleInfo();
+    EXPECT_EQ(ctl.style & 0xFF, 0);
+    EXPECT_EQ(ctl.nRows, 1);
+    EXPECT_TRUE(ctl.fClientArea && ctl.fDialog && ctl.fToolTips);
+    EXPECT_FALSE(ctl.fScrollable || ctl.fFixed || ctl.fMultiline || ctl.fTextOnly || ctl.fBoldFont ||
+                 ctl.fFillComplete || ctl.fDropText || ctl.fCondScrollButtons || ctl.fHideScrollButtons);
+    RECT client = ClientRectOf(W().sample), tabs;
+    GetWindowRect(W().sampleTabs, &tabs);
+    MapWindowPoints(nullptr, W().sample, reinterpret_cast<POINT*>(&tabs), 2);
+    EXPECT_GT(tabs.left, 0);
+    EXPECT_EQ(tabs.top, tabs.left);
+    // (The template's right and bottom margins may round one pixel apart from the others.)
+    EXPECT_NEAR(client.right - tabs.right, tabs.left, 1);
+    EXPECT_NEAR(client.bottom - tabs.bottom, tabs.top, 1);
+    EXPECT_GT(client.right, client.bottom);   // the template's 184 x 142, not turned
+
+    // The view: eleven tabs in Modern I over two rows, the Style page current.
+    ASSERT_NE(W().viewTabs, nullptr);
+    ASSERT_EQ(SendMessageA(W().viewTabs, PVLTABSM_GETTABCOUNT, 0, 0), 11);
+    struct ViewTab { const char* label; const char* tip; COLORREF bg, fg; };
+    const ViewTab tabsWanted[] = {
+        {"&Style", "Define overall tab control styles", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {"&Tabs", "Define individual tabs", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {"Too&lTips", "Define ToolTips for each tab", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {"Fo&nts", "Define tab control font attribute", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {"Colo&rs", "Define tab control colors", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {"Class &Info", "Define information for code generation", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {" &C ", "Generate C source code", RGB(255, 255, 255), RGB(0, 0, 255)},
+        {" C++/&MFC ", "Generate C++ source code for use with MFC", RGB(255, 255, 255), RGB(255, 0, 0)},
+        {" C++/&OWL ", "Generate C++ source code for use with OWL", RGB(255, 255, 255), RGB(0, 0, 128)},
+        {"E&vents", "View events", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+        {"&Control", "View PVLTABS_CONTROL structure information", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR},
+    };
+    for (int i = 0; i < 11; i++) {
+        EXPECT_EQ(W().process->TabText(W().viewTabs, PVLTABSM_GETTABLABEL, i), tabsWanted[i].label);
+        EXPECT_EQ(W().process->TabText(W().viewTabs, PVLTABSM_GETTOOLTIP, i), tabsWanted[i].tip);
+        PVLTABS_TAB tab;
+        ASSERT_TRUE(W().process->TabInfo(W().viewTabs, i, &tab));
+        EXPECT_EQ(tab.colorBg, tabsWanted[i].bg) << i;
+        EXPECT_EQ(tab.colorBgSel, tabsWanted[i].bg) << i;
+        EXPECT_EQ(tab.colorFg, tabsWanted[i].fg) << i;
+        EXPECT_EQ(tab.colorFgSel, tabsWanted[i].fg) << i;
+        EXPECT_TRUE(tab.fEnabled);
+    }
+    PVLTABS_CONTROL view;
+    ASSERT_TRUE(W().process->ControlInfo(W().viewTabs, &view));
+    EXPECT_EQ(view.style & 0xFF, PVLTABSSTYLE_MODERN_I);
+    EXPECT_EQ(view.nRows, 2);
+    EXPECT_EQ(view.leftMargin, 5);
+    EXPECT_EQ(view.rightMargin, 5);
+    EXPECT_TRUE(view.fDialog && view.fTextOnly && view.fBoldFont && view.fToolTips);
+    EXPECT_FALSE(view.fClientArea);
+    EXPECT_EQ(SendMessageA(W().viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0), 0);
+    ASSERT_NE(W().StylePage(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(W().StylePage()));
+    EXPECT_EQ(view.hwndSubDlg, W().StylePage());
+
+    // The page area starts 5 pixels below the rows and fills the view's width.
+    ASSERT_NE(view.hwndFrame, nullptr);
+    RECT frameRc, viewRc = ClientRectOf(W().tabView);
+    GetWindowRect(view.hwndFrame, &frameRc);
+    MapWindowPoints(nullptr, W().tabView, reinterpret_cast<POINT*>(&frameRc), 2);
+    EXPECT_EQ(frameRc.top, view.naturalSize + 5);
+    EXPECT_EQ(frameRc.right - frameRc.left, viewRc.right);
+
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(W().frame, kToolBarId)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(W().frame, kStatusBarId)));
+    EXPECT_EQ(SendMessageA(W().StyleItem(IDC_STYLE), CB_GETCOUNT, 0, 0), 25);
+    EXPECT_EQ(SendMessageA(W().StyleItem(IDC_STYLE), CB_GETCURSEL, 0, 0), 0);
+}
+
+TEST_F(WizardRunning, TheOtherTabsShowAnEmptyPageAreaAndTheStylePageComesBackAsItWas) {
+    HWND page = W().StylePage();
+    for (int tab = 1; tab < 11; tab++) {
+        PostMessageA(W().viewTabs, PVLTABSM_SETCURRENTTAB, tab, 0);
+        ASSERT_TRUE(WaitFor([&] { return SendMessageA(W().viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0) == tab; }));
+        W().Settle();
+        PVLTABS_CONTROL view;
+        ASSERT_TRUE(W().process->ControlInfo(W().viewTabs, &view));
+        EXPECT_EQ(view.hwndSubDlg, nullptr) << tab;
+        EXPECT_FALSE(IsWindowVisible(page)) << tab;
+        // Nothing but the tab control, the page frame and the hidden Style page lives there.
+        int children = 0;
+        for (HWND child = GetWindow(W().tabView, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            children++;
+        EXPECT_EQ(children, 3) << tab;
+    }
+    PostMessageA(W().viewTabs, PVLTABSM_SETCURRENTTAB, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(page); }));
+    EXPECT_EQ(W().StylePage(), page);   // the same window, not made again
+    EXPECT_TRUE(IsWindowEnabled(page));
+}
+
+TEST_F(WizardRunning, ToolbarAndStatusBarToggleThroughTheViewMenu) {
+    HWND toolbar = GetDlgItem(W().frame, kToolBarId), status = GetDlgItem(W().frame, kStatusBarId);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(ClassOf(toolbar), "ToolbarWindow32");
+    EXPECT_EQ(ClassOf(status), "msctls_statusbar32");
+    EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 12);
+    EXPECT_EQ(SendMessageA(status, SB_GETPARTS, 0, 0), 4);
+    RECT before = ClientRectOf(W().view);
+
+    auto viewMenu = [&](WORD key) {
+        PressAltKey('V');
+        W().Settle();
+        PressKey(key);
+        W().Settle();
+    };
+    viewMenu('T');
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(toolbar); }));
+    viewMenu('S');
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(status); }));
+    RECT without = ClientRectOf(W().view);
+    EXPECT_GT(without.bottom, before.bottom);   // the view took the room of both
+    viewMenu('T');
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(toolbar); }));
+    viewMenu('S');
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(status); }));
+    W().Settle();
+    EXPECT_EQ(ClientRectOf(W().view).bottom, before.bottom);
+}
+
+TEST_F(WizardRunning, AboutBoxShowsTheVersionResource) {
+    PressAltKey('H');
+    W().Settle();
+    PressKey('A');
+    HWND about = W().process->WaitForTopWindow([](HWND hwnd) {
+        return ClassOf(hwnd) == "#32770" && Text(hwnd) == "About PvlTabs/DLL Wizard";
+    });
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(Text(GetDlgItem(about, 1000)), "PvlTabs/DLL Tab Control (WIN32) 2.096");
+    EXPECT_EQ(Text(GetDlgItem(about, 1001)), "Copyright \xA9 The PvlTabs Project. All rights reserved.");
+    EXPECT_FALSE(IsWindowEnabled(W().frame));
+    PostMessageA(about, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(about); }));
+    EXPECT_TRUE(IsWindowEnabled(W().frame));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Style page.
+
+class StylePage : public WizardRunning {
+protected:
+    HWND Item(int id) { return W().StyleItem(id); }
+    void Click(int id) {
+        PostMessageA(Item(id), BM_CLICK, 0, 0);
+        W().Settle();
+    }
+    void ChooseStyle(int style) {
+        SendMessageA(Item(IDC_STYLE), CB_SETCURSEL, style, 0);
+        PostMessageA(W().StylePage(), WM_COMMAND, MAKEWPARAM(IDC_STYLE, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(Item(IDC_STYLE)));
+        W().Settle();
+    }
+    // One click on an arrow of an up-down control.
+    void Spin(int id, bool up) {
+        HWND spin = Item(id);
+        RECT rc = ClientRectOf(spin);
+        int y = up ? rc.bottom / 4 : rc.bottom * 3 / 4;
+        PostMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right / 2, y));
+        PostMessageA(spin, WM_LBUTTONUP, 0, MAKELPARAM(rc.right / 2, y));
+        W().Settle();
+    }
+    int EditValue(int id) { return atoi(Text(Item(id)).c_str()); }
+    bool Enabled(int id) { return IsWindowEnabled(Item(id)) != FALSE; }
+};
+
+TEST_F(StylePage, RowsSpinnerStopsAtTheTabCountAndRefusesBelowOne) {
+    ASSERT_TRUE(Enabled(IDC_ROWS_SPIN));
+    EXPECT_EQ(EditValue(IDC_ROWS), 1);
+    Spin(IDC_ROWS_SPIN, false);
+    EXPECT_EQ(EditValue(IDC_ROWS), 1);
+    EXPECT_EQ(W().SampleInfo().nRows, 1);
+    for (int i = 0; i < 8; i++) Spin(IDC_ROWS_SPIN, true);
+    EXPECT_EQ(EditValue(IDC_ROWS), 6);   // six tabs, six rows at most
+    EXPECT_EQ(W().SampleInfo().nRows, 6);
+    Spin(IDC_ROWS_SPIN, false);
+    EXPECT_EQ(EditValue(IDC_ROWS), 5);
+    EXPECT_EQ(W().SampleInfo().nRows, 5);
+}
+
+TEST_F(StylePage, MarginsSpinnersAndTheMarginBox) {
+    EXPECT_FALSE(Checked(Item(IDC_MARGIN)));
+    Click(IDC_MARGIN);
+    EXPECT_TRUE(Checked(Item(IDC_MARGIN)));
+    EXPECT_EQ(W().SampleInfo().leftMargin, 5);
+    EXPECT_EQ(W().SampleInfo().rightMargin, 5);
+    EXPECT_EQ(EditValue(IDC_LEFTMARGIN), 5);
+    Spin(IDC_LEFTMARGIN_SPIN, true);
+    Spin(IDC_RIGHTMARGIN_SPIN, false);
+    EXPECT_EQ(W().SampleInfo().leftMargin, 6);
+    EXPECT_EQ(W().SampleInfo().rightMargin, 4);
+    Click(IDC_MARGIN);   // off: both 0, whatever they held
+    EXPECT_EQ(W().SampleInfo().leftMargin, 0);
+    EXPECT_EQ(W().SampleInfo().rightMargin, 0);
+    Spin(IDC_LEFTMARGIN_SPIN, false);   // below 0 is refused
+    EXPECT_EQ(W().SampleInfo().leftMargin, 0);
+    EXPECT_EQ(EditValue(IDC_LEFTMARGIN), 0);
+    Click(IDC_MARGIN);   // on again: 5 and 5
+    EXPECT_EQ(W().SampleInfo().leftMargin, 5);
+    EXPECT_EQ(W().SampleInfo().rightMargin, 5);
+}
+
+TEST_F(StylePage, ScrollingBoxesEnableEachOther) {
+    ASSERT_TRUE(Enabled(IDC_SCROLLABLE));   // standard style: scrollable
+    Spin(IDC_ROWS_SPIN, true);
+    EXPECT_EQ(W().SampleInfo().nRows, 2);
+    EXPECT_FALSE(Enabled(IDC_HIDESCROLLBUTTONS));
+    EXPECT_FALSE(Enabled(IDC_CONDSCROLLBUTTONS));
+
+    Click(IDC_SCROLLABLE);
+    PVLTABS_CONTROL ctl = W().SampleInfo();
+    EXPECT_TRUE(ctl.fScrollable);
+    EXPECT_EQ(ctl.nRows, 1);
+    EXPECT_FALSE(ctl.fFillComplete);
+    EXPECT_FALSE(Enabled(IDC_ROWS) || Enabled(IDC_ROWS_SPIN) || Enabled(IDC_ROWS_LABEL));
+    EXPECT_FALSE(Enabled(IDC_FILLCOMPLETE));
+    EXPECT_TRUE(Enabled(IDC_HIDESCROLLBUTTONS) && Enabled(IDC_CONDSCROLLBUTTONS));
+
+    Click(IDC_HIDESCROLLBUTTONS);
+    EXPECT_TRUE(W().SampleInfo().fHideScrollButtons);
+    EXPECT_FALSE(Enabled(IDC_CONDSCROLLBUTTONS));
+    Click(IDC_HIDESCROLLBUTTONS);
+    Click(IDC_CONDSCROLLBUTTONS);
+    EXPECT_TRUE(W().SampleInfo().fCondScrollButtons);
+    EXPECT_FALSE(Enabled(IDC_HIDESCROLLBUTTONS));
+
+    Click(IDC_SCROLLABLE);   // off: both scroll-button options go
+    ctl = W().SampleInfo();
+    EXPECT_FALSE(ctl.fScrollable || ctl.fHideScrollButtons || ctl.fCondScrollButtons);
+    EXPECT_TRUE(Enabled(IDC_ROWS_SPIN) && Enabled(IDC_FILLCOMPLETE));
+    EXPECT_FALSE(Enabled(IDC_HIDESCROLLBUTTONS) || Enabled(IDC_CONDSCROLLBUTTONS));
+}
+
+TEST_F(StylePage, FixedWidthTabsAndTabsPerRow) {
+    EXPECT_FALSE(Enabled(IDC_ROWTABS_SPIN));
+    Click(IDC_FIXED);
+    EXPECT_TRUE(W().SampleInfo().fFixed);
+    EXPECT_TRUE(Enabled(IDC_ROWTABS_SPIN) && Enabled(IDC_ROWTABS_LABEL) && Enabled(IDC_PERROW_LABEL));
+    Spin(IDC_ROWTABS_SPIN, false);   // below 0: refused
+    EXPECT_EQ(W().SampleInfo().nRowTabs, 0);
+    Spin(IDC_ROWTABS_SPIN, true);
+    Spin(IDC_ROWTABS_SPIN, true);
+    Spin(IDC_ROWTABS_SPIN, true);
+    EXPECT_EQ(W().SampleInfo().nRowTabs, 3);
+    EXPECT_EQ(EditValue(IDC_ROWTABS), 3);
+    Click(IDC_FIXED);   // off: no tabs per row, spinner disabled
+    EXPECT_FALSE(W().SampleInfo().fFixed);
+    EXPECT_EQ(W().SampleInfo().nRowTabs, 0);
+    EXPECT_EQ(EditValue(IDC_ROWTABS), 0);
+    EXPECT_FALSE(Enabled(IDC_ROWTABS_SPIN));
+}
+
+TEST_F(StylePage, PlainBoxesGoStraightToTheSample) {
+    struct Box { int id; WORD PVLTABS_CONTROL::*wide; BOOL PVLTABS_CONTROL::*flag; bool inverted; };
+    const Box boxes[] = {
+        {IDC_FILLCOMPLETE, nullptr, &PVLTABS_CONTROL::fFillComplete, false},
+        {IDC_BOLDFONT, nullptr, &PVLTABS_CONTROL::fBoldFont, false},
+        {IDC_DIALOG, nullptr, &PVLTABS_CONTROL::fDialog, false},
+        {IDC_CLIENTAREA, nullptr, &PVLTABS_CONTROL::fClientArea, false},
+        {IDC_FILLTAB, nullptr, &PVLTABS_CONTROL::fTextOnly, true},
+    };
+    for (const Box& box : boxes) {
+        bool before = W().SampleInfo().*box.flag != 0;
+        EXPECT_EQ(Checked(Item(box.id)), before != box.inverted) << box.id;
+        Click(box.id);
+        EXPECT_EQ(W().SampleInfo().*box.flag != 0, !before) << box.id;
+        EXPECT_EQ(Checked(Item(box.id)), !before != box.inverted) << box.id;
+        Click(box.id);
+        EXPECT_EQ(W().SampleInfo().*box.flag != 0, before) << box.id;
+    }
+}
+
+TEST_F(StylePage, ToolTipsAndDropTextExplainThemselvesAndStaySet) {
+    Click(IDC_TOOLTIPS);   // on at start: off without a word
+    EXPECT_EQ(W().SampleInfo().fToolTips, 0);
+    PostMessageA(Item(IDC_TOOLTIPS), BM_CLICK, 0, 0);
+    EXPECT_EQ(AnswerMessageBox(*W().process, IDOK),
+              "ToolTips are only available in 32-bit applications when running on Windows 95 or Windows NT 3.51 and higher.");
+    W().Settle();
+    EXPECT_EQ(W().SampleInfo().fToolTips, 1);
+    EXPECT_TRUE(Checked(Item(IDC_TOOLTIPS)));
+
+    PostMessageA(Item(IDC_DROPTEXT), BM_CLICK, 0, 0);
+    EXPECT_EQ(AnswerMessageBox(*W().process, IDOK),
+              "When selecting this option, all tabs should have a bitmap or icon graphic component. "
+              "You can define graphics using the \"Tabs\" page.");
+    W().Settle();
+    EXPECT_EQ(W().SampleInfo().fDropText, 1);
+    Click(IDC_DROPTEXT);
+    EXPECT_EQ(W().SampleInfo().fDropText, 0);
+}
+
+TEST_F(StylePage, EveryStyleFollowsItsCapabilityRules) {
+    const PVLTABS_STYLEINFO* table = PvlTabs_GetStyleInfo();
+    for (int style = 0; style < PVLTABS_NSTYLES; style++) {
+        // Start each style from a layout that uses every capability.
+        ChooseStyle(0);
+        if (!Checked(Item(IDC_CLIENTAREA))) Click(IDC_CLIENTAREA);
+        if (!Checked(Item(IDC_MARGIN))) Click(IDC_MARGIN);
+        if (!Checked(Item(IDC_FIXED))) Click(IDC_FIXED);
+        while (EditValue(IDC_ROWS) < 3) Spin(IDC_ROWS_SPIN, true);
+        if (EditValue(IDC_ROWTABS) == 0) Spin(IDC_ROWTABS_SPIN, true);
+        ChooseStyle(1);   // multi-line labels exist only in the side styles that have them
+        ChooseStyle(style);
+
+        const DWORD caps = table[style].wStyleBits >> 8;
+        PVLTABS_CONTROL ctl = W().SampleInfo();
+        EXPECT_EQ(ctl.style & 0xFF, style);
+        EXPECT_EQ(SendMessageA(Item(IDC_STYLE), CB_GETCURSEL, 0, 0), style);
+        if (!(caps & PVLTABSF_MULTIROW)) EXPECT_EQ(ctl.nRows, 1) << style;
+        if (!(caps & PVLTABSF_MARGINS)) {
+            EXPECT_EQ(ctl.leftMargin, 0) << style;
+            EXPECT_EQ(ctl.rightMargin, 0) << style;
+        }
+        if (!(caps & PVLTABSF_CLIENTAREA)) EXPECT_FALSE(ctl.fClientArea) << style;
+        if (!(caps & PVLTABSF_SCROLLABLE)) EXPECT_FALSE(ctl.fScrollable) << style;
+        EXPECT_TRUE(ctl.fFixed) << style;   // tabs per row set: fixed width stays on
+        EXPECT_EQ(Enabled(IDC_SCROLLABLE), (caps & PVLTABSF_SCROLLABLE) != 0) << style;
+        EXPECT_EQ(Enabled(IDC_ROWS_SPIN), (caps & PVLTABSF_MULTIROW) != 0) << style;
+        EXPECT_EQ(Enabled(IDC_MARGIN), (caps & PVLTABSF_MARGINS) != 0) << style;
+        EXPECT_EQ(Enabled(IDC_LEFTMARGIN_SPIN), (caps & PVLTABSF_MARGINS) != 0) << style;
+        EXPECT_EQ(Enabled(IDC_CLIENTAREA), (caps & PVLTABSF_CLIENTAREA) != 0) << style;
+        EXPECT_EQ(Enabled(IDC_MULTILINE), (caps & PVLTABSF_MULTILINE) != 0) << style;
+    }
+}
+
+TEST_F(StylePage, TheSampleTurnsWithItsTabsAndGrowsForItsClientArea) {
+    RECT top = ClientRectOf(W().sample);
+    ChooseStyle(PVLTABSSTYLE_STANDARD_LEFT);
+    RECT left = ClientRectOf(W().sample);
+    EXPECT_EQ(left.right, top.bottom);
+    EXPECT_EQ(left.bottom, top.right);
+    ChooseStyle(PVLTABSSTYLE_STANDARD);
+    RECT back = ClientRectOf(W().sample);
+    EXPECT_EQ(back.right, top.right);
+    EXPECT_EQ(back.bottom, top.bottom);
+
+    // Without a client area the sample is as high as its rows; with it again three times that.
+    Click(IDC_CLIENTAREA);
+    PVLTABS_CONTROL ctl = W().SampleInfo();
+    ASSERT_FALSE(ctl.fClientArea);
+    RECT flat = ClientRectOf(W().sample), tabs;
+    GetWindowRect(W().sampleTabs, &tabs);
+    MapWindowPoints(nullptr, W().sample, reinterpret_cast<POINT*>(&tabs), 2);
+    EXPECT_EQ(flat.right, top.right);
+    EXPECT_EQ(flat.bottom, 2 * tabs.top + ctl.naturalSize);
+    Click(IDC_CLIENTAREA);
+    RECT grown = ClientRectOf(W().sample);
+    EXPECT_EQ(grown.right, top.right);
+    EXPECT_EQ(grown.bottom, 3 * flat.bottom);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout files, the recent-file list and the save prompts.
+
+class Files : public StylePage {
+protected:
+    TempFolder folder_;
+};
+
+TEST_F(Files, SaveAsWritesTheLayoutAndOpenBringsItBack) {
+    std::string path = folder_.Path("first.tab");
+    Click(IDC_BOLDFONT);
+    ChooseStyle(PVLTABSSTYLE_SIMPLE);
+    ASSERT_TRUE(W().Foreground());
+    PressCtrlKey('S');   // an untitled layout asks for a name
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    ASSERT_TRUE(WaitFor([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    W().Settle();
+    EXPECT_NE(W().Title().find("first"), std::string::npos) << W().Title();
+    std::string text = ReadFile(path);
+    EXPECT_NE(text.find("PVLTABS=V2.1"), std::string::npos) << text;
+    EXPECT_NE(text.find("nTabs=6"), std::string::npos);
+    EXPECT_NE(text.find("style=13"), std::string::npos);
+    EXPECT_NE(text.find("fBoldFont=1"), std::string::npos);
+    EXPECT_NE(text.find("Label=\"&Six\""), std::string::npos);
+    EXPECT_NE(text.find("cxSample="), std::string::npos);
+
+    // The recent-file list names it when the File menu opens.
+    PressAltKey('F');
+    W().Settle();
+    HMENU file = GetSubMenu(GetMenu(W().frame), 0);
+    char item[MAX_PATH] = "";
+    GetMenuStringA(file, ID_FILE_MRU_FILE1, item, sizeof item, MF_BYCOMMAND);
+    EXPECT_NE(std::string(item).find("first"), std::string::npos) << item;
+    EXPECT_EQ(GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    W().Settle();
+
+    // A new layout (nothing changed since the save: no prompt), then the file again by Open.
+    PressCtrlKey('N');
+    W().Settle();
+    EXPECT_EQ(W().Title(), "Untitled - PvlTabs/DLL Wizard");
+    EXPECT_EQ(W().SampleInfo().style & 0xFF, 0);
+    EXPECT_FALSE(W().SampleInfo().fBoldFont);
+    PressCtrlKey('O');
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    ASSERT_TRUE(WaitFor([&] { return (W().SampleInfo().style & 0xFF) == PVLTABSSTYLE_SIMPLE; }));
+    EXPECT_TRUE(W().SampleInfo().fBoldFont);
+    EXPECT_EQ(SendMessageA(Item(IDC_STYLE), CB_GETCURSEL, 0, 0), PVLTABSSTYLE_SIMPLE);
+    EXPECT_TRUE(Checked(Item(IDC_BOLDFONT)));
+    EXPECT_EQ(W().Exit(), 0u);   // nothing changed since the open: no prompt
+}
+
+TEST_F(Files, OpenByTheRecentFileListAndSaveWithCtrlS) {
+    std::string path = folder_.Path("three.tab");
+    WriteFile(path,
+              "[PVLTABS_CONTROL]\r\nPVLTABS=V2.0\r\nnTabs=3\r\nstyle=22\r\nfToolTips=1\r\n"
+              "[Tab0]\r\nLabel=\"A&lpha\"\r\nTip=\"First\"\r\n[Tab1]\r\nLabel=\"&Beta\"\r\n[Tab2]\r\nLabel=\"&Gamma\"\r\n"
+              "fEnabled=0\r\n");
+    PostMessageA(W().viewTabs, PVLTABSM_SETCURRENTTAB, 3, 0);   // Open comes back to the Style page
+    PressCtrlKey('O');
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 3; }));
+    W().Settle();
+    EXPECT_EQ(SendMessageA(W().viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0), 0);
+    EXPECT_EQ(W().SampleInfo().style & 0xFF, 22);
+    EXPECT_EQ(W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, 0), "A&lpha");
+    EXPECT_EQ(W().process->TabText(W().sampleTabs, PVLTABSM_GETTOOLTIP, 0), "First");
+    // Rows: three tabs, three rows at most.
+    for (int i = 0; i < 5; i++) Spin(IDC_ROWS_SPIN, true);
+    EXPECT_EQ(W().SampleInfo().nRows, 3);
+
+    PressCtrlKey('S');   // saved under its own name, no dialog
+    W().Settle();
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(path).find("nRows=3") != std::string::npos; }));
+    EXPECT_NE(ReadFile(path).find("PVLTABS=V2.1"), std::string::npos);
+
+    PressCtrlKey('N');
+    W().Settle();
+    ASSERT_EQ(W().SampleTabCount(), 6);
+    W().Command(ID_FILE_MRU_FILE1);
+    ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 3; }));
+    W().Settle();
+    EXPECT_EQ(W().SampleInfo().nRows, 3);
+    EXPECT_EQ(EditValue(IDC_ROWS), 3);
+}
+
+TEST_F(Files, ChangesAreOfferedForSavingOnNewAndOnExit) {
+    std::string path = folder_.Path("kept.tab");
+    Click(IDC_BOLDFONT);
+    PressCtrlKey('N');
+    std::string prompt = AnswerMessageBox(*W().process, IDCANCEL);
+    EXPECT_NE(prompt.find("Untitled"), std::string::npos) << prompt;
+    W().Settle();
+    EXPECT_TRUE(W().SampleInfo().fBoldFont);   // cancelled: the layout stays
+
+    PressCtrlKey('N');
+    EXPECT_FALSE(AnswerMessageBox(*W().process, IDNO).empty());
+    W().Settle();
+    EXPECT_FALSE(W().SampleInfo().fBoldFont);   // not saved: a new layout
+
+    Click(IDC_BOLDFONT);
+    W().Command(ID_APP_EXIT);
+    EXPECT_FALSE(AnswerMessageBox(*W().process, IDYES).empty());
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    EXPECT_EQ(W().process->ExitCode(kStartTimeout), 0u);
+    EXPECT_NE(ReadFile(path).find("fBoldFont=1"), std::string::npos);
+}
+
+TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
+    std::string path = folder_.Path("nothing.tab");
+    WriteFile(path, "[PVLTABS_CONTROL]\r\nnTabs=2\r\nstyle=5\r\n");
+    ChooseStyle(PVLTABSSTYLE_MODERN_I_BOTTOM);
+    PressCtrlKey('O');
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    // The changed layout is offered for saving before the file is read.
+    EXPECT_EQ(AnswerMessageBox(*W().process, IDNO), "Save changes to Untitled?");
+    std::string message = AnswerMessageBox(*W().process, IDOK, kStartTimeout);
+    EXPECT_NE(message.find("does not contain tab definitions."), std::string::npos) << message;
+    EXPECT_EQ(message.find("%F"), std::string::npos);
+    W().Settle();
+    EXPECT_EQ(W().Title(), "Untitled - PvlTabs/DLL Wizard");
+    EXPECT_EQ(W().SampleTabCount(), 6);
+    EXPECT_EQ(W().SampleInfo().style & 0xFF, 0);   // the sample shows the new layout, not the old one
+    EXPECT_EQ(SendMessageA(Item(IDC_STYLE), CB_GETCURSEL, 0, 0), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window placements.
+
+TEST(WizardPlacements, AMaximisedFrameComesBackNormalAtItsSavedRectangle) {
+    ClearProfile();
+    WriteProfile("Settings", "WindowPos", "2,3,-1,-1,-4,-4,40,30,700,520");
+    {
+        Wizard wizard;
+        ASSERT_TRUE(wizard.ok());
+        EXPECT_FALSE(IsZoomed(wizard.frame));
+        EXPECT_FALSE(IsIconic(wizard.frame));
+        WINDOWPLACEMENT wp = {sizeof wp};
+        GetWindowPlacement(wizard.frame, &wp);
+        EXPECT_EQ(wp.rcNormalPosition.left, 40);
+        EXPECT_EQ(wp.rcNormalPosition.top, 30);
+        EXPECT_EQ(wp.rcNormalPosition.right, 700);
+        EXPECT_EQ(wp.rcNormalPosition.bottom, 520);
+        EXPECT_EQ(wizard.Exit(), 0u);
+    }
+    std::string pos = ProfileString("Settings", "WindowPos");
+    EXPECT_EQ(pos.substr(pos.size() - 14), ",40,30,700,520") << pos;
+    EXPECT_EQ(pos.substr(pos.find(',') + 1, 2), "1,") << pos;   // written in the normal state
+    ClearProfile();
+}
+
+TEST(WizardPlacements, NineNumbersAreIgnored) {
+    ClearProfile();
+    WriteProfile("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,700");
+    Wizard wizard;
+    ASSERT_TRUE(wizard.ok());
+    WINDOWPLACEMENT wp = {sizeof wp};
+    GetWindowPlacement(wizard.frame, &wp);
+    EXPECT_FALSE(wp.rcNormalPosition.left == 40 && wp.rcNormalPosition.top == 30 && wp.rcNormalPosition.right == 700);
+    EXPECT_EQ(wizard.Exit(), 0u);
+    ClearProfile();
+}
+
+TEST_F(WizardRunning, TheFirstCloseWritesBothPlacementsAndTheSampleComesBackAsItWas) {
+    EXPECT_EQ(ProfileString("Settings", "WindowPos"), "");
+    // The user moves and stretches the Sample dialog.
+    RECT rc;
+    GetWindowRect(W().sample, &rc);
+    SetWindowPos(W().sample, nullptr, 300, 200, rc.right - rc.left + 37, rc.bottom - rc.top + 23,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    W().Settle();
+    GetWindowRect(W().sample, &rc);
+    RECT client = ClientRectOf(W().sample);
+    for (int run = 0; run < 2; run++) {
+        Restart();
+        EXPECT_NE(ProfileString("Settings", "WindowPos"), "");
+        RECT again;
+        GetWindowRect(W().sample, &again);
+        EXPECT_EQ(again.left, rc.left) << run;
+        EXPECT_EQ(again.top, rc.top) << run;
+        EXPECT_EQ(again.right, rc.right) << run;
+        EXPECT_EQ(again.bottom, rc.bottom) << run;
+        RECT clientAgain = ClientRectOf(W().sample);
+        EXPECT_EQ(clientAgain.right, client.right) << run;
+        EXPECT_EQ(clientAgain.bottom, client.bottom) << run;
+    }
+}
+
+TEST_F(WizardRunning, ClosingAndCancellingTheSavePromptStillWritesThePlacement) {
+    PostMessageA(W().StyleItem(IDC_BOLDFONT), BM_CLICK, 0, 0);
+    W().Settle();
+    SetWindowPos(W().frame, nullptr, 61, 52, 640, 480, SWP_NOZORDER);
+    W().Settle();
+    PostMessageA(W().frame, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(AnswerMessageBox(*W().process, IDCANCEL).empty());
+    W().Settle();
+    EXPECT_EQ(W().process->ExitCode(0), (DWORD)STILL_ACTIVE);
+    std::string pos = ProfileString("Settings", "WindowPos");
+    EXPECT_NE(pos.find(",61,52,701,532"), std::string::npos) << pos;
+    PostMessageA(W().frame, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(AnswerMessageBox(*W().process, IDNO).empty());
+    EXPECT_EQ(W().process->ExitCode(kStartTimeout), 0u);
+}
+
+TEST_F(WizardRunning, EscapeLeavesTheSampleOpen) {
+    SetForegroundWindow(W().sample);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == W().sample; }));
+    PressKey(VK_ESCAPE);
+    W().Settle();
+    EXPECT_TRUE(IsWindowVisible(W().sample));
+    HMENU sys = GetSystemMenu(W().sample, FALSE);
+    EXPECT_EQ(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND), (UINT)-1);
+    EXPECT_EQ(GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND), (UINT)-1);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// pvlwizard.exe run as a process: its windows found by class and number, its profile (the
+// framework's pvlwizard.INI in the Windows folder), a folder for layout files, and the common
+// file dialog filled in as a user would.
+#pragma once
+#include <windows.h>
+#include <memory>
+#include <string>
+#include "tests/samples/sampleprocess.h"
+
+namespace wizardapp {
+
+using namespace samples;
+
+const char kProgram[] = "pvlwizard.exe";
+const char kAppTitle[] = "PvlTabs/DLL Wizard";
+
+// Window numbers of the program.
+const int kViewId = 0xE900, kTabViewId = 1, kViewTabsId = 100, kStylePageId = 103;
+const int kSampleTabsId = 1059, kToolBarId = 0xE800, kStatusBarId = 0xE801;
+
+// The profile of the program, removed or written before it starts.
+std::string ProfilePath();
+void ClearProfile();
+std::string ProfileString(const char* section, const char* key);
+void WriteProfile(const char* section, const char* key, const char* value);
+
+// A fresh folder for layout files (removed again by the destructor).
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+
+private:
+    std::string dir_;
+};
+
+// The running program and its main windows.
+class Wizard {
+public:
+    Wizard();   // starts the program and waits for the frame and the Sample dialog
+    bool ok() const { return frame != nullptr && sample != nullptr; }
+
+    std::unique_ptr<Process> process;
+    HWND frame = nullptr, sample = nullptr, sampleTabs = nullptr;
+    HWND view = nullptr, tabView = nullptr, viewTabs = nullptr;
+
+    HWND StylePage() const { return GetDlgItem(tabView, kStylePageId); }
+    HWND StyleItem(int id) const { return GetDlgItem(StylePage(), id); }
+    PVLTABS_CONTROL SampleInfo() const;
+    int SampleTabCount() const { return (int)SendMessageA(sampleTabs, PVLTABSM_GETTABCOUNT, 0, 0); }
+    std::string Title() const { return Text(frame); }
+    // The frame in the foreground (keys go to it).
+    bool Foreground();
+    // A command as the menu gives it.
+    void Command(UINT id) { PostMessageA(frame, WM_COMMAND, id, 0); }
+    // Waits until the program is idle again (a message it answers after the ones before it).
+    void Settle();
+    // Fills in a common file dialog of the program with the path and confirms it.
+    bool AnswerFileDialog(const std::string& path);
+    // Ends the program with File Exit; answers a save prompt with the button given (0: none expected).
+    DWORD Exit(int answer = 0);
+};
+
+// A message box of the process with the given answer; its text (empty when none came).
+std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout = kStepTimeout);
+
+}  // namespace wizardapp

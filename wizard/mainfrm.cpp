@@ -1,0 +1,120 @@
+// mainfrm.cpp - the main frame: creation with toolbar, status bar and the Sample dialog, the
+// active view across activations, and the placement kept in the profile.
+#include "wizard/mainfrm.h"
+
+#include "wizard/resource.h"
+#include "wizard/sampledlg.h"
+#include "wizard/windowclass.h"
+#include "wizard/windowplacement.h"
+#include "wizard/wizardapp.h"
+
+static const char MAINFRAME_CLASS[] = "PvlWizardFrame";
+static const char SECTION_SETTINGS[] = "Settings";
+static const char KEY_WINDOWPOS[] = "WindowPos";
+
+static const UINT s_buttons[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
+    ID_SEPARATOR,
+    ID_FILE_PRINT_PREVIEW_WIZ, ID_FILE_PRINT_WIZ,
+    ID_SEPARATOR,
+    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+    ID_SEPARATOR,
+    ID_APP_ABOUT,
+};
+
+static const UINT s_indicators[] = {
+    ID_SEPARATOR,   // the message pane
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
+};
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_ACTIVATE()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame()
+    : m_pSampleDlg(NULL), m_pViewLastActive(NULL), m_hwndLastActive(NULL)
+{
+    m_lpszClassName = RegisterWizardClass(MAINFRAME_CLASS, CS_DBLCLKS, NULL, NULL,
+                                          ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME)));
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (m_lpszClassName != NULL) cs.lpszClass = m_lpszClassName;
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+
+    // A saved placement comes back in the normal state, whatever state it was saved in.
+    WINDOWPLACEMENT wp;
+    if (ReadWindowPlacement(&wp, SECTION_SETTINGS, KEY_WINDOWPOS)) {
+        wp.showCmd = SW_SHOWNORMAL;
+        ::SetWindowPlacement(m_hWnd, &wp);
+    }
+
+    SIZE sizeButton = {23, 22}, sizeImage = {16, 15};
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
+        !m_wndToolBar.LoadBitmap(IDR_MAINFRAME) ||
+        !m_wndToolBar.SetButtons(s_buttons, sizeof(s_buttons) / sizeof(s_buttons[0])))
+        return -1;
+    m_wndToolBar.SetSizes(sizeButton, sizeImage);
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(s_indicators, sizeof(s_indicators) / sizeof(s_indicators[0])))
+        return -1;
+    m_wndStatusBar.SetFont(&WizardApp()->m_fontDialog, TRUE);
+
+    m_pSampleDlg = new CSampleDlg(this);
+    if (!m_pSampleDlg->Create(this)) {
+        delete m_pSampleDlg;
+        m_pSampleDlg = NULL;
+        return -1;
+    }
+    WizardApp()->m_pSampleDlg = m_pSampleDlg;
+    WizardApp()->m_pSampleTabs = &m_pSampleDlg->m_tabSample;
+    ::SetActiveWindow(m_hWnd);
+    return 0;
+}
+
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    if (nState == WA_INACTIVE) {
+        m_pViewLastActive = GetActiveView();
+        m_hwndLastActive = m_pViewLastActive != NULL ? m_pViewLastActive->m_hWnd : NULL;
+    } else if (m_pViewLastActive != NULL &&
+               CWnd::FromHandlePermanent(m_hwndLastActive) == m_pViewLastActive) {
+        // Only a view that still lives: a page may have gone since.
+        SetActiveView(m_pViewLastActive, TRUE);
+    }
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+}
+
+void CMainFrame::OnClose()
+{
+    WINDOWPLACEMENT wp;
+    wp.length = sizeof(wp);
+    if (::GetWindowPlacement(m_hWnd, &wp)) WriteWindowPlacement(&wp, SECTION_SETTINGS, KEY_WINDOWPOS);
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDestroy()
+{
+    CFrameWnd::OnDestroy();
+    if (m_pSampleDlg != NULL) {
+        // The application's pointers go first: nothing reaches the sample while it goes.
+        WizardApp()->m_pSampleTabs = NULL;
+        WizardApp()->m_pSampleDlg = NULL;
+        m_pSampleDlg->DestroyWindow();
+        delete m_pSampleDlg;
+        m_pSampleDlg = NULL;
+    }
+}

@@ -1,0 +1,34 @@
+// mainfrm.h - the wizard's main frame: menu, toolbar, status bar, its remembered placement and
+// the modeless Sample dialog it owns.
+#pragma once
+
+#include <afxwin.h>
+#include <afxext.h>
+
+class CSampleDlg;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+
+    CSampleDlg* m_pSampleDlg;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+    // The view that was active when the frame was last deactivated.
+    CView* m_pViewLastActive;
+
+protected:
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    LPCSTR m_lpszClassName;
+    HWND m_hwndLastActive;   // the window of m_pViewLastActive when it was remembered
+};

@@ -1,0 +1,238 @@
+// sampledlg.cpp - the Sample dialog: sizing around the sample control, its remembered place,
+// and the minimised icon.
+#include "wizard/sampledlg.h"
+
+#include <algorithm>
+
+#include "wizard/resource.h"
+#include "wizard/windowplacement.h"
+#include "wizard/wizardapp.h"
+#include "wizard/wizarddoc.h"
+
+static const char SECTION_SETTINGS[] = "Settings";
+static const char KEY_SAMPLEDLGPOS[] = "SampleDlgPos";
+// The rows are 3 times deeper once a client area is switched on: room for a page.
+static const int CLIENTAREA_GROWTH = 3;
+
+BEGIN_MESSAGE_MAP(CSampleDlg, CDialog)
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_QUERYDRAGICON, OnQueryDragIcon)
+    ON_MESSAGE(WM_CONTEXTMENU, OnContextMenu)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CSampleDlg::CSampleDlg(CWnd* pParent)
+    : CDialog(IDD_SAMPLEDLG, pParent), m_cxSample(0), m_cySample(0), m_fWasHorizontal(FALSE),
+      m_fHadClientArea(TRUE), m_cxMargin(0), m_cyMargin(0)
+{
+    m_hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
+}
+
+BOOL CSampleDlg::Create(CWnd* pParent)
+{
+    return CDialog::Create(IDD_SAMPLEDLG, pParent);
+}
+
+void CSampleDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SAMPLETABS, m_tabSample);
+}
+
+BOOL CSampleDlg::IsHorizontal() const
+{
+    return (::GetWindowLongPtr(m_tabSample.m_hWnd, GWL_STYLE) & (PVLTABSF_HORIZONTAL << 8)) != 0;
+}
+
+SIZE CSampleDlg::WindowSizeFor(int cx, int cy) const
+{
+    RECT rc = {0, 0, cx, cy};
+    ::AdjustWindowRectEx(&rc, (DWORD)GetWindowLongPtr(m_hWnd, GWL_STYLE), FALSE,
+                         (DWORD)GetWindowLongPtr(m_hWnd, GWL_EXSTYLE));
+    SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
+    return size;
+}
+
+BOOL CSampleDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    // Neither maximised nor closed: the Sample dialog stays open beside the frame.
+    HMENU hSysMenu = ::GetSystemMenu(m_hWnd, FALSE);
+    if (hSysMenu != NULL) {
+        ::DeleteMenu(hSysMenu, SC_MAXIMIZE, MF_BYCOMMAND);
+        ::DeleteMenu(hSysMenu, SC_CLOSE, MF_BYCOMMAND);
+        ::DeleteMenu(hSysMenu, SC_TASKLIST, MF_BYCOMMAND);
+        ::DeleteMenu(hSysMenu, 5, MF_BYPOSITION);
+        ::DeleteMenu(hSysMenu, 4, MF_BYPOSITION);
+    }
+    SendMessage(WM_SETICON, ICON_BIG, (LPARAM)m_hIcon);
+    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)m_hIcon);
+
+    RECT rcTabs;
+    m_tabSample.GetWindowRect(&rcTabs);
+    ::MapWindowPoints(NULL, m_hWnd, (POINT*)&rcTabs, 2);
+    m_cxMargin = rcTabs.left;
+    m_cyMargin = rcTabs.top;
+    // The template's control is horizontal already: the first fit must not turn the sample.
+    m_fWasHorizontal = IsHorizontal();
+
+    // The dialog comes back where it was and at the size it had (the saved normal rectangle
+    // is the window's own, so nothing drifts from one start to the next); shown normal.
+    WINDOWPLACEMENT wp;
+    if (ReadWindowPlacement(&wp, SECTION_SETTINGS, KEY_SAMPLEDLGPOS)) {
+        wp.showCmd = SW_SHOWNORMAL;
+        ::SetWindowPlacement(m_hWnd, &wp);
+    } else {
+        PlaceBesideOwner();
+    }
+
+    RECT rcClient;
+    GetClientRect(&rcClient);
+    m_cxSample = rcClient.right;
+    m_cySample = rcClient.bottom;
+    SizeToSample();
+    return TRUE;
+}
+
+// The first start has no saved place: the dialog goes to the right of the main window, as far
+// as the screen allows, instead of over the main window's client area.
+void CSampleDlg::PlaceBesideOwner()
+{
+    HWND hwndOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    RECT rcOwner, rcSelf, rcWork;
+    if (hwndOwner == NULL || !::GetWindowRect(hwndOwner, &rcOwner) ||
+        !::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0))
+        return;
+    GetWindowRect(&rcSelf);
+    int cx = rcSelf.right - rcSelf.left, cy = rcSelf.bottom - rcSelf.top;
+    int x = std::max((int)rcWork.left, std::min((int)rcOwner.right, (int)rcWork.right - cx));
+    int y = std::max((int)rcWork.top, std::min((int)rcOwner.top, (int)rcWork.bottom - cy));
+    SetWindowPos(NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CSampleDlg::SizeToSample()
+{
+    PVLTABS_CONTROL ctl;
+    if (m_hWnd == NULL || ::IsIconic(m_hWnd) || m_tabSample.m_hWnd == NULL ||
+        !m_tabSample.GetControlInfo(&ctl))
+        return;
+    BOOL fHorizontal = IsHorizontal();
+    if (fHorizontal != m_fWasHorizontal) {
+        int cx = m_cxSample;
+        m_cxSample = m_cySample;
+        m_cySample = cx;
+    }
+    if (ctl.fClientArea && !m_fHadClientArea) {
+        if (fHorizontal)
+            m_cySample *= CLIENTAREA_GROWTH;
+        else
+            m_cxSample *= CLIENTAREA_GROWTH;
+    }
+    // Never larger than the screen, whatever a file or the growth asked for.
+    m_cxSample = std::max(1, std::min(m_cxSample, ::GetSystemMetrics(SM_CXSCREEN)));
+    m_cySample = std::max(1, std::min(m_cySample, ::GetSystemMetrics(SM_CYSCREEN)));
+
+    // OnSize and OnGetMinMaxInfo run inside SetWindowPos with the flags of the last fit.
+    SIZE size = WindowSizeFor(m_cxSample, m_cySample);
+    // OnSize records the size the window gets (without a client area the tracking size cuts
+    // the size across the rows to the rows); nothing it does comes back here.
+    SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_fHadClientArea = ctl.fClientArea;
+    m_fWasHorizontal = IsHorizontal();
+}
+
+void CSampleDlg::SetSampleSize(int cx, int cy)
+{
+    m_cxSample = cx;
+    m_cySample = cy;
+    SizeToSample();
+}
+
+void CSampleDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    if (m_tabSample.m_hWnd == NULL || nType == SIZE_MINIMIZED || ::IsIconic(m_hWnd)) return;
+    m_tabSample.MoveWindow(m_cxMargin, m_cyMargin, cx - 2 * m_cxMargin, cy - 2 * m_cyMargin, TRUE);
+    if (m_fHadClientArea) {
+        m_cxSample = cx;
+        m_cySample = cy;
+    } else if (m_fWasHorizontal) {
+        m_cxSample = cx;
+    } else {
+        m_cySample = cy;
+    }
+}
+
+LRESULT CSampleDlg::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = Default();
+    MINMAXINFO* lpMMI = (MINMAXINFO*)lParam;
+    PVLTABS_CONTROL ctl;
+    if (m_tabSample.m_hWnd == NULL || !m_tabSample.GetControlInfo(&ctl) || ctl.fClientArea)
+        return lResult;
+    // Without a client area the sample can only be stretched along its tab rows.
+    BOOL fHorizontal = IsHorizontal();
+    int cx = m_cxSample, cy = m_cySample;
+    if (fHorizontal)
+        cy = 2 * m_cyMargin + ctl.naturalSize;
+    else
+        cx = 2 * m_cxMargin + ctl.naturalSize;
+    SIZE size = WindowSizeFor(cx, cy);
+    if (fHorizontal) {
+        lpMMI->ptMinTrackSize.y = size.cy;
+        lpMMI->ptMaxTrackSize.y = size.cy;
+    } else {
+        lpMMI->ptMinTrackSize.x = size.cx;
+        lpMMI->ptMaxTrackSize.x = size.cx;
+    }
+    (void)wParam;
+    return lResult;
+}
+
+void CSampleDlg::OnPaint()
+{
+    if (!::IsIconic(m_hWnd)) {
+        CDialog::OnPaint();
+        return;
+    }
+    PAINTSTRUCT ps;
+    HDC hdc = ::BeginPaint(m_hWnd, &ps);
+    SendMessage(WM_ICONERASEBKGND, (WPARAM)hdc, 0);
+    RECT rc;
+    GetClientRect(&rc);
+    int x = (rc.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (rc.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    ::DrawIcon(hdc, x, y, m_hIcon);
+    ::EndPaint(m_hWnd, &ps);
+}
+
+LRESULT CSampleDlg::OnQueryDragIcon(WPARAM, LPARAM)
+{
+    return (LRESULT)m_hIcon;
+}
+
+LRESULT CSampleDlg::OnContextMenu(WPARAM, LPARAM)
+{
+    CListBox* pList = g_pWizardDoc != NULL ? g_pWizardDoc->m_pEventList : NULL;
+    if (pList != NULL) {
+        int index = (int)pList->SendMessage(LB_ADDSTRING, 0, (LPARAM)"Parent window received WM_CONTEXTMENU message");
+        if (index >= 0) pList->SendMessage(LB_SETCURSEL, index);
+    }
+    return 0;
+}
+
+// Escape and Alt+F4 leave the Sample dialog open.
+void CSampleDlg::OnCancel()
+{
+}
+
+void CSampleDlg::OnDestroy()
+{
+    WINDOWPLACEMENT wp;
+    wp.length = sizeof(wp);
+    if (::GetWindowPlacement(m_hWnd, &wp)) WriteWindowPlacement(&wp, SECTION_SETTINGS, KEY_SAMPLEDLGPOS);
+    CDialog::OnDestroy();
+}

@@ -1,0 +1,98 @@
+// sampletabs.cpp - the sample tab control: new-layout tabs, applying a layout, the event log.
+#include "wizard/sampletabs.h"
+
+#include <stdio.h>
+
+#include "wizard/sampledlg.h"
+#include "wizard/wizardapp.h"
+#include "wizard/wizarddoc.h"
+
+UINT g_nLastLoggedCode = 0;
+
+// The lines of the event log, by notification code.
+static const struct {
+    UINT nCode;
+    LPCSTR lpszText;
+} s_events[] = {
+    {PVLTABSN_KILLFOCUS, "PVLTABSN_KILLFOCUS - lost input focus"},
+    {PVLTABSN_SETFOCUS, "PVLTABSN_SETFOCUS - got input Focus"},
+    {PVLTABSN_SWITCHING, "PVLTABSN_SWITCHING - about to switch to another tab"},
+    {PVLTABSN_SWITCHED, "PVLTABSN_SWITCHED - done switching to another tab"},
+    {PVLTABSN_SCROLLED, "PVLTABSN_SCROLLED - done scrolling"},
+    {PVLTABSN_MOUSEMOVE, "PVLTABSN_MOUSEMOVE - one or more WM_MOUSEMOVE msgs received"},
+    {PVLTABSN_SIZECHANGED, "PVLTABSN_SIZECHANGED - one or more WM_SIZE msgs received"},
+    {PVLTABSN_LBUTTONDOWN, "PVLTABSN_LBUTTONDOWN - left mouse button pressed (not on a tab)"},
+    {PVLTABSN_LBUTTONDBLCLK, "PVLTABSN_LBUTTONDBLCLK - left mouse button double-clicked (not on a tab)"},
+    {PVLTABSN_MBUTTONDOWN, "PVLTABSN_MBUTTONDOWN - middle mouse button pressed"},
+    {PVLTABSN_MBUTTONDBLCLK, "PVLTABSN_MBUTTONDBLCLK - middle mouse button double-clicked"},
+    {PVLTABSN_RBUTTONDOWN, "PVLTABSN_RBUTTONDOWN - right mouse button pressed"},
+    {PVLTABSN_RBUTTONDBLCLK, "PVLTABSN_RBUTTONDBLCLK - right mouse button double-clicked"},
+    {PVLTABSN_TTSHOW, "PVLTABSN_TTSHOW - ToolTip is about to be shown"},
+    {PVLTABSN_TTPOP, "PVLTABSN_TTPOP - ToolTip is about to be hidden"},
+};
+
+void CSampleTabs::ResetSampleTabs()
+{
+    static const LPCSTR s_labels[] = {"&One", "&Two", "T&hree", "&Four", "F&ive", "&Six"};
+    SetRedraw(FALSE);
+    PvlTabs_DeleteAllTabs(m_hWnd);
+    for (LPCSTR lpszLabel : s_labels) AddTab(lpszLabel);
+    SetRedraw(TRUE);
+    Invalidate(TRUE);
+}
+
+void CSampleTabs::ApplyControlSettings(CWizardDoc* pDoc, WIZARD_LAYOUT& layout)
+{
+    if (!PvlTabs_IsTabControl(m_hWnd)) return;
+    ApplyLayoutControlSettings(m_hWnd, layout);   // leaves redraw off
+    if (pDoc != NULL) {
+        SendMessage(WM_SETFONT, (WPARAM)(HFONT)pDoc->m_font, TRUE);
+        SetCtlColors(&layout.colors);
+    }
+    SetRedraw(TRUE);
+    Invalidate(TRUE);
+    CSampleDlg* pDlg = WizardApp()->m_pSampleDlg;
+    if (pDlg != NULL && pDlg->m_hWnd != NULL && ::GetParent(m_hWnd) == pDlg->m_hWnd)
+        pDlg->SizeToSample();
+}
+
+void CSampleTabs::ApplyDocument()
+{
+    if (g_pWizardDoc != NULL) ApplyControlSettings(g_pWizardDoc, g_pWizardDoc->m_layout);
+}
+
+BOOL CSampleTabs::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_COMMAND || lParam == 0 || (HWND)lParam != m_hWnd)
+        return CPvlTabs::OnChildNotify(message, wParam, lParam, pResult);
+    CWizardDoc* pDoc = g_pWizardDoc;
+    if (pDoc == NULL || (pDoc->m_pEventList == NULL && pDoc->m_pControlPage == NULL))
+        return CPvlTabs::OnChildNotify(message, wParam, lParam, pResult);
+
+    UINT nCode = HIWORD(wParam);
+    // Mouse moves (and size changes, unless the Control page shows the sizes) come in runs:
+    // one line per run.
+    if ((nCode == PVLTABSN_MOUSEMOVE || (nCode == PVLTABSN_SIZECHANGED && pDoc->m_pControlPage == NULL)) &&
+        nCode == g_nLastLoggedCode)
+        return CPvlTabs::OnChildNotify(message, wParam, lParam, pResult);
+    g_nLastLoggedCode = nCode;
+
+    CListBox* pList = pDoc->m_pEventList;
+    for (const auto& event : s_events) {
+        if (event.nCode != nCode) continue;
+        // A registered Control page takes the place of the event list (it refreshes itself
+        // from the control).
+        if (pDoc->m_pControlPage == NULL && pList != NULL) {
+            int index = (int)pList->SendMessage(LB_ADDSTRING, 0, (LPARAM)event.lpszText);
+            if (index >= 0) pList->SendMessage(LB_SETCURSEL, index);
+        }
+    }
+    if (pList != NULL && nCode == PVLTABSN_SWITCHING) {
+        char szLine[64];
+        snprintf(szLine, sizeof(szLine), "             GetNextTab() ---> %d",
+                 (int)PvlTabs_GetNextTab(m_hWnd));
+        int index = (int)pList->SendMessage(LB_ADDSTRING, 0, (LPARAM)szLine);
+        if (index >= 0) pList->SendMessage(LB_SETCURSEL, index);
+    }
+    return CPvlTabs::OnChildNotify(message, wParam, lParam, pResult);
+}
