@@ -115,13 +115,9 @@ pvltest::NotifyParent *ShownParent::Get() {
 }
 
 bool ShownParent::TakeForeground() {
-    for (int i = 0; i < 100; i++) {
-        SetForegroundWindow(parent_->hwnd());
-        pvltest::PumpMessages();
-        if (GetForegroundWindow() == parent_->hwnd()) return true;
-        Sleep(10);
-    }
-    return false;
+    SetForegroundWindow(parent_->hwnd());
+    pvltest::PumpMessages();
+    return GetForegroundWindow() == parent_->hwnd();
 }
 
 void ShownParent::Release() {

@@ -50,7 +50,8 @@ class ShownParent {
 public:
     static pvltest::NotifyParent *Get();   // created at the first use
     static void Release();
-    // Keyboard input goes to the foreground window, which another program may have taken.
+    // Keyboard input goes to the foreground window: the parent is made the foreground window
+    // (each test program has a desktop of its own: no other program takes it).
     static bool TakeForeground();
 
 private:
