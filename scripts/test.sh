@@ -8,18 +8,31 @@ bash scripts/setup.sh
 export WINEDEBUG=-all
 jobs=$(nproc)
 
-cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Optimized as always, but without debug information: it doubles the compile time of every
+# test program (a build folder of your own keeps it, see README.md).
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+       "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake "${flags[@]}" >/dev/null
 cmake --build build/x64 -j"$jobs"
 
-cmake -S . -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPVL_LIBRARIES_ONLY=ON >/dev/null
-cmake --build build/i686 -j"$jobs"
+# The i686 libraries build while the tests run, which wait on Wine more than they compute.
+cmake -S . -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake "${flags[@]}" \
+      -DPVL_LIBRARIES_ONLY=ON >/dev/null
+cmake --build build/i686 -j"$jobs" >build/i686.log 2>&1 &
+i686_build=$!
 
 # A wineserver that outlives each test program by a few seconds saves its start-up in every one.
 wineserver -p10 </dev/null >/dev/null 2>&1 || true
 # Every test program gets a Wine desktop of its own first (ctest would run this as the set-up of
 # the tests it runs; here it covers every test, however it was added), so all run side by side.
 bash scripts/desktops.sh build/x64
+status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build/x64 --output-on-failure -j"$jobs" --timeout 300 -E '^wine_desktops$' -FS wine_desktops
+  ctest --test-dir build/x64 --output-on-failure -j"$jobs" --timeout 300 -E '^wine_desktops$' -FS wine_desktops ||
+  status=$?
+if ! wait "$i686_build"; then
+  cat build/i686.log
+  echo "the i686 build failed" >&2
+  exit 1
+fi
+exit "$status"
