@@ -51,3 +51,47 @@
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) \
     {WM_REFLECT_BASE + WM_COMMAND, (UINT)(wNotifyCode), 0, 0, AfxSig_vv, \
      static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+
+// Frames, form views and dialogs.
+class CCmdUI;
+class CDC;
+#define ON_WM_ACTIVATE() \
+    AFX_MSG_ROW(WM_ACTIVATE, 0, 0, 0, AfxSig_vwWb, void (CWnd::*)(UINT, CWnd*, BOOL), &ThisClass::OnActivate)
+#define ON_WM_GETMINMAXINFO() \
+    AFX_MSG_ROW(WM_GETMINMAXINFO, 0, 0, 0, AfxSig_vMMI, void (CWnd::*)(MINMAXINFO*), \
+                &ThisClass::OnGetMinMaxInfo)
+#define ON_WM_QUERYDRAGICON() \
+    AFX_MSG_ROW(WM_QUERYDRAGICON, 0, 0, 0, AfxSig_hv, HCURSOR (CWnd::*)(), &ThisClass::OnQueryDragIcon)
+#define ON_WM_INITMENUPOPUP() \
+    AFX_MSG_ROW(WM_INITMENUPOPUP, 0, 0, 0, AfxSig_vMwb, void (CWnd::*)(CMenu*, UINT, BOOL), \
+                &ThisClass::OnInitMenuPopup)
+#define ON_WM_MENUSELECT() \
+    AFX_MSG_ROW(WM_MENUSELECT, 0, 0, 0, AfxSig_vwwh, void (CWnd::*)(UINT, UINT, HMENU), \
+                &ThisClass::OnMenuSelect)
+#ifndef WM_CTLCOLOR
+#define WM_CTLCOLOR 0x0019   // the row of the WM_CTLCOLOR* messages (the old message's number)
+#endif
+// One row for all the WM_CTLCOLOR* messages: nCtlColor is CTLCOLOR_MSGBOX .. CTLCOLOR_STATIC.
+#define ON_WM_CTLCOLOR() \
+    AFX_MSG_ROW(WM_CTLCOLOR, 0, 0, 0, AfxSig_hDWw, HBRUSH (CWnd::*)(CDC*, CWnd*, UINT), \
+                &ThisClass::OnCtlColor)
+
+// Control notifications.
+#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
+// A WM_NOTIFY of control id; the handler sets the message's result through pResult.
+#define ON_NOTIFY(wNotifyCode, id, memberFxn) \
+    AFX_MSG_ROW(WM_NOTIFY, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), AfxSig_vNMHDRpl, \
+                void (CWnd::*)(NMHDR*, LRESULT*), &ThisClass::memberFxn)
+
+// Commands: an extended handler gets the command's id and answers whether it took it;
+// an update handler sets the state of the command's menu items, buttons and panes.
+#define ON_COMMAND_EX(id, memberFxn) \
+    AFX_MSG_ROW(WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSig_bw, BOOL (CCmdTarget::*)(UINT), \
+                &ThisClass::memberFxn)
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+    AFX_MSG_ROW(WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSig_bw, \
+                BOOL (CCmdTarget::*)(UINT), &ThisClass::memberFxn)
+#define ON_UPDATE_COMMAND_UI(id, memberFxn) \
+    AFX_MSG_ROW(WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), AfxSig_cmdui, \
+                void (CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)

@@ -31,6 +31,18 @@ BOOL CCmdTarget::DispatchCmdMsg(const AFX_MSGMAP_ENTRY* lpEntry, UINT nID, int n
     case AfxSig_vv:
         (this->*lpEntry->pfn)();
         return TRUE;
+    case AfxSig_bw:
+        // An extended command handler that answers FALSE lets the next target in the
+        // route have the command.
+        return (this->*AfxFromPmsg<BOOL (CCmdTarget::*)(UINT)>(lpEntry->pfn))(nID);
+    case AfxSig_cmdui: {
+        // The handler may hand the update on (ContinueRouting): then this target did not
+        // take it and the route goes on.
+        CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->m_bContinueRouting = FALSE;
+        (this->*AfxFromPmsg<void (CCmdTarget::*)(CCmdUI*)>(lpEntry->pfn))(pCmdUI);
+        return !pCmdUI->m_bContinueRouting;
+    }
     default:
         return FALSE;
     }

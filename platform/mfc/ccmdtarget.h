@@ -17,6 +17,15 @@ enum AfxSig : UINT_PTR {
     AfxSig_vW,     // void (CWnd*)                          WM_SETFOCUS
     AfxSig_lwwM,   // LRESULT (UINT, UINT, CMenu*)          WM_MENUCHAR
     AfxSig_lwl,    // LRESULT (WPARAM, LPARAM)              ON_MESSAGE
+    AfxSig_bw,     // BOOL (UINT)                           ON_COMMAND_EX(_RANGE): FALSE routes on
+    AfxSig_cmdui,  // void (CCmdUI*)                        ON_UPDATE_COMMAND_UI
+    AfxSig_vNMHDRpl, // void (NMHDR*, LRESULT*)             ON_NOTIFY
+    AfxSig_hDWw,   // HBRUSH (CDC*, CWnd*, UINT)            WM_CTLCOLOR*
+    AfxSig_vwWb,   // void (UINT, CWnd*, BOOL)              WM_ACTIVATE
+    AfxSig_vMMI,   // void (MINMAXINFO*)                    WM_GETMINMAXINFO
+    AfxSig_hv,     // HCURSOR ()                            WM_QUERYDRAGICON
+    AfxSig_vMwb,   // void (CMenu*, UINT, BOOL)             WM_INITMENUPOPUP
+    AfxSig_vwwh,   // void (UINT, UINT, HMENU)              WM_MENUSELECT
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -100,5 +109,7 @@ protected:
     BOOL DispatchCmdMsg(const AFX_MSGMAP_ENTRY* lpEntry, UINT nID, int nCode, void* pExtra);
 };
 
-// Notification codes of commands.
+// Notification codes of commands. CN_UPDATE_COMMAND_UI asks a command's ON_UPDATE_COMMAND_UI
+// row (pExtra is the CCmdUI) to set the state of the menu item, button or pane.
 #define CN_COMMAND 0
+#define CN_UPDATE_COMMAND_UI ((UINT)(-1))

@@ -1,6 +1,7 @@
-// CFrameWnd: creation from a resource, the view, layout, focus, titles, command routing and
-// closing.
+// CFrameWnd: creation from a resource, the view, layout, focus, titles, command routing,
+// menu updates and prompts, the bars' commands and closing.
 #include "afxwin.h"
+#include "afxext.h"
 
 #include <vector>
 
@@ -11,14 +12,29 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_CLOSE()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_MENUSELECT()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
+
+// The first id of the system's own commands (system menu): never disabled for want of a
+// handler.
+static const UINT ID_FIRST_SYSCOMMAND = 0xF000;
+static const char s_szIdleMessage[] = "Ready";
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 
 // Views are created with a border, which they turn into a sunken edge.
 static const DWORD s_dwViewStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
-CFrameWnd::CFrameWnd() : m_hAccelTable(NULL), m_pViewActive(NULL) {}
+CFrameWnd::CFrameWnd() : m_hAccelTable(NULL), m_pViewActive(NULL), m_nIDLastMessage(0) {}
 
 CFrameWnd::~CFrameWnd() {}
 
@@ -136,10 +152,30 @@ CDocument* CFrameWnd::GetActiveDocument() {
 void CFrameWnd::RecalcLayout(BOOL) {
     if (m_hWnd == NULL)
         return;
-    // Bars along the sides, when frames get them, take their part of the client area first;
-    // the pane fills the rest.
+    // The visible bars take their part of the client area first (a bar hidden takes none,
+    // also while the frame itself is not shown yet); the pane fills the rest.
     RECT rc;
     GetClientRect(&rc);
+    for (HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+        CWnd* pWnd = FromHandlePermanent(hWndChild);
+        if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ||
+            !(::GetWindowLongPtr(hWndChild, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        CControlBar* pBar = static_cast<CControlBar*>(pWnd);
+        const int cyBar = pBar->CalcFixedLayout(TRUE, TRUE).cy;
+        const int cyRoom = rc.bottom - rc.top;
+        const int cy = cyBar < cyRoom ? cyBar : cyRoom;
+        int y;
+        if (pBar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
+            y = rc.bottom - cy;
+            rc.bottom -= cy;
+        } else {
+            y = rc.top;
+            rc.top += cy;
+        }
+        ::SetWindowPos(hWndChild, NULL, rc.left, y, rc.right - rc.left, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     HWND hWndPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
     if (hWndPane != NULL)
         ::SetWindowPos(hWndPane, NULL, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
@@ -275,4 +311,112 @@ void CFrameWnd::OnClose() {
 
 void CFrameWnd::PostNcDestroy() {
     delete this;
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+    CWnd* pWnd = FromHandlePermanent(::GetDlgItem(m_hWnd, (int)nID));
+    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd) : NULL;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
+    pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    RecalcLayout();
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID) {
+    CControlBar* pBar = GetControlBar(nID);
+    if (pBar == NULL)
+        return FALSE;
+    ShowControlBar(pBar, !(pBar->GetStyle() & WS_VISIBLE), FALSE);
+    return TRUE;
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    // Without the bar the toggle does nothing here (OnBarCheck passes it on): disabled unless
+    // a later target of the route takes the item.
+    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (pBar == NULL) {
+        pCmdUI->Enable(FALSE);
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+    int nVirtKey;
+    switch (pCmdUI->m_nID) {
+    case ID_INDICATOR_CAPS: nVirtKey = VK_CAPITAL; break;
+    case ID_INDICATOR_NUM: nVirtKey = VK_NUMLOCK; break;
+    case ID_INDICATOR_SCRL: nVirtKey = VK_SCROLL; break;
+    default: pCmdUI->ContinueRouting(); return;
+    }
+    pCmdUI->Enable(::GetKeyState(nVirtKey) & 1);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
+    CWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    if (bSysMenu || pPopupMenu == NULL)
+        return;
+    // Every command item of the popup asks the route for its state; separators and nested
+    // popups are left alone. A handler may replace items (see CCmdUI::m_nIndexMax).
+    CCmdUI state;
+    state.m_pMenu = pPopupMenu;
+    state.m_nIndexMax = (UINT)::GetMenuItemCount(pPopupMenu->m_hMenu);
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
+        const UINT nID = ::GetMenuItemID(pPopupMenu->m_hMenu, (int)state.m_nIndex);
+        if (nID == 0 || nID == (UINT)-1)
+            continue;
+        state.m_nID = nID;
+        state.DoUpdate(this, nID < ID_FIRST_SYSCOMMAND);
+    }
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
+    CWnd::OnMenuSelect(nItemID, nFlags, hSysMenu);
+    if (nFlags == 0xFFFF && hSysMenu == NULL)
+        SetMessageText(AFX_IDS_IDLEMESSAGE);   // the menu closed
+    else if (nFlags & (MF_SEPARATOR | MF_POPUP | MF_SYSMENU))
+        SetMessageText("");
+    else
+        SetMessageText(nItemID);
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    // The idle prompt appears once a status bar is there to show it.
+    if (m_nIDLastMessage == 0 && GetControlBar(AFX_IDW_STATUS_BAR) != NULL)
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
+    return 0;
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
+    // The prompt is the string's first line; the second is the button's tooltip.
+    CString strFull;
+    if (!strFull.LoadString(nID)) {
+        rMessage = nID == AFX_IDS_IDLEMESSAGE ? s_szIdleMessage : "";
+        return;
+    }
+    LPCTSTR psz = strFull;
+    LPCTSTR pszEnd = strchr(psz, '\n');
+    if (pszEnd == NULL) {
+        rMessage = strFull;
+        return;
+    }
+    const int nLen = (int)(pszEnd - psz);
+    lstrcpyn(rMessage.GetBuffer(nLen), psz, nLen + 1);
+    rMessage.ReleaseBuffer(nLen);
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+    CWnd* pWnd = FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR));
+    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CStatusBar)))
+        static_cast<CStatusBar*>(pWnd)->SetPaneText(0, lpszText);
+    m_nIDLastMessage = (UINT)-1;
+}
+
+void CFrameWnd::SetMessageText(UINT nID) {
+    CString strMessage;
+    GetMessageString(nID, strMessage);
+    SetMessageText(strMessage);
+    m_nIDLastMessage = nID;
 }

@@ -1,12 +1,17 @@
 // CFrameWnd: a program's main window. LoadFrame makes it from one resource number (title
 // string, menu, accelerators, icon); while it is created it makes its view from the
-// CCreateContext, keeps the view over its client area, passes the focus on to the active view
-// and routes commands view -> document -> frame -> application.
+// CCreateContext, keeps its bars along its edges and the view over the rest of its client
+// area, passes the focus on to the active view and routes commands view -> document ->
+// frame -> application. Menus are updated through that route as they open (a command that
+// nobody handles is disabled); the status bar shows the prompt of the menu item under the
+// cursor, and the idle prompt otherwise. Closing asks the document to save its changes.
 #pragma once
 #include "cwnd.h"
 
 class CView;
 class CDocument;
+class CControlBar;
+class CCmdUI;
 
 // Frame styles (in the window's class-specific style bits): the active document's title is
 // shown in the frame's title, before the frame's own title.
@@ -39,8 +44,16 @@ public:
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CDocument* GetActiveDocument();
 
-    // Places the view over the client area.
+    // Places the visible bars along the edges they are aligned to (in the order they were
+    // created) and the view over the rest of the client area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // Shows or hides a bar and lays the frame out again (bDelay: the same, at once).
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The status bar's message pane; nID: the first line of that string (AFX_IDS_IDLEMESSAGE:
+    // the idle prompt, "Ready" when the program has no such string).
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
     // Shows the frame (nCmdShow -1: as it was, or normal when hidden).
     virtual void ActivateFrame(int nCmdShow = -1);
     // After a new document: the first pane becomes the active view, every view gets its
@@ -61,6 +74,14 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnClose();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // The View menu's bar commands: the bar whose child id is the command.
+    afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    // Caps Lock, Num Lock and Scroll Lock indicators: on while the key's light is.
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
     CString m_strTitle;   // the frame's own title, without the document's
     HACCEL m_hAccelTable;
@@ -68,5 +89,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CControlBar* GetControlBar(UINT nID) const;
+
     CView* m_pViewActive;
+    // The message the status bar shows: 0 none yet, (UINT)-1 a program's text.
+    UINT m_nIDLastMessage;
 };

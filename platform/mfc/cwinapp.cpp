@@ -14,6 +14,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_hInstance(NULL), m_hPrevInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL),
       m_pszAppName(NULL), m_pszExeName(NULL), m_pszProfileName(NULL), m_hDlgBkBrush(NULL),
       m_crDlgTextClr(RGB(0, 0, 0)), m_nMaxMRU(0), m_pszAppNameArg(lpszAppName) {
+    m_pszHelpFilePath = NULL;
     s_pApp = this;
 }
 
@@ -23,6 +24,7 @@ CWinApp::~CWinApp() {
     m_templateList.clear();
     if (m_hDlgBkBrush != NULL)
         ::DeleteObject(m_hDlgBkBrush);
+    free((void*)m_pszHelpFilePath);
     if (s_pApp == this)
         s_pApp = NULL;
 }
@@ -50,6 +52,7 @@ void CWinApp::SetAppNames() {
     // No folder: the profile lives in the Windows folder.
     m_strProfileName = m_strExeName + ".INI";
     m_pszProfileName = m_strProfileName;
+    SetHelpFilePath();
 }
 
 BOOL CWinApp::InitInstance() {

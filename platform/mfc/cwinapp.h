@@ -50,6 +50,13 @@ public:
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = NULL);
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
 
+    // Help (cwinapp_help.cpp): the help file, "<program path without extension>.HLP" unless
+    // the program puts another malloc'ed path here (the application frees it).
+    LPCTSTR m_pszHelpFilePath;
+    // Asks the help viewer (through AfxWinHelpProc) for the application's help file, on
+    // behalf of the main window.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
     // The message box of AfxMessageBox.
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
@@ -72,10 +79,16 @@ public:
 private:
     // Sets the names once the instance handle is known (AfxWinInit).
     void SetAppNames();
+    void SetHelpFilePath();
     friend BOOL AFXAPI AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
     CString m_strAppName, m_strExeName, m_strProfileName;
     LPCTSTR m_pszAppNameArg;
 };
+
+// Every help request of the framework goes through this pointer (WinHelp unless replaced, so
+// that tests can see the requests without a help viewer).
+typedef BOOL(WINAPI* AFX_WINHELPPROC)(HWND hWnd, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
+extern AFX_WINHELPPROC AfxWinHelpProc;
 
 CWinApp* AFXAPI AfxGetApp();
 CWnd* AFXAPI AfxGetMainWnd();

@@ -48,8 +48,11 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL CWinThread::OnIdle(LONG lCount) {
-    if (lCount <= 0)
+    if (lCount <= 0) {
+        // Menus are updated as they open; the bars (toolbar buttons, status-bar panes) now.
+        AfxIdleUpdateCmdUI(m_pMainWnd);
         return TRUE;  // a first pass for the programs' own idle work; clean-up comes next
+    }
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     pState->m_windowMap.DeleteTemp();
     pState->m_menuMap.DeleteTemp();

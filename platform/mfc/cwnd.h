@@ -32,6 +32,7 @@
 #include "ccmdtarget.h"
 
 class CMenu;
+class CDC;
 class CFont;
 class CDataExchange;
 struct CCreateContext;
@@ -133,6 +134,11 @@ public:
     BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, NULL, bErase); }
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
+        lpwndpl->length = sizeof(WINDOWPLACEMENT);
+        return ::GetWindowPlacement(m_hWnd, lpwndpl);
+    }
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) { return ::SetWindowPlacement(m_hWnd, lpwndpl); }
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
 
 protected:
@@ -163,6 +169,14 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnNcDestroy();
+    // More default handlers (cwnd_msgdefault.cpp). OnCtlColor gives dialogs the application's
+    // dialog colours (SetDialogBkColor) before the default brush.
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
 
     // The brush of the application's dialog colours for a WM_CTLCOLOR* message of a dialog
     // window (SetDialogBkColor); NULL when the message keeps its default handling.

@@ -101,6 +101,19 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return TRUE;
     }
 
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        // All seven colour messages share the map's one WM_CTLCOLOR row.
+        if (const AFX_MSGMAP_ENTRY* lpColor = FindMessageEntry(WM_CTLCOLOR, 0, 0)) {
+            CDC dc;
+            dc.Attach((HDC)wParam);
+            HBRUSH hbr = (this->*AfxFromPmsg<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(lpColor->pfn))(
+                &dc, FromHandle((HWND)lParam), message - WM_CTLCOLORMSGBOX);
+            dc.Detach();   // the system's DC: never deleted here
+            *pResult = (LRESULT)hbr;
+            return TRUE;
+        }
+    }
+
     const AFX_MSGMAP_ENTRY* lpEntry = FindMessageEntry(message, 0, 0);
     if (lpEntry == NULL) {
         if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
@@ -138,6 +151,28 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_lwl:
         *pResult = (this->*AfxFromPmsg<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
         break;
+    case AfxSig_vwWb:
+        (this->*AfxFromPmsg<void (CWnd::*)(UINT, CWnd*, BOOL)>(pfn))(
+            LOWORD(wParam), FromHandle((HWND)lParam), (BOOL)HIWORD(wParam));
+        *pResult = 0;
+        break;
+    case AfxSig_vMMI:
+        (this->*AfxFromPmsg<void (CWnd::*)(MINMAXINFO*)>(pfn))((MINMAXINFO*)lParam);
+        *pResult = 0;
+        break;
+    case AfxSig_hv:
+        *pResult = (LRESULT)(this->*AfxFromPmsg<HCURSOR (CWnd::*)()>(pfn))();
+        break;
+    case AfxSig_vMwb:
+        (this->*AfxFromPmsg<void (CWnd::*)(CMenu*, UINT, BOOL)>(pfn))(
+            CMenu::FromHandle((HMENU)wParam), LOWORD(lParam), (BOOL)HIWORD(lParam));
+        *pResult = 0;
+        break;
+    case AfxSig_vwwh:
+        (this->*AfxFromPmsg<void (CWnd::*)(UINT, UINT, HMENU)>(pfn))(LOWORD(wParam), HIWORD(wParam),
+                                                                     (HMENU)lParam);
+        *pResult = 0;
+        break;
     default:
         return FALSE;
     }
@@ -167,7 +202,15 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
         return FALSE;
     if (AfxGetThreadState()->m_hLockoutNotifyWindow == m_hWnd)
         return TRUE;
-    return ReflectToChild(pNMHDR->hwndFrom, WM_NOTIFY, wParam, lParam, pResult);
+    if (ReflectToChild(pNMHDR->hwndFrom, WM_NOTIFY, wParam, lParam, pResult))
+        return TRUE;
+    // Then this window's ON_NOTIFY row for the control's id and the code.
+    const AFX_MSGMAP_ENTRY* lpEntry = FindMessageEntry(WM_NOTIFY, pNMHDR->code, (UINT)pNMHDR->idFrom);
+    if (lpEntry == NULL || lpEntry->nSig != AfxSig_vNMHDRpl)
+        return FALSE;
+    *pResult = 0;
+    (this->*AfxFromPmsg<void (CWnd::*)(NMHDR*, LRESULT*)>(lpEntry->pfn))((NMHDR*)lParam, pResult);
+    return TRUE;
 }
 
 BOOL PASCAL CWnd::ReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam,

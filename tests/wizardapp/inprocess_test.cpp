@@ -203,6 +203,45 @@ TEST_F(Wizard, UpDownChangesAreAcceptedOrRefusedByTheirRanges) {
     g_pWizardDoc->SetModifiedFlag(FALSE);
 }
 
+// Help requests, caught at the framework's help function.
+struct HelpCall {
+    std::string file;
+    UINT command;
+    std::string key;
+    ULONG_PTR data;
+};
+std::vector<HelpCall> g_helpCalls;
+
+BOOL WINAPI RecordHelp(HWND, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+    g_helpCalls.push_back({lpszHelp ? lpszHelp : "", uCommand,
+                           uCommand == HELP_PARTIALKEY && dwData ? (const char*)dwData : "", dwData});
+    return TRUE;
+}
+
+TEST_F(Wizard, HelpCommandsAskForTheHelpFileBesideTheProgram) {
+    char module[MAX_PATH];
+    GetModuleFileNameA(NULL, module, sizeof module);
+    std::string expected = module;
+    expected = expected.substr(0, expected.find_last_of("\\/") + 1) + "PvlTabs.hlp";
+    EXPECT_STREQ(theApp.m_szHelpPath, expected.c_str());
+
+    AFX_WINHELPPROC saved = AfxWinHelpProc;
+    AfxWinHelpProc = RecordHelp;
+    g_helpCalls.clear();
+    HWND frame = AfxGetMainWnd()->m_hWnd;
+    SendMessageA(frame, WM_COMMAND, ID_HELP_CONTENTS, 0);
+    SendMessageA(frame, WM_COMMAND, ID_HELP, 0);
+    SendMessageA(frame, WM_COMMAND, ID_HELP_SEARCH, 0);
+    AfxWinHelpProc = saved;
+    ASSERT_EQ(g_helpCalls.size(), 3u);
+    for (const HelpCall& call : g_helpCalls) EXPECT_EQ(call.file, expected);
+    EXPECT_EQ(g_helpCalls[0].command, (UINT)HELP_FINDER);
+    EXPECT_EQ(g_helpCalls[0].data, 0u);
+    EXPECT_EQ(g_helpCalls[1].command, (UINT)HELP_FINDER);
+    EXPECT_EQ(g_helpCalls[2].command, (UINT)HELP_PARTIALKEY);
+    EXPECT_EQ(g_helpCalls[2].key, "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -32,6 +32,18 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
+// A click of the real mouse at a point of a window's client area.
+void MouseClick(HWND hwnd, int x, int y) {
+    POINT pt = {x, y};
+    ClientToScreen(hwnd, &pt);
+    SetCursorPos(pt.x, pt.y);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
 RECT ClientRectOf(HWND hwnd) {
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -243,6 +255,29 @@ TEST_F(WizardRunning, TheOtherTabsShowAnEmptyPageAreaAndTheStylePageComesBackAsI
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(page); }));
     EXPECT_EQ(W().StylePage(), page);   // the same window, not made again
     EXPECT_TRUE(IsWindowEnabled(page));
+}
+
+TEST_F(WizardRunning, ANarrowFrameKeepsTheTabsWideAndTabLeadsIntoThePage) {
+    SetWindowPos(W().frame, nullptr, 0, 0, 400, 500, SWP_NOMOVE | SWP_NOZORDER);
+    W().Settle();
+    RECT tabs, view = ClientRectOf(W().tabView);
+    GetWindowRect(W().viewTabs, &tabs);
+    EXPECT_LT(view.right, 500);
+    EXPECT_EQ(tabs.right - tabs.left, 500);
+    PVLTABS_CONTROL ctl;
+    ASSERT_TRUE(W().process->ControlInfo(W().viewTabs, &ctl));
+    RECT frame;
+    GetWindowRect(ctl.hwndFrame, &frame);
+    EXPECT_EQ(frame.right - frame.left, view.right);
+
+    // A click on the current tab (with the mouse) focuses the tab control; Tab goes on into
+    // the page.
+    PVLTABS_TAB tab;
+    ASSERT_TRUE(W().process->TabInfo(W().viewTabs, 0, &tab));
+    MouseClick(W().viewTabs, tab.x + tab.cx / 2, tab.y + tab.cy / 2);
+    ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == W().viewTabs; }));
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return GetParent(W().process->Focus()) == W().StylePage(); }));
 }
 
 TEST_F(WizardRunning, ToolbarAndStatusBarToggleThroughTheViewMenu) {

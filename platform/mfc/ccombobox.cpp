@@ -1,0 +1,8 @@
+// CComboBox.
+#include "afxwin.h"
+
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
+CComboBox::~CComboBox() {
+    DestroyWindow();
+}
