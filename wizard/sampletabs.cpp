@@ -3,6 +3,7 @@
 
 #include <stdio.h>
 
+#include "wizard/controlpage.h"
 #include "wizard/sampledlg.h"
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
@@ -82,7 +83,9 @@ BOOL CSampleTabs::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
         if (event.nCode != nCode) continue;
         // A registered Control page takes the place of the event list (it refreshes itself
         // from the control).
-        if (pDoc->m_pControlPage == NULL && pList != NULL) {
+        if (pDoc->m_pControlPage != NULL) {
+            static_cast<CControlPage*>(pDoc->m_pControlPage)->FillTree();
+        } else if (pList != NULL) {
             int index = (int)pList->SendMessage(LB_ADDSTRING, 0, (LPARAM)event.lpszText);
             if (index >= 0) pList->SendMessage(LB_SETCURSEL, index);
         }

@@ -8,6 +8,11 @@
 #include "wizard/sampletabs.h"
 #include "wizard/stylepage.h"
 #include "wizard/windowclass.h"
+#include "wizard/fontpage.h"
+#include "wizard/colorpage.h"
+#include "wizard/classpage.h"
+#include "wizard/eventspage.h"
+#include "wizard/controlpage.h"
 #include "wizard/wizardapp.h"
 
 static const char TABVIEW_CLASS[] = "PvlWizardTabView";
@@ -27,19 +32,24 @@ struct WizardTab {
 };
 
 static CView* CreateStylePage() { return new CStylePage; }
+static CView* CreateFontPage() { return new CFontPage; }
+static CView* CreateColorPage() { return new CColorPage; }
+static CView* CreateClassPage() { return new CClassPage; }
+static CView* CreateEventsPage() { return new CEventsPage; }
+static CView* CreateControlPage() { return new CControlPage; }
 
 static const WizardTab s_tabs[CTabView::NTABS] = {
     {"&Style", "Define overall tab control styles", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateStylePage},
     {"&Tabs", "Define individual tabs", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
     {"Too&lTips", "Define ToolTips for each tab", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
-    {"Fo&nts", "Define tab control font attribute", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
-    {"Colo&rs", "Define tab control colors", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
-    {"Class &Info", "Define information for code generation", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
+    {"Fo&nts", "Define tab control font attribute", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateFontPage},
+    {"Colo&rs", "Define tab control colors", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateColorPage},
+    {"Class &Info", "Define information for code generation", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateClassPage},
     {" &C ", "Generate C source code", RGB(255, 255, 255), RGB(0, 0, 255), NULL},
     {" C++/&MFC ", "Generate C++ source code for use with MFC", RGB(255, 255, 255), RGB(255, 0, 0), NULL},
     {" C++/&OWL ", "Generate C++ source code for use with OWL", RGB(255, 255, 255), RGB(0, 0, 128), NULL},
-    {"E&vents", "View events", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
-    {"&Control", "View PVLTABS_CONTROL structure information", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
+    {"E&vents", "View events", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateEventsPage},
+    {"&Control", "View PVLTABS_CONTROL structure information", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateControlPage},
 };
 
 IMPLEMENT_DYNAMIC(CTabView, CView)

@@ -28,3 +28,4 @@
 #include "csingledoctemplate.h"
 #include "cframewnd.h"
 #include "cview.h"
+#include "cfontdialog.h"
