@@ -1,0 +1,358 @@
+// gencode.cpp - the code generator test's tool, run under Wine by gencode_test.sh:
+//   gencode gen <folder>    generates the C, C++/MFC and C++/OWL texts of every test layout,
+//                           writes what each sample control shows (<case>.expected) and splices
+//                           the generated blocks into host programs (<case>_c.c, <case>_c.rc,
+//                           <case>_mfc.cpp) at the places the generated comments name;
+//   gencode run <exe> <report>  runs one built host program on this program's desktop and
+//                           waits for it (it writes <report>).
+#include "gencase.h"
+#include "report.h"
+#include <stdio.h>
+#include <string.h>
+#include <string>
+#include <vector>
+#include <map>
+
+const WIZARD_LAYOUT* EdViewLayout() { return NULL; }
+HWND EdViewSampleTabs() { return NULL; }
+
+typedef std::map<std::string, std::string> Sections;
+
+static std::vector<std::string> SplitLines(const CString& text) {
+    std::vector<std::string> lines;
+    std::string s = (LPCSTR)text, line;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t end = s.find("\r\n", pos);
+        if (end == std::string::npos)
+            end = s.size();
+        lines.push_back(s.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
+static bool StartsWith(const std::string& s, const char* prefix) {
+    return s.compare(0, strlen(prefix), prefix) == 0;
+}
+
+// Cuts a generated text into the pieces a program takes at different places. A piece starts
+// at the comment that says where its code goes.
+static Sections SplitSections(const CString& text, const char* const (*markers)[2], int nMarkers,
+                              unsigned long* pStyle) {
+    Sections sections;
+    std::vector<std::string> lines = SplitLines(text);
+    std::string current = "banner";
+    for (size_t i = 0; i < lines.size(); i++) {
+        const std::string& line = lines[i];
+        for (int m = 0; m < nMarkers; m++) {
+            if (StartsWith(line, markers[m][0])) {
+                current = markers[m][1];
+                break;
+            }
+        }
+        // The registration notes are told apart by their second line.
+        if (StartsWith(line, "    /* The following calls to PvlTabs/DLL must be made during") && i + 1 < lines.size())
+            current = lines[i + 1].find("initialization") != std::string::npos ? "register" : "unregister";
+        if (StartsWith(line, "    The recommended window style value is ")) {
+            *pStyle = strtoul(line.c_str() + strlen("    The recommended window style value is "), NULL, 16);
+            continue;   // prose, not code
+        }
+        std::string target = current;
+        // The control's handle variable lives at file scope beside the creation code.
+        if (current == "create" && StartsWith(line, "    HWND "))
+            target = "file";
+        sections[target] += line + "\n";
+    }
+    return sections;
+}
+
+static void WriteFile(const std::string& path, const std::string& text) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (f == NULL) {
+        fprintf(stderr, "cannot write %s\n", path.c_str());
+        exit(2);
+    }
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
+
+static std::string Replace(std::string s, const std::string& from, const std::string& to) {
+    size_t pos = s.find(from);
+    if (pos == std::string::npos) {
+        fprintf(stderr, "host template lacks %s\n", from.c_str());
+        exit(2);
+    }
+    return s.replace(pos, from.size(), to);
+}
+
+/* ---- The C host ---- */
+
+static const char* const C_MARKERS[][2] = {
+    { "#if !defined(TEXT)", "top" },
+    { "/* The tab control is part of a dialog and is defined", "styles" },
+    { "    /* The following resource ID is used", "file" },
+    { "/* The tab control is part of a window and is created dynamically", "create" },
+    { "/* This sample code shows how to define needed bitmap", "file" },
+    { "/* This sample code shows how to define a font handle", "file" },
+    { "/* This sample code can be used to create the font", "font" },
+    { "/* The following constants define the tab control", "file" },
+    { "/*- Initialize Tab Control", "init" },
+    { "/* This sample code can be used for cleanup", "cleanup" },
+    { "/* This is sample code that responds to the tab switching", "command" },
+    { "/* This sample code page callback routine", "callback1" },
+    { "/* This second form of the callback routine", "callback2" },
+    { "/* Use the following sample code as the framework", "file" },
+    { "/* Add the following sample code at the end", "forward" },
+};
+
+static const char C_HOST[] =
+    "/* A program made of the generated C code: the tab control's parent is a @PARENT@. */\n"
+    "#define OEMRESOURCE\n"
+    "#include <windows.h>\n"
+    "#include <stdlib.h>\n"
+    "@top@\n"
+    "#include \"report.h\"\n"
+    "#ifndef IDC_TAB\n"
+    "#define IDC_TAB 101\n"
+    "#endif\n"
+    "#define IDD_HOST 1000\n"
+    "#define IDD_your_dialog_ID 1001\n"
+    "#define your_bitmap_ID OBM_CHECK\n"
+    "#define your_icon_ID 32512\n"
+    "HINSTANCE app_instance, g_hInst, hinst;\n"
+    "int x = 8, y = 8, cx = 420, cy = 300;\n"
+    "HWND hwnd_your_frame;\n"
+    "static const char* report_path;\n"
+    "INT_PTR CALLBACK Page_yourDialogProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam);\n"
+    "@file@\n"
+    "@callback1@\n"
+    "#define Page_Callback Page_Callback2\n"
+    "@callback2@\n"
+    "#undef Page_Callback\n"
+    "static void CreateTabControl(HWND hwndParent) {\n"
+    "    (void)hwndParent;\n"
+    "@create@\n"
+    "}\n"
+    "static void CreateTabFont(HWND hwndParent) {\n"
+    "    (void)hwndParent;\n"
+    "@font@\n"
+    "}\n"
+    "static BOOL InitTabs(HWND hwndParent) {\n"
+    "@init@\n"
+    "    return TRUE;\n"
+    "}\n"
+    "static void Cleanup(HWND hwndParent) {\n"
+    "@cleanup@\n"
+    "}\n"
+    "static void Report(HWND hwndParent) {\n"
+    "    FILE* f = fopen(report_path, \"w\");\n"
+    "    if (f != NULL) {\n"
+    "        ReportTabControl(f, GetDlgItem(hwndParent, IDC_TAB), HOST_FONT);\n"
+    "        fclose(f);\n"
+    "    }\n"
+    "}\n"
+    "@PROC@\n"
+    "int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrev, LPSTR lpCmdLine, int nShow) {\n"
+    "    MSG msg;\n"
+    "    (void)hPrev; (void)nShow;\n"
+    "    app_instance = g_hInst = hInstance;\n"
+    "    report_path = lpCmdLine;\n"
+    "@register@\n"
+    "@MAIN@\n"
+    "@unregister@\n"
+    "    (void)msg;\n"
+    "    return 0;\n"
+    "}\n";
+
+// A window procedure: the generated WM_COMMAND and WM_CLOSE handling, the generated
+// forwarding at the end. With a dialog resource the window is a dialog of the window's class.
+static const char C_WINDOW_PROC[] =
+    "#ifndef HOST_TABBED_DIALOG\n"
+    "INT_PTR CALLBACK Page_yourDialogProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {\n"
+    "    (void)hwndDlg; (void)msg; (void)wParam; (void)lParam;\n"
+    "    return FALSE;\n"
+    "}\n"
+    "#endif\n"
+    "/* The dialog manager sends WM_INITDIALOG only to a dialog that has a dialog procedure. */\n"
+    "static INT_PTR CALLBACK HostNoDlgProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {\n"
+    "    (void)hwndDlg; (void)msg; (void)wParam; (void)lParam;\n"
+    "    return FALSE;\n"
+    "}\n"
+    "static LRESULT CALLBACK HostWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {\n"
+    "    HWND hwndParent = hwnd;\n"
+    "    switch (msg) {\n"
+    "    case HOST_INIT_MESSAGE:\n"
+    "        CreateTabControl(hwnd);\n"
+    "        CreateTabFont(hwnd);\n"
+    "        InitTabs(hwnd);\n"
+    "        Report(hwnd);\n"
+    "        PostMessage(hwnd, WM_CLOSE, 0, 0);\n"
+    "        return 0;\n"
+    "    case WM_DESTROY:\n"
+    "        Cleanup(hwnd);\n"
+    "        PostQuitMessage(0);\n"
+    "        return 0;\n"
+    "@command@\n"
+    "    }\n"
+    "@forward@\n"
+    "    return HOST_DEFPROC(hwnd, msg, wParam, lParam);\n"
+    "}\n";
+
+static const char C_WINDOW_MAIN[] =
+    "    {\n"
+    "        WNDCLASS wc;\n"
+    "        memset(&wc, 0, sizeof wc);\n"
+    "        wc.lpfnWndProc = HostWndProc;\n"
+    "        wc.cbWndExtra = DLGWINDOWEXTRA;\n"
+    "        wc.hInstance = hInstance;\n"
+    "        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);\n"
+    "        wc.lpszClassName = \"HostWindow\";\n"
+    "        RegisterClass(&wc);\n"
+    "    }\n"
+    "    hwnd_your_frame = NULL;\n"
+    "#ifdef HOST_DIALOG_RESOURCE\n"
+    "    CreateDialog(hInstance, MAKEINTRESOURCE(IDD_HOST), NULL, HostNoDlgProc);\n"
+    "#else\n"
+    "    CreateWindow(\"HostWindow\", \"Host\", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, NULL, NULL, hInstance, NULL);\n"
+    "#endif\n"
+    "    while (GetMessage(&msg, NULL, 0, 0)) {\n"
+    "        TranslateMessage(&msg);\n"
+    "        DispatchMessage(&msg);\n"
+    "    }\n";
+
+// A dialog procedure of a modal tabbed dialog; the generated Cancel handling ends it.
+static const char C_DIALOG_PROC[] =
+    "static INT_PTR CALLBACK HostDlgProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {\n"
+    "    HWND hwndParent = hwndDlg;\n"
+    "    switch (msg) {\n"
+    "    case WM_INITDIALOG: {\n"
+    "        BOOL result;\n"
+    "        CreateTabControl(hwndDlg);\n"
+    "        CreateTabFont(hwndDlg);\n"
+    "        result = InitTabs(hwndDlg);\n"
+    "        Report(hwndDlg);\n"
+    "        PostMessage(hwndDlg, WM_COMMAND, IDCANCEL, 0);\n"
+    "        return result;\n"
+    "    }\n"
+    "    case WM_DESTROY:\n"
+    "        Cleanup(hwndDlg);\n"
+    "        return FALSE;\n"
+    "@command@\n"
+    "    }\n"
+    "@forward@\n"
+    "    return FALSE;\n"
+    "}\n";
+
+static const char C_DIALOG_MAIN[] =
+    "    hwnd_your_frame = NULL;\n"
+    "    DialogBox(hInstance, MAKEINTRESOURCE(IDD_HOST), NULL, HostDlgProc);\n";
+
+static std::string MakeCHost(const GenCase& c, const CString& text, BOOL fDefaultFont, std::string* pRc) {
+    unsigned long style = 0;
+    Sections s = SplitSections(text, C_MARKERS, (int)(sizeof C_MARKERS / sizeof C_MARKERS[0]), &style);
+    std::string host = C_HOST;
+    host = Replace(host, "@PARENT@", c.fTabbedDialog ? "modal dialog" : "window");
+    host = Replace(host, "@PROC@", c.fTabbedDialog ? C_DIALOG_PROC : C_WINDOW_PROC);
+    host = Replace(host, "@MAIN@", c.fTabbedDialog ? C_DIALOG_MAIN : C_WINDOW_MAIN);
+    const char* names[] = { "top", "file", "callback1", "callback2", "create", "font", "init", "cleanup",
+                            "register", "unregister", "command", "forward" };
+    for (size_t i = 0; i < sizeof names / sizeof names[0]; i++)
+        host = Replace(host, std::string("@") + names[i] + "@", s[names[i]]);
+    std::string defines;
+    defines += std::string("#define HOST_FONT ") + (fDefaultFont ? "0" : "1") + "\n";
+    if (c.fTabbedDialog)
+        defines += "#define HOST_TABBED_DIALOG 1\n";
+    if (c.fDialogResource)
+        defines += "#define HOST_DIALOG_RESOURCE 1\n#define HOST_INIT_MESSAGE WM_INITDIALOG\n#define HOST_DEFPROC DefDlgProc\n";
+    else
+        defines += "#define HOST_INIT_MESSAGE WM_CREATE\n#define HOST_DEFPROC DefWindowProc\n";
+    host = defines + host;
+
+    char rc[1024];
+    char control[256] = "";
+    if (c.fDialogResource)
+        snprintf(control, sizeof control, "    CONTROL \"\", 101, \"PruvelTabControl32\", 0x%08lx, 4, 4, 240, 160\n", style);
+    snprintf(rc, sizeof rc,
+             "#include <windows.h>\n"
+             "#include \"res/pvltabs.rc\"\n"
+             "1000 DIALOG 0, 0, 260, 190\n"
+             "STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
+             "%s"
+             "CAPTION \"Host\"\n"
+             "FONT 8, \"MS Sans Serif\"\n"
+             "BEGIN\n"
+             "%s"
+             "END\n",
+             c.fTabbedDialog ? "" : "CLASS \"HostWindow\"\n", control);
+    *pRc = rc;
+    return host;
+}
+
+static int Generate(const char* folder) {
+    for (int i = 0; i < g_nGenCases; i++) {
+        const GenCase& c = g_genCases[i];
+        WIZARD_LAYOUT layout;
+        MakeCaseLayout(c, layout);
+        HWND hwndSample = CreateCaseSample(c, layout);
+        std::string base = std::string(folder) + "/" + c.name;
+
+        CString textC, textMFC, textOWL;
+        CCEdView* pC = new CCEdView;
+        CMFCEdView* pMFC = new CMFCEdView;
+        COWLEdView* pOWL = new COWLEdView;
+        if (!pC->GenerateText(layout, hwndSample, textC) || !pMFC->GenerateText(layout, hwndSample, textMFC) ||
+            !pOWL->GenerateText(layout, hwndSample, textOWL))
+            return 1;
+        delete pC;
+        delete pMFC;
+        delete pOWL;
+        WriteFile(base + ".c.txt", (LPCSTR)textC);
+        WriteFile(base + ".mfc.txt", (LPCSTR)textMFC);
+        WriteFile(base + ".owl.txt", (LPCSTR)textOWL);
+
+        BOOL fDefaultFont = IsDefaultCaseFont(layout);
+        FILE* f = fopen((base + ".expected").c_str(), "w");
+        ReportTabControl(f, hwndSample, !fDefaultFont);
+        fclose(f);
+
+        std::string rc;
+        WriteFile(base + "_c.c", MakeCHost(c, textC, fDefaultFont, &rc));
+        WriteFile(base + "_c.rc", rc);
+        DestroyCaseSample(hwndSample);
+    }
+    return 0;
+}
+
+static int Run(const char* exe, const char* report) {
+    char cmd[2 * MAX_PATH + 8];
+    snprintf(cmd, sizeof cmd, "\"%s\" %s", exe, report);
+    STARTUPINFO si;
+    PROCESS_INFORMATION pi;
+    memset(&si, 0, sizeof si);
+    si.cb = sizeof si;
+    if (!CreateProcess(NULL, cmd, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) {
+        fprintf(stderr, "cannot start %s\n", exe);
+        return 2;
+    }
+    DWORD wait = WaitForSingleObject(pi.hProcess, 30000);
+    DWORD code = 1;
+    if (wait != WAIT_OBJECT_0) {
+        fprintf(stderr, "%s did not end\n", exe);
+        TerminateProcess(pi.hProcess, 3);
+    } else {
+        GetExitCodeProcess(pi.hProcess, &code);
+    }
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return wait == WAIT_OBJECT_0 ? (int)code : 3;
+}
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && strcmp(argv[1], "gen") == 0)
+        return Generate(argv[2]);
+    if (argc >= 4 && strcmp(argv[1], "run") == 0)
+        return Run(argv[2], argv[3]);
+    fprintf(stderr, "usage: gencode gen <folder> | gencode run <exe> <report>\n");
+    return 2;
+}

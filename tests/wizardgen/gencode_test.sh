@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The wizard's generated code, built and run: gencode_test.sh <source root> <work folder>
+#   <gencode.exe> <host styles lib> <pvltabs lib> <pvlmfc lib> <C compiler> <C++ compiler> <rc compiler>
+# The generator tool writes the C, C++/MFC and C++/OWL texts of every test layout and the host
+# programs they are spliced into; each C host is compiled as C and as C++ (x86_64, and i686 for
+# syntax), linked with the tab library and run under wine on the tool's desktop, and the control
+# it made must describe itself as the wizard's sample did. The OWL texts (no OWL here) must equal
+# the reviewed files in expected/.
+set -uo pipefail
+src=$1 work=$2 gencode=$3 styles=$4 tabs=$5 mfc=$6 cc=$7 cxx=$8 rc=$9
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work" && mkdir -p "$work"
+export WINEDEBUG=-all
+
+wine "$gencode" gen "$(winepath -w "$work")" </dev/null || { echo "generation failed"; exit 1; }
+
+i686cc=$(dirname "$cc")/i686-w64-mingw32-gcc
+flags=(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-unused-function -Wno-missing-field-initializers -Wno-empty-body
+       -DSTRICT -DWINVER=0x0501 -D_WIN32_WINNT=0x0501 -I"$src/tabs" -I"$src" -I"$here")
+libs=(-Wl,--start-group "$styles" "$tabs" -Wl,--end-group -lcomctl32 -lgdi32 -luser32
+      -static -static-libgcc -static-libstdc++ -mwindows)
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+for host in "$work"/*_c.c; do
+  name=$(basename "$host" _c.c)
+  # The resources: the host's dialog and the tab library's bitmaps (named from the source root).
+  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; continue; }
+  "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
+    { cat "$work/${name}_c.log"; fail "$name: compiles as C"; continue; }
+  "$cxx" -x c++ "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_cpp.log" ||
+    { cat "$work/${name}_cpp.log"; fail "$name: compiles as C++"; }
+  if [ -x "$i686cc" ]; then
+    "$i686cc" -std=c99 "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_i686.log" ||
+      { cat "$work/${name}_i686.log"; fail "$name: compiles for i686"; }
+  fi
+  "$cxx" -o "$work/${name}_c.exe" "$work/${name}_c.o" "$work/${name}_rc.o" "${libs[@]}" ||
+    { fail "$name: links"; continue; }
+  wine "$gencode" run "$(winepath -w "$work/${name}_c.exe")" "$(winepath -w "$work/${name}_c.report")" </dev/null ||
+    fail "$name: the C program did not end cleanly"
+  if ! diff -u "$work/$name.expected" "$work/${name}_c.report"; then
+    fail "$name: the C program's control differs from the sample"
+  else
+    echo "ok: $name (C)"
+  fi
+done
+
+for owl in "$work"/*.owl.txt; do
+  name=$(basename "$owl")
+  if ! cmp -s "$here/expected/$name" "$owl"; then
+    diff -u "$here/expected/$name" "$owl" | head -40
+    fail "$name differs from the reviewed text"
+  fi
+done
+exit $failed

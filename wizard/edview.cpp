@@ -1,0 +1,643 @@
+// edview.cpp - CEdView: the code pages' edit window and font, the text emitter, the frame of
+// a generation run and the page behaviour the three code pages share.
+#include "wizard/edview.h"
+#include <stdio.h>
+#include <string.h>
+#include <stdlib.h>
+
+IMPLEMENT_DYNCREATE(CEdView, CEditView)
+
+BEGIN_MESSAGE_MAP(CEdView, CEditView)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// The column at which line comments start (the 42nd character of a line).
+static const int COMMENT_COLUMN = 41;
+// Room kept at the end of the buffer for the note that ends a text that did not fit.
+static const int OUT_RESERVE = 160;
+static const char OUT_FULL_NOTE[] =
+    "/* The generated text did not fit into 65,000 bytes; the rest is left out. */\r\n";
+static const char RULE_LINE[] =
+    "/*------------------------------------------------------------------------------*/";
+// The width of a box's text between "/* " and " */".
+static const int BOX_TEXT_WIDTH = 76;
+static const UINT IDW_CODEPAGE = 200;
+
+CEdView::CEdView()
+    : m_pOutPos(NULL), m_pOutBuffer(NULL), m_nOutColumn(0), m_pLayout(NULL), m_hwndSample(NULL),
+      m_hdcScreen(NULL), m_lpszStyleName(""), m_fGraphics(FALSE), m_fBitmaps(FALSE), m_fIcons(FALSE),
+      m_fDefaultFont(TRUE), m_nFontPoints(8), m_lpszFontWeight("FW_NORMAL"), m_fOutFull(FALSE) {
+    HDC hdc = ::GetDC(NULL);
+    int height = -MulDiv(9, ::GetDeviceCaps(hdc, LOGPIXELSY), 72);
+    ::ReleaseDC(NULL, hdc);
+    m_fontCode.CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier");
+}
+
+CEdView::~CEdView() {
+    EndOutput();
+}
+
+void CEdView::SetCreateContext(CCreateContext* pContext) {
+    m_createContext = *pContext;
+}
+
+BOOL CEdView::Create(CWnd* pParent, CCreateContext* pContext) {
+    DWORD style = dwStyleDefault & ~(WS_VISIBLE | WS_BORDER);
+    RECT rect = { 0, 0, 0, 0 };
+    return CWnd::Create(NULL, "", style, rect, pParent, IDW_CODEPAGE, pContext);
+}
+
+int CEdView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CEditView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SendMessage(WM_SETFONT, (WPARAM)(HFONT)m_fontCode, TRUE);
+    return 0;
+}
+
+/* ---- The output buffer ---- */
+
+BOOL CEdView::BeginOutput() {
+    EndOutput();
+    m_pOutBuffer = (char*)malloc(EDVIEW_OUTBUFFER);
+    if (m_pOutBuffer == NULL) {
+        AfxMessageBox("Not enough memory", MB_OK, 0);
+        return FALSE;
+    }
+    m_pOutPos = m_pOutBuffer;
+    *m_pOutPos = '\0';
+    m_nOutColumn = 0;
+    m_fOutFull = FALSE;
+    return TRUE;
+}
+
+void CEdView::EndOutput() {
+    free(m_pOutBuffer);
+    m_pOutBuffer = NULL;
+    m_pOutPos = NULL;
+}
+
+// The last position text may reach; the NUL and the closing note fit behind it.
+char* CEdView::OutLimit() const {
+    return m_pOutBuffer + EDVIEW_OUTBUFFER - OUT_RESERVE;
+}
+
+// The text outgrew the buffer: the line begun so far goes, so that the text ends with whole
+// lines, and nothing more is written. The note follows at the end of the run.
+void CEdView::OutOverflow() {
+    m_fOutFull = TRUE;
+    char* p = m_pOutPos;
+    while (p > m_pOutBuffer && p[-1] != '\n')
+        --p;
+    m_pOutPos = p;
+    *m_pOutPos = '\0';
+    m_nOutColumn = 0;
+}
+
+void CEdView::AppendText(LPCSTR text, int n) {
+    if (m_pOutBuffer == NULL || m_fOutFull)
+        return;
+    char* limit = OutLimit();
+    while (n >= 1 && *text != '\0') {
+        if (n >= 2 && text[0] == '\r' && text[1] == '\n') {
+            if (m_pOutPos + 2 > limit) {
+                OutOverflow();
+                return;
+            }
+            *m_pOutPos++ = *text++;
+            *m_pOutPos++ = *text++;
+            n -= 2;
+            m_nOutColumn = 0;
+        } else {
+            if (m_pOutPos + 1 > limit) {
+                OutOverflow();
+                return;
+            }
+            *m_pOutPos++ = *text++;
+            n -= 1;
+            m_nOutColumn += 1;
+        }
+    }
+    *m_pOutPos = '\0';
+}
+
+/* ---- Placeholders ---- */
+
+void CEdView::Emit(LPCSTR text) {
+    struct Placeholder { const char* name; int len; };
+    static const Placeholder names[] = {
+        { "hwndTab", 7 }, { "m_Tab", 5 }, { "IDC_TAB", 7 }, { "CSheetClass", 11 },
+        { "CSheetBaseClass", 15 }, { "CPageClass", 10 }, { "CPageBaseClass", 14 },
+    };
+    const WIZARD_LAYOUT* layout = m_pLayout;
+    const char* run = text;
+    const char* p = text;
+    while (*p != '\0') {
+        if (p[0] == '$' && p[1] == '$') {
+            AppendText(run, (int)(p - run));
+            p += 2;
+            for (int i = 0; i < 7; i++) {
+                if (strncmp(p, names[i].name, names[i].len) != 0)
+                    continue;
+                p += names[i].len;
+                if (layout != NULL) {
+                    const CString* values[] = { &layout->TabsC, &layout->TabsCPP, &layout->TabsID,
+                        &layout->SheetClass, &layout->SheetBaseClass, &layout->PageClass,
+                        &layout->PageBaseClass };
+                    AppendText(*values[i], values[i]->GetLength());
+                }
+                break;
+            }
+            run = p;
+            // The character after a replacement is always text.
+            if (*p != '\0')
+                ++p;
+            continue;
+        }
+        ++p;
+    }
+    AppendText(run, (int)(p - run));
+}
+
+/* ---- Strings ---- */
+
+// Labels and tooltips are written so that the compiled string equals them: quotes,
+// backslashes, control characters and bytes outside ASCII are escaped, a second question
+// mark cannot start a trigraph, and no placeholder is replaced inside them (a literal "$$"
+// stays "$$"). In a comment, "*/" cannot end the comment early.
+void CEdView::EmitString(LPCSTR text, BOOL fComment) {
+    char piece[8];
+    for (const unsigned char* p = (const unsigned char*)text; *p != '\0'; ++p) {
+        unsigned char ch = *p;
+        int n = 0;
+        switch (ch) {
+        case '\r': piece[n++] = '\\'; piece[n++] = 'r'; break;
+        case '\n': piece[n++] = '\\'; piece[n++] = 'n'; break;
+        case '\t': piece[n++] = '\\'; piece[n++] = 't'; break;
+        case '"':
+        case '\\':
+            piece[n++] = '\\';
+            piece[n++] = (char)ch;
+            break;
+        case '?':
+            if (p > (const unsigned char*)text && p[-1] == '?')
+                piece[n++] = '\\';
+            piece[n++] = '?';
+            break;
+        case '/':
+            if (fComment && p > (const unsigned char*)text && p[-1] == '*')
+                piece[n++] = '\\';
+            piece[n++] = '/';
+            break;
+        default:
+            if (ch < 0x20 || ch >= 0x7f) {
+                // Three octal digits: a following digit cannot join the escape.
+                n = snprintf(piece, sizeof piece, "\\%03o", ch);
+            } else {
+                piece[n++] = (char)ch;
+            }
+            break;
+        }
+        AppendText(piece, n);
+    }
+}
+
+/* ---- Columns and values ---- */
+
+void CEdView::PadToCommentColumn(LPCSTR comment) {
+    static const char spaces[] = "                                         ";   // 41
+    int n = COMMENT_COLUMN - m_nOutColumn;
+    if (n < 0) {
+        AppendText("\r\n", 2);
+        n = COMMENT_COLUMN;
+    }
+    AppendText(spaces, n);
+    if (comment != NULL)
+        Emit(comment);
+}
+
+void CEdView::EmitWithComment(LPCSTR text, LPCSTR comment) {
+    Emit(text);
+    PadToCommentColumn(comment);
+    Emit("\r\n");
+}
+
+void CEdView::EmitBool(BOOL f) {
+    Emit(f ? "TRUE, " : "FALSE, ");
+}
+
+void CEdView::EmitColor(COLORREF color, BOOL fComma) {
+    char text[40];
+    if (color == PVLTABS_NOCOLOR)
+        strcpy(text, "PVLTABS_NOCOLOR");
+    else
+        snprintf(text, sizeof text, "RGB(%d,%d,%d)", (int)(color & 0xFF), (int)((color >> 8) & 0xFF),
+                 (int)((color >> 16) & 0xFF));
+    Emit(text);
+    if (fComma)
+        Emit(", ");
+}
+
+void CEdView::EmitGraphicLocation(int location) {
+    static const char* const names[] = {
+        "PVLTABS_GRAPH_NONE", "PVLTABS_LEFTVALIGN", "PVLTABS_RIGHTVALIGN",
+        "PVLTABS_GRAPH_LEFTVALIGN", "PVLTABS_GRAPH_RIGHTVALIGN", "PVLTABS_GRAPH_TOP",
+        "PVLTABS_GRAPH_BOTTOM", "PVLTABS_GRAPH_LEFT", "PVLTABS_GRAPH_RIGHT",
+    };
+    Emit(location >= 0 && location <= 8 ? names[location] : "PVLTABS_GRAPH_LEFT");
+}
+
+/* ---- Line forms ---- */
+
+void CEdView::EmitLine(LPCSTR text) {
+    Emit(text);
+    Emit("\r\n");
+}
+
+void CEdView::EmitEmptyLine() {
+    Emit("\r\n");
+}
+
+void CEdView::EmitLines(const LPCSTR* lines, int nLines) {
+    for (int i = 0; i < nLines; i++)
+        EmitLine(lines[i]);
+}
+
+void CEdView::EmitRule() {
+    EmitLine(RULE_LINE);
+}
+
+void CEdView::EmitBox(const LPCSTR* lines, int nLines) {
+    EmitRule();
+    for (int i = 0; i < nLines; i++) {
+        char line[100];
+        snprintf(line, sizeof line, "/* %-*s */", BOX_TEXT_WIDTH, lines[i]);
+        EmitLine(line);
+    }
+    EmitRule();
+}
+
+void CEdView::EmitIndentedNotes(const LPCSTR* lines, int nLines) {
+    for (int i = 0; i < nLines; i++) {
+        char line[100];
+        snprintf(line, sizeof line, "    /* %-55s */", lines[i]);
+        EmitLine(line);
+    }
+}
+
+void CEdView::EmitWideNotes(const LPCSTR* lines, int nLines) {
+    for (int i = 0; i < nLines; i++) {
+        char line[100];
+        snprintf(line, sizeof line, "/* %-77s */", lines[i]);
+        EmitLine(line);
+    }
+}
+
+void CEdView::EmitBanner(LPCSTR titleLine) {
+    static const LPCSTR texts[] = {
+        "The following code is generated to assist you in implementing PvlTabs/DLL in",
+        "your application.  This code should be used as an example and does need some",
+        "modifications to be suitable for your application.",
+        "This code can be recreated using the current .TAB file being edited.",
+    };
+    EmitRule();
+    EmitLine(titleLine);
+    for (int i = 0; i < 4; i++) {
+        char line[100];
+        snprintf(line, sizeof line, "/* %-*s */", BOX_TEXT_WIDTH, texts[i]);
+        EmitLine(line);
+    }
+    EmitRule();
+    EmitEmptyLine();
+}
+
+/* ---- The tabs of the sample ---- */
+
+int CEdView::TabCount() const {
+    return m_hwndSample != NULL ? (int)::SendMessage(m_hwndSample, PVLTABSM_GETTABCOUNT, 0, 0) : 0;
+}
+
+static BOOL GetSampleTab(HWND hwndSample, int index, PVLTABS_TAB* pTab) {
+    memset(pTab, 0, sizeof *pTab);
+    return (BOOL)::SendMessage(hwndSample, PVLTABSM_GETTABINFO, (WPARAM)index, (LPARAM)pTab);
+}
+
+void CEdView::EmitControlInitData(LPCSTR styleName, BOOL fC) {
+    const WIZARD_LAYOUT& l = *m_pLayout;
+    char text[64];
+    EmitLine("/*- Tab Control Initialization Data --------------------------------------------*/");
+    EmitEmptyLine();
+    EmitLine("static const PVLTABS_CONTROL CtlInit = {");
+    Emit("    ");
+    Emit(styleName);
+    EmitWithComment(",", "/* tab style */");
+    const struct { int value; LPCSTR comment; } numbers[] = {
+        { l.nRows, "/* number of rows */" },
+        { l.nRowTabs, "/* number of tabs per row (if fFixed) */" },
+        { l.leftMargin, "/* width of left margin */" },
+        { l.rightMargin, "/* width of right margin */" },
+    };
+    for (int i = 0; i < 4; i++) {
+        snprintf(text, sizeof text, "    %d,", numbers[i].value);
+        EmitWithComment(text, numbers[i].comment);
+    }
+    const struct { BOOL f; LPCSTR comment; } flags[] = {
+        { l.fFixed, "/* same width for all tabs */" },
+        { l.fClientArea, "/* Client area wanted */" },
+        { l.fMultiline, "/* allow multiline label text */" },
+        { l.fDialog, "/* use with dialog */" },
+        { l.fTextOnly, "/* use specified background color only for text */" },
+        { l.fScrollable, "/* scrollable tabs */" },
+        { l.fHideScrollButtons, "/* hide scroll buttons */" },
+        { l.fBoldFont, "/* bold font for active tab wanted */" },
+        { l.fFillComplete, "/* fill rows completely */" },
+    };
+    for (int i = 0; i < 9; i++) {
+        Emit("    ");
+        EmitBool(flags[i].f);
+        PadToCommentColumn(flags[i].comment);
+        EmitEmptyLine();
+    }
+    EmitWithComment("    NULL,", "/* scroll button bitmap */");
+    EmitWithComment("    NULL,", "/* Dialog data associated with active tab */");
+    EmitWithComment("    NULL,", "/* Dialog window handle associated with active tab */");
+    EmitWithComment("    NULL,", "/* Frame, used as client area */");
+    const struct { BOOL f; LPCSTR comment; } flags2[] = {
+        { l.fToolTips, "/* Tooltips wanted */" },
+        { l.fDropText, "/* drop text if it doesn't fit */" },
+        { l.fCondScrollButtons, "/* conditional scroll buttons */" },
+    };
+    for (int i = 0; i < 3; i++) {
+        Emit("    ");
+        EmitBool(flags2[i].f);
+        PadToCommentColumn(flags2[i].comment);
+        EmitEmptyLine();
+    }
+    EmitLine("};");
+    EmitEmptyLine();
+
+    int i;
+    for (i = 0; i < TabCount(); i++) {
+        PVLTABS_TAB tab;
+        GetSampleTab(m_hwndSample, i, &tab);
+        snprintf(text, sizeof text, "static const PVLTABS_TAB Tab%d = {   /*", i);
+        Emit(text);
+        if (tab.lpszLabel != NULL)
+            EmitString(tab.lpszLabel, TRUE);
+        EmitLine(" */");
+        Emit("    ");
+        EmitColor(tab.colorBg, TRUE);
+        EmitColor(tab.colorFg, TRUE);
+        PadToCommentColumn("/* background, foreground color */");
+        EmitEmptyLine();
+        Emit("    ");
+        EmitColor(tab.colorBgSel, TRUE);
+        EmitColor(tab.colorFgSel, TRUE);
+        PadToCommentColumn("/* background, foreground color (when selected) */");
+        EmitEmptyLine();
+        Emit("    { ");
+        EmitGraphicLocation(tab.graph.location);
+        Emit(tab.graph.type == PVLTABS_GRAPH_ICON ? ", PVLTABS_GRAPH_ICON },"
+             : tab.graph.type == PVLTABS_GRAPH_BITMAP ? ", PVLTABS_GRAPH_BITMAP }," : ", 0 },");
+        PadToCommentColumn("/* Bitmap, Icon */");
+        EmitEmptyLine();
+        Emit("    ");
+        EmitBool(tab.fEnabled);
+        PadToCommentColumn("/* enabled/disabled */");
+        EmitEmptyLine();
+        if (fC) {
+            EmitWithComment("    0,", "/* userdata */");
+            // The callback member is pointer-sized: it is cast to DWORD_PTR, never to DWORD.
+            EmitWithComment("//  (DWORD_PTR) Page_callback", "/* user supplied tab callback */");
+        } else {
+            EmitWithComment("    0", "/* userdata */");
+        }
+        EmitLine("};");
+    }
+    EmitEmptyLine();
+    if (fC && i > 0) {
+        EmitLine("/* Replace \"Page_callback\" with the names of the actual        */");
+        EmitLine("/* callback routines once they have been implemented and       */");
+        EmitLine("/* remove the comment marks.                                   */");
+        EmitEmptyLine();
+    }
+}
+
+void CEdView::EmitColorBlock(LPCSTR getLine, LPCSTR getComment, LPCSTR setLine, LPCSTR setComment, BOOL fC) {
+    const PVLTABS_COLORS& c = m_pLayout->colors;
+    const struct { COLORREF color; LPCSTR member; LPCSTR words; } colors[] = {
+        { c.colorBg, "colorBg", "Background color" },
+        { c.colorFg, "colorFg", "Foreground color" },
+        { c.color1, "color1", "Usually used for black border" },
+        { c.color2, "color2", "Usually used for shadow lines" },
+        { c.color3, "color3", "Usually used for highlight lines" },
+        { c.color4, "color4", "Usually used for somewhat highlight'ed lines" },
+    };
+    BOOL fAny = FALSE;
+    for (int i = 0; i < 6; i++)
+        fAny |= colors[i].color != PVLTABS_NOCOLOR;
+    if (!fAny)
+        return;
+    EmitLine("    /* Change the default colors */");
+    EmitEmptyLine();
+    EmitLine("    {");
+    EmitLine("        PVLTABS_COLORS Colors;");
+    EmitWithComment(getLine, getComment);
+    for (int i = 0; i < 6; i++) {
+        if (colors[i].color == PVLTABS_NOCOLOR)
+            continue;
+        char text[64], comment[80];
+        snprintf(text, sizeof text, "        Colors.%s = ", colors[i].member);
+        Emit(text);
+        EmitColor(colors[i].color, FALSE);
+        Emit(";");
+        snprintf(comment, sizeof comment, fC ? "/* %s */" : "// %s", colors[i].words);
+        PadToCommentColumn(comment);
+        EmitEmptyLine();
+    }
+    EmitWithComment(setLine, setComment);
+    EmitLine("    }");
+    EmitEmptyLine();
+}
+
+// Only graphic locations 3 to 8 place a graphic; 1 and 2 (with type 0) align the text and
+// name no graphic, so they get the initialiser line: a graphic line would name a handle the
+// generated code never declares.
+static BOOL HasGraphic(const PVLTABS_TAB& tab) {
+    return tab.graph.location >= PVLTABS_GRAPH_LEFTVALIGN;
+}
+
+void CEdView::EmitTabLines(int index, LPCSTR addTab, LPCSTR setToolTip, LPCSTR bitmapLine,
+                           LPCSTR iconLine, LPCSTR setInfoTab, LPCSTR setInfoPrefix) {
+    PVLTABS_TAB tab;
+    GetSampleTab(m_hwndSample, index, &tab);
+    char text[64];
+    Emit(addTab);
+    Emit("\"");
+    if (tab.lpszLabel != NULL)
+        EmitString(tab.lpszLabel);
+    EmitLine("\"));");
+    if (tab.lpszToolTip != NULL && tab.lpszToolTip[0] != '\0') {
+        Emit(setToolTip);
+        Emit("\"");
+        EmitString(tab.lpszToolTip);
+        EmitLine("\"));");
+    }
+    if (HasGraphic(tab)) {
+        snprintf(text, sizeof text, "    Tab = Tab%d;", index);
+        EmitLine(text);
+        EmitLine(tab.graph.type == PVLTABS_GRAPH_BITMAP ? bitmapLine : iconLine);
+        EmitLine(setInfoTab);
+    } else {
+        snprintf(text, sizeof text, "Tab%d);", index);
+        Emit(setInfoPrefix);
+        EmitLine(text);
+    }
+}
+
+/* ---- The frame of a run ---- */
+
+void CEdView::BeginRun(const WIZARD_LAYOUT& layout, HWND hwndSample) {
+    m_pLayout = &layout;
+    m_hwndSample = hwndSample;
+    m_hdcScreen = ::GetDC(NULL);
+    int logPixelsY = ::GetDeviceCaps(m_hdcScreen, LOGPIXELSY);
+    int defaultHeight = MulDiv(8, logPixelsY, 72);
+
+    const PVLTABS_STYLEINFO* styles = PvlTabs_GetStyleInfo();
+    int style = layout.style >= 0 && layout.style < PVLTABS_NSTYLES ? layout.style : 0;
+    m_lpszStyleName = styles[style].lpszName;
+
+    m_fGraphics = m_fBitmaps = m_fIcons = FALSE;
+    for (int i = 0; i < TabCount(); i++) {
+        PVLTABS_TAB tab;
+        GetSampleTab(hwndSample, i, &tab);
+        if (!HasGraphic(tab))
+            continue;
+        m_fGraphics = TRUE;
+        if (tab.graph.type == PVLTABS_GRAPH_BITMAP)
+            m_fBitmaps = TRUE;
+        else
+            m_fIcons = TRUE;   // the per-tab lines give every other type the icon
+    }
+
+    const LOGFONT& lf = layout.logFont;
+    m_fDefaultFont = strcmp(lf.lfFaceName, "MS Sans Serif") == 0 && abs(lf.lfHeight) == defaultHeight &&
+                     lf.lfWeight == FW_NORMAL;
+    m_nFontPoints = MulDiv(abs(lf.lfHeight), 72, logPixelsY);
+    m_lpszFontWeight = lf.lfWeight > FW_NORMAL ? "FW_BOLD" : "FW_NORMAL";
+}
+
+void CEdView::EndRun() {
+    ::ReleaseDC(NULL, m_hdcScreen);
+    m_hdcScreen = NULL;
+    if (m_fOutFull) {
+        // The reserve behind the limit holds the note.
+        size_t n = strlen(OUT_FULL_NOTE);
+        memcpy(m_pOutPos, OUT_FULL_NOTE, n + 1);
+        m_pOutPos += n;
+    }
+}
+
+BOOL CEdView::GenerateText(const WIZARD_LAYOUT& layout, HWND hwndSample, CString& text) {
+    text = "";
+    if (!BeginOutput())
+        return FALSE;
+    BeginRun(layout, hwndSample);
+    EmitBlocks();
+    EndRun();
+    text = m_pOutBuffer;
+    EndOutput();
+    m_pLayout = NULL;
+    return TRUE;
+}
+
+void CEdView::GenerateIntoWindow() {
+    SetWindowText("");
+    SendMessage(EM_EMPTYUNDOBUFFER, 0, 0);
+    const WIZARD_LAYOUT* layout = EdViewLayout();
+    if (layout == NULL || !BeginOutput())
+        return;
+    BeginRun(*layout, EdViewSampleTabs());
+    EmitBlocks();
+    EndRun();
+    SetWindowText(m_pOutBuffer);
+    if (GetWindowTextLength() == 0)
+        SetWindowText("Too much data to display.");
+    EndOutput();
+    m_pLayout = NULL;
+}
+
+/* ---- The page behaviour ---- */
+
+BOOL CEdView::PrepareCodePage(CWnd* pParent) {
+    if (m_hWnd == NULL)
+        return Create(pParent, &m_createContext);
+    OnUpdate(NULL, 0, NULL);
+    return TRUE;
+}
+
+void CEdView::ShowCodePage(CPvlTabs* pTabCtl) {
+    PvlTabs_SetPageActive(m_hWnd, pTabCtl->m_hWnd, NULL);
+    EnableWindow(TRUE);
+    ShowWindow(SW_SHOW);
+    SetFocus();
+}
+
+void CEdView::DeactivateCodePage(CWnd*, CPvlTabs* pTabCtl, BOOL fFinal) {
+    HWND hwndTab = pTabCtl->m_hWnd;
+    if (fFinal) {
+        // The view deletes itself once its window is gone; without a window at once.
+        if (m_hWnd != NULL)
+            DestroyWindow();
+        else
+            delete this;
+    } else {
+        ShowWindow(SW_HIDE);
+        EnableWindow(FALSE);
+        SetWindowText("");
+    }
+    PvlTabs_SetPageInactive(hwndTab);
+}
+
+/* ---- The three pages ---- */
+
+IMPLEMENT_DYNCREATE(CCEdView, CEdView)
+IMPLEMENT_DYNCREATE(CMFCEdView, CEdView)
+IMPLEMENT_DYNCREATE(COWLEdView, CEdView)
+
+void CCEdView::GenerateCode() { GenerateIntoWindow(); }
+void CMFCEdView::GenerateCode() { GenerateIntoWindow(); }
+void COWLEdView::GenerateCode() { GenerateIntoWindow(); }
+
+BOOL CCEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) {
+    if (!PrepareCodePage(pParent))
+        return FALSE;
+    GenerateCode();
+    ShowCodePage(pTabCtl);
+    return TRUE;
+}
+BOOL CMFCEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) {
+    if (!PrepareCodePage(pParent))
+        return FALSE;
+    GenerateCode();
+    ShowCodePage(pTabCtl);
+    return TRUE;
+}
+BOOL COWLEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) {
+    if (!PrepareCodePage(pParent))
+        return FALSE;
+    GenerateCode();
+    ShowCodePage(pTabCtl);
+    return TRUE;
+}
+
+void CCEdView::DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal) {
+    DeactivateCodePage(pParent, pTabCtl, fFinal);
+}
+void CMFCEdView::DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal) {
+    DeactivateCodePage(pParent, pTabCtl, fFinal);
+}
+void COWLEdView::DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal) {
+    DeactivateCodePage(pParent, pTabCtl, fFinal);
+}

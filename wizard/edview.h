@@ -1,0 +1,143 @@
+// edview.h - the source-code pages of the wizard's tabbed view: CEdView, an edit view with the
+// text emitter every code generator writes through, and the three pages (C, C++/MFC,
+// C++/OWL), each a window page of the tabbed view that generates its text when its tab
+// becomes current and drops it when the tab is left.
+#pragma once
+
+#include <afxwin.h>
+#include <ceditview.h>
+#include "tabs/pvltb.h"
+#include "wizard/wizardlayout.h"
+
+// The output buffer of one generation run; its capacity includes the terminating NUL.
+#define EDVIEW_OUTBUFFER 65000
+
+class CEdView : public CEditView {
+    DECLARE_DYNCREATE(CEdView)
+public:
+    CEdView();
+    virtual ~CEdView();
+
+    // Regular 9-point "Courier" of the screen.
+    CFont m_fontCode;
+    CCreateContext m_createContext;
+    char* m_pOutPos;        // write position, NULL outside a run
+    char* m_pOutBuffer;     // start of the buffer, NULL outside a run
+    int m_nOutColumn;       // characters since the last CR LF
+
+    // The hidden, borderless edit window (ID 200) of a page; the tab control sizes it.
+    BOOL Create(CWnd* pParent, CCreateContext* pContext);
+    virtual void SetCreateContext(CCreateContext* pContext);
+
+    // The emitter: everything a generator writes goes through these into the output buffer.
+    BOOL BeginOutput();
+    void EndOutput();
+    void AppendText(LPCSTR text, int n);
+    void Emit(LPCSTR text);
+    // A label or tooltip as it must appear inside a C string literal (fComment FALSE) or a
+    // C comment (fComment TRUE): the generated string equals the text, byte for byte.
+    void EmitString(LPCSTR text, BOOL fComment = FALSE);
+    void PadToCommentColumn(LPCSTR comment);
+    void EmitWithComment(LPCSTR text, LPCSTR comment);
+    void EmitBool(BOOL f);
+    void EmitColor(COLORREF color, BOOL fComma);
+    void EmitGraphicLocation(int location);
+    void EmitControlInitData(LPCSTR styleName, BOOL fC);
+
+    // The line forms of the generated texts.
+    void EmitLine(LPCSTR text);
+    void EmitEmptyLine();
+    void EmitLines(const LPCSTR* lines, int nLines);
+    void EmitBox(const LPCSTR* lines, int nLines);
+    void EmitRule();
+    // Comment runs of fixed width: "    /* text */" 65 characters wide, "/* text */" 83 wide.
+    void EmitIndentedNotes(const LPCSTR* lines, int nLines);
+    void EmitWideNotes(const LPCSTR* lines, int nLines);
+
+    // One generation run without a window: the whole text for the layout and the tabs of the
+    // sample control hwndSample, as GenerateCode would show it. FALSE when no buffer could
+    // be had (the user was told).
+    BOOL GenerateText(const WIZARD_LAYOUT& layout, HWND hwndSample, CString& text);
+
+    // What a run knows while the blocks are written.
+    const WIZARD_LAYOUT* m_pLayout;
+    HWND m_hwndSample;
+    HDC m_hdcScreen;
+    LPCSTR m_lpszStyleName;
+    BOOL m_fGraphics, m_fBitmaps, m_fIcons;
+    BOOL m_fDefaultFont;
+    // The point size and weight name of the layout's font in generated font code.
+    int m_nFontPoints;
+    LPCSTR m_lpszFontWeight;
+
+protected:
+    // The generator's blocks, in order.
+    virtual void EmitBlocks() {}
+    // The whole frame of a run into the view's window: empties it, generates, shows the text.
+    void GenerateIntoWindow();
+
+    // The page behaviour the three code pages share: the window made at the first
+    // activation (refreshed at the next ones), then shown as the tab control's page.
+    BOOL PrepareCodePage(CWnd* pParent);
+    void ShowCodePage(CPvlTabs* pTabCtl);
+    // May delete the view: the caller touches nothing of it afterwards.
+    void DeactivateCodePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal);
+
+    // The per-tab lines common to all generators: add-tab line, tooltip line, the graphic
+    // or the initialiser set-info line. The texts in between are the generator's.
+    void EmitTabLines(int index, LPCSTR addTab, LPCSTR setToolTip, LPCSTR bitmapLine,
+                      LPCSTR iconLine, LPCSTR setInfoTab, LPCSTR setInfoPrefix);
+    // The colour block, in C (fC) or C++ comments.
+    void EmitColorBlock(LPCSTR getLine, LPCSTR getComment, LPCSTR setLine, LPCSTR setComment, BOOL fC);
+    // The banner with the generator's title line.
+    void EmitBanner(LPCSTR titleLine);
+    int TabCount() const;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Set when the text outgrew the buffer: nothing more is written, and the run's text ends
+    // with a note saying so.
+    BOOL m_fOutFull;
+    char* OutLimit() const;
+    void OutOverflow();
+    void BeginRun(const WIZARD_LAYOUT& layout, HWND hwndSample);
+    void EndRun();
+};
+
+class CCEdView : public CEdView, public CPvlTabsWindowPage {
+    DECLARE_DYNCREATE(CCEdView)
+public:
+    virtual void GenerateCode();
+    virtual BOOL ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl);
+    virtual void DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal);
+protected:
+    virtual void EmitBlocks();
+};
+
+class CMFCEdView : public CEdView, public CPvlTabsWindowPage {
+    DECLARE_DYNCREATE(CMFCEdView)
+public:
+    virtual void GenerateCode();
+    virtual BOOL ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl);
+    virtual void DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal);
+protected:
+    virtual void EmitBlocks();
+};
+
+class COWLEdView : public CEdView, public CPvlTabsWindowPage {
+    DECLARE_DYNCREATE(COWLEdView)
+public:
+    virtual void GenerateCode();
+    virtual BOOL ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl);
+    virtual void DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal);
+protected:
+    virtual void EmitBlocks();
+};
+
+// Where a page's run finds the layout and the live sample tab control (the current document
+// and the Sample dialog's control in the wizard; a test program supplies its own).
+const WIZARD_LAYOUT* EdViewLayout();
+HWND EdViewSampleTabs();
