@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "wizard/gallerydlg.h"
 #include "wizard/resource.h"
 #include "wizard/sampletabs.h"
 #include "wizard/wizardapp.h"
@@ -42,6 +43,7 @@ BEGIN_MESSAGE_MAP(CStylePage, CFormPage)
     ON_BN_CLICKED(IDC_FILLTAB, OnFillTab)
     ON_BN_CLICKED(IDC_DROPTEXT, OnDropText)
     ON_BN_CLICKED(IDC_TOOLTIPS, OnToolTips)
+    ON_BN_CLICKED(IDC_GALLERY, OnGallery)
     ON_NOTIFY(UDN_DELTAPOS, IDC_ROWS_SPIN, OnDeltaPosRows)
     ON_NOTIFY(UDN_DELTAPOS, IDC_ROWTABS_SPIN, OnDeltaPosRowTabs)
     ON_NOTIFY(UDN_DELTAPOS, IDC_LEFTMARGIN_SPIN, OnDeltaPosLeftMargin)
@@ -309,6 +311,13 @@ void CStylePage::OnToolTips()
     g_pWizardDoc->m_layout.fToolTips = fOn;
     if (fOn) AfxMessageBox(TOOLTIPS_NOTICE, MB_OK);
     LayoutChanged();
+}
+
+// The gallery loads the chosen layout into the document itself.
+void CStylePage::OnGallery()
+{
+    CGalleryDlg dlg(this);
+    dlg.DoModal();
 }
 
 void CStylePage::DeltaPos(NMHDR* pNMHDR, LRESULT* pResult, int nMin, int nMax, int* pField)

@@ -55,6 +55,7 @@ protected:
     afx_msg void OnFillTab();
     afx_msg void OnDropText();
     afx_msg void OnToolTips();
+    afx_msg void OnGallery();
     afx_msg void OnDeltaPosRows(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDeltaPosRowTabs(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDeltaPosLeftMargin(NMHDR* pNMHDR, LRESULT* pResult);

@@ -1,0 +1,518 @@
+// The style gallery inside the test program, with the wizard's own frame, document and Sample
+// dialog: the gallery folder of a program path, browsing numbered entries with Previous and
+// Next, the preview's size and place, taking an entry over with OK (document, sample, font,
+// tooltips, modified flag), Cancel, entries that cannot be read, and the gallery the build
+// puts beside the program.
+#include <gtest/gtest.h>
+#include <afxwin.h>
+
+#include <functional>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/pvltest.h"
+#include "wizard/gallerydlg.h"
+#include "wizard/galleryres.h"
+#include "wizard/layoutfile.h"
+#include "wizard/resource.h"
+#include "wizard/sampledlg.h"
+#include "wizard/sampletabs.h"
+#include "wizard/wizardapp.h"
+#include "wizard/wizarddoc.h"
+
+namespace {
+
+// Answers every message box of the thread with OK and keeps its text.
+struct BoxAnswerer {
+    static std::vector<std::string>* texts;
+    HHOOK hook;
+    std::vector<std::string> seen;
+    BoxAnswerer() {
+        texts = &seen;
+        hook = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+    }
+    ~BoxAnswerer() {
+        UnhookWindowsHookEx(hook);
+        texts = nullptr;
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE && texts) {
+            HWND hwnd = (HWND)wParam;
+            char cls[16] = "", text[512] = "";
+            GetClassNameA(hwnd, cls, sizeof cls);
+            if (strcmp(cls, "#32770") == 0 && GetDlgItem(hwnd, 0xFFFF)) {
+                GetDlgItemTextA(hwnd, 0xFFFF, text, sizeof text);
+                texts->push_back(text);
+                PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+std::vector<std::string>* BoxAnswerer::texts = nullptr;
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+HWND SampleTabs() { return theApp.m_pSampleTabs->m_hWnd; }
+
+std::string Label(HWND hwnd, int i) {
+    std::string s(PvlTabs_GetTabLabelLen(hwnd, i) + 1, '\0');
+    PvlTabs_GetTabLabel(hwnd, i, &s[0]);
+    s.resize(strlen(s.c_str()));
+    return s;
+}
+
+std::string Tip(HWND hwnd, int i) {
+    PVLTABS_TAB tab;
+    if (!PvlTabs_GetTabInfo(hwnd, i, &tab) || tab.lpszToolTip == nullptr) return "";
+    return tab.lpszToolTip;
+}
+
+std::string Text(HWND hwnd) {
+    char text[MAX_PATH] = "";
+    GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+RECT RectIn(HWND hwnd, HWND parent) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, parent, (POINT*)&rc, 2);
+    return rc;
+}
+
+// A folder of gallery entries written as text, removed at the end.
+struct EntryFolder {
+    std::string path;   // ends with a backslash
+    EntryFolder() {
+        char dir[MAX_PATH];
+        GetTempPathA(sizeof dir, dir);
+        path = std::string(dir) + "pvlgallery_test\\";
+        Clear();
+        CreateDirectoryA(path.c_str(), nullptr);
+    }
+    ~EntryFolder() {
+        Clear();
+        RemoveDirectoryA(path.c_str());
+    }
+    std::string Entry(int n) const { return path + "TAB" + std::to_string(n) + ".STY"; }
+    void Write(int n, const std::string& text) const {
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, Entry(n).c_str());
+        std::ofstream(Entry(n), std::ios::binary | std::ios::trunc) << text;
+    }
+    // An entry of the style with the labels, the sample size and control keys given as text.
+    void WriteLayout(int n, int style, const std::vector<std::string>& labels, int cx = -1, int cy = -1,
+                     const std::string& extra = "") const {
+        std::string text = "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=" + std::to_string(labels.size()) +
+                           "\r\nstyle=" + std::to_string(style) + "\r\n" + extra;
+        if (cx != -1) text += "cxSample=" + std::to_string(cx) + "\r\ncySample=" + std::to_string(cy) + "\r\n";
+        for (size_t i = 0; i < labels.size(); i++)
+            text += "[Tab" + std::to_string(i) + "]\r\nLabel=\"" + labels[i] + "\"\r\n";
+        Write(n, text);
+    }
+    void Clear() const {
+        for (int n = 0; n < 16; n++) {
+            WritePrivateProfileStringA(nullptr, nullptr, nullptr, Entry(n).c_str());
+            DeleteFileA(Entry(n).c_str());
+        }
+    }
+};
+
+// The gallery run modally as the Style page runs it; once it is up, the body runs inside its
+// modal loop (with the entries of a folder of the test's when one is given) and must end it.
+class TestGallery : public CGalleryDlg {
+public:
+    TestGallery(CWnd* pParent, std::string folder, std::function<void(TestGallery&)> body)
+        : CGalleryDlg(pParent), folder_(std::move(folder)), body_(std::move(body)) {}
+
+    bool ran = false;
+    void Click(int id) { SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)::GetDlgItem(m_hWnd, id)); }
+    HWND Item(int id) { return ::GetDlgItem(m_hWnd, id); }
+    RECT Preview() { return RectIn(m_tabPreview.m_hWnd, m_hWnd); }
+
+protected:
+    BOOL OnInitDialog() override {
+        CGalleryDlg::OnInitDialog();
+        if (!folder_.empty()) {
+            m_strFolder = folder_.c_str();
+            m_nEntry = 0;
+            LoadEntry(0);
+            UpdateButtons();
+        }
+        s_running = this;
+        ::SetTimer(m_hWnd, 1, 10, Run);
+        return TRUE;
+    }
+
+private:
+    static TestGallery* s_running;
+    static void CALLBACK Run(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(hwnd, id);
+        TestGallery* self = s_running;
+        s_running = nullptr;
+        if (self == nullptr) return;
+        self->ran = true;
+        self->body_(*self);
+        if (::IsWindow(hwnd)) ::PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);   // a body that failed early
+    }
+    std::string folder_;
+    std::function<void(TestGallery&)> body_;
+};
+TestGallery* TestGallery::s_running = nullptr;
+
+CWnd* StylePage() {
+    HWND view = GetDlgItem(AfxGetMainWnd()->m_hWnd, 0xE900);
+    return CWnd::FromHandle(GetDlgItem(GetDlgItem(view, 1), IDD_STYLEPAGE));
+}
+
+int RunGallery(const std::string& folder, std::function<void(TestGallery&)> body) {
+    TestGallery dlg(StylePage(), folder, std::move(body));
+    int result = (int)dlg.DoModal();
+    EXPECT_TRUE(dlg.ran);
+    return result;
+}
+
+class Gallery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(g_pWizardDoc, nullptr);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        theApp.OnFileNew();
+        Pump();
+    }
+    void TearDown() override { g_pWizardDoc->SetModifiedFlag(FALSE); }
+    EntryFolder entries;
+};
+
+TEST(GalleryFolder, IsBesideTheProgramOrBesideItsBuildFolder) {
+    struct Case { const char* program; const char* folder; };
+    const Case cases[] = {
+        {"C:\\TABS\\BIN\\PVLWIZ.EXE", "C:\\TABS\\GALLERY\\"},
+        {"C:\\TABS\\WIN32\\PVLWIZ.EXE", "C:\\TABS\\GALLERY\\"},
+        {"C:\\TABS\\WIN16\\PVLWIZ.EXE", "C:\\TABS\\GALLERY\\"},
+        {"C:\\TABS\\PVLWIZ.EXE", "C:\\TABS\\GALLERY\\"},
+        {"C:\\TABS\\bin\\PVLWIZ.EXE", "C:\\TABS\\bin\\GALLERY\\"},      // case counts
+        {"C:\\TABS\\Win32\\PVLWIZ.EXE", "C:\\TABS\\Win32\\GALLERY\\"},
+        {"C:\\BIN\\PVLWIZ.EXE", "C:\\GALLERY\\"},
+        {"C:\\PVLWIZ.EXE", "C:\\GALLERY\\"},
+        // Only a whole folder name counts.
+        {"C:\\TABS\\MYBIN\\PVLWIZ.EXE", "C:\\TABS\\MYBIN\\GALLERY\\"},
+        {"C:\\TABS\\XWIN32\\PVLWIZ.EXE", "C:\\TABS\\XWIN32\\GALLERY\\"},
+        {"C:\\TABS\\OLDWIN16\\PVLWIZ.EXE", "C:\\TABS\\OLDWIN16\\GALLERY\\"},
+        {"C:\\BIN\\TOOLS\\PVLWIZ.EXE", "C:\\BIN\\TOOLS\\GALLERY\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ((LPCTSTR)CGalleryDlg::GalleryFolderOf(c.program), c.folder) << c.program;
+}
+
+TEST_F(Gallery, PreviousAndNextBrowseTheNumberedEntries) {
+    // Styles that take the file's client area.
+    const int styles[] = {PVLTABSSTYLE_STANDARD, PVLTABSSTYLE_STANDARD_BOTTOM, PVLTABSSTYLE_SIMPLE,
+                          PVLTABSSTYLE_SPIRAL_BOTTOM, PVLTABSSTYLE_MODERN_I};
+    for (int n = 0; n < 5; n++) entries.WriteLayout(n, styles[n], {"One", "Two", "Entry " + std::to_string(n)});
+    entries.Write(6, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\n");   // after a gap: never reached
+    BoxAnswerer boxes;
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        HWND back = dlg.Item(IDC_GALLERY_BACK), next = dlg.Item(IDC_GALLERY_NEXT);
+        HWND preview = dlg.m_tabPreview.m_hWnd;
+        for (int n = 0; n < 5; n++) {
+            EXPECT_EQ(dlg.m_nEntry, n);
+            EXPECT_EQ(IsWindowEnabled(back) != 0, n > 0) << n;
+            EXPECT_EQ(IsWindowEnabled(next) != 0, n < 4) << n;
+            EXPECT_EQ(Text(dlg.Item(IDC_GALLERY_PATH)), entries.Entry(n));
+            EXPECT_EQ(Label(preview, 2), "Entry " + std::to_string(n));
+            PVLTABS_CONTROL ctl = {};
+            PvlTabs_GetControlInfo(preview, &ctl);
+            EXPECT_EQ(ctl.style & 0xFF, styles[n]);
+            if (n < 4) dlg.Click(IDC_GALLERY_NEXT);
+        }
+        for (int n = 3; n >= 0; n--) {
+            dlg.Click(IDC_GALLERY_BACK);
+            EXPECT_EQ(dlg.m_nEntry, n);
+            EXPECT_EQ(Label(preview, 2), "Entry " + std::to_string(n));
+        }
+        EXPECT_FALSE(IsWindowEnabled(back));
+        EXPECT_TRUE(IsWindowEnabled(next));
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(Gallery, ThePreviewIsFittedIntoItsAreaAndCentred) {
+    const int style = PVLTABSSTYLE_STANDARD, styleV = PVLTABSSTYLE_STANDARD_LEFT_V;
+    entries.WriteLayout(0, style, {"One", "Two"}, 60, 40);               // smaller than the area
+    entries.WriteLayout(1, style, {"One", "Two"}, 2000, 2000);           // larger: cut to the area
+    entries.WriteLayout(2, style, {"One", "Two"}, 60, 100, "fClientArea=0\r\n");    // only the rows
+    entries.WriteLayout(3, styleV, {"One", "Two"}, 100, 40, "fClientArea=0\r\n");   // rows on the side
+    entries.WriteLayout(4, style, {"One", "Two"});                        // no stored size
+    BoxAnswerer boxes;
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        const RECT area = dlg.m_rcPreview;
+        // The template's preview control, in dialog units of the dialog font.
+        RECT tmpl = {16, 26, 16 + 221, 26 + 139};
+        ::MapDialogRect(dlg.m_hWnd, &tmpl);
+        EXPECT_EQ(area.right - area.left, tmpl.right - tmpl.left);
+        EXPECT_EQ(area.bottom - area.top, tmpl.bottom - tmpl.top);
+        const int cxArea = area.right - area.left, cyArea = area.bottom - area.top;
+        auto centred = [&](int w, int h) {
+            RECT rc = {area.left + (cxArea - w) / 2, area.top + (cyArea - h) / 2, 0, 0};
+            rc.right = rc.left + w;
+            rc.bottom = rc.top + h;
+            return rc;
+        };
+        auto natural = [&]() {
+            PVLTABS_CONTROL ctl = {};
+            PvlTabs_GetControlInfo(dlg.m_tabPreview.m_hWnd, &ctl);
+            return ctl.naturalSize;
+        };
+        const int baseX = LOWORD(GetDialogBaseUnits()), baseY = HIWORD(GetDialogBaseUnits());
+        struct Expect { int w, h; };
+        for (int n = 0; n < 5; n++) {
+            if (n > 0) dlg.Click(IDC_GALLERY_NEXT);
+            ASSERT_EQ(dlg.m_nEntry, n);
+            Expect e;
+            switch (n) {
+            case 0: e = {60 * baseX / 4, 40 * baseY / 8}; break;
+            case 1: e = {cxArea, cyArea}; break;
+            case 2: e = {std::min(cxArea, 60 * baseX / 4), natural()}; break;
+            case 3: e = {natural(), 40 * baseY / 8}; break;
+            default: e = {cxArea, cyArea}; break;
+            }
+            if (n >= 2 && n <= 3) {
+                EXPECT_GT(natural(), 0) << n;
+            }
+            RECT want = centred(std::min(cxArea, e.w), std::min(cyArea, e.h));
+            RECT got = dlg.Preview();
+            EXPECT_EQ(got.left, want.left) << n;
+            EXPECT_EQ(got.top, want.top) << n;
+            EXPECT_EQ(got.right, want.right) << n;
+            EXPECT_EQ(got.bottom, want.bottom) << n;
+        }
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(Gallery, OkTakesTheEntryOverWithNumberedToolTips) {
+    // The entry turns tooltips off and has its own font and size: the gallery turns them on.
+    entries.WriteLayout(0, PVLTABSSTYLE_MODERN_I, {"Alpha", "Beta", "Gamma", "Delta"}, 150, 90,
+                        "nRows=2\r\nfToolTips=0\r\nlfFaceName=\"Arial\"\r\nlfWeight=700\r\n");
+    entries.Write(1, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.0\r\nnTabs=2\r\nstyle=13\r\n"
+                     "[Tab0]\r\nLabel=\"Left\"\r\nTip=\"Its own tip\"\r\n[Tab1]\r\nLabel=\"Right\"\r\n");
+    ASSERT_FALSE(g_pWizardDoc->IsModified());
+    BoxAnswerer boxes;
+    int result = RunGallery(entries.path, [&](TestGallery& dlg) {
+        // Browsing changes only the preview.
+        dlg.Click(IDC_GALLERY_NEXT);
+        dlg.Click(IDC_GALLERY_BACK);
+        EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+        EXPECT_EQ(g_pWizardDoc->m_layout.style, PVLTABSSTYLE_STANDARD);
+        // The preview shows the numbered tooltips too.
+        EXPECT_EQ(Tip(dlg.m_tabPreview.m_hWnd, 3), "ToolTip for tab number 3");
+        dlg.Click(IDOK);
+    });
+    Pump();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(boxes.seen.empty());
+    const WIZARD_LAYOUT& layout = g_pWizardDoc->m_layout;
+    EXPECT_EQ(layout.style, PVLTABSSTYLE_MODERN_I);
+    EXPECT_EQ(layout.nRows, 2);
+    EXPECT_TRUE(layout.fToolTips);
+    EXPECT_STREQ(layout.logFont.lfFaceName, "Arial");
+    ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), 4);
+    const char* labels[] = {"Alpha", "Beta", "Gamma", "Delta"};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(Label(SampleTabs(), i), labels[i]);
+        EXPECT_EQ(Tip(SampleTabs(), i), "ToolTip for tab number " + std::to_string(i));
+    }
+    PVLTABS_CONTROL ctl = {};
+    PvlTabs_SetVersion(SampleTabs(), PVLTABS_2_1);
+    PvlTabs_GetControlInfo(SampleTabs(), &ctl);
+    EXPECT_EQ(ctl.style & 0xFF, PVLTABSSTYLE_MODERN_I);
+    EXPECT_EQ(ctl.fToolTips, 1);
+    // The sample shows the entry's font, through the document's font object.
+    HFONT font = (HFONT)SendMessageA(SampleTabs(), WM_GETFONT, 0, 0);
+    EXPECT_EQ(font, (HFONT)g_pWizardDoc->m_font);
+    LOGFONT lf = {};
+    ASSERT_TRUE(GetObjectA(font, sizeof lf, &lf));
+    EXPECT_STREQ(lf.lfFaceName, "Arial");
+    EXPECT_EQ(lf.lfWeight, 700);
+    // The stored size became the Sample dialog's wanted size.
+    EXPECT_EQ(theApp.m_pSampleDlg->m_cxSample, 150 * (int)LOWORD(GetDialogBaseUnits()) / 4);
+    EXPECT_EQ(theApp.m_pSampleDlg->m_cySample, 90 * (int)HIWORD(GetDialogBaseUnits()) / 8);
+    // A new layout replaced the one designed: leaving asks to save it.
+    EXPECT_TRUE(g_pWizardDoc->IsModified());
+
+    // A tooltip of the file gives way to the numbered one as well.
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        dlg.Click(IDC_GALLERY_NEXT);
+        dlg.Click(IDOK);
+    });
+    ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), 2);
+    EXPECT_EQ(Tip(SampleTabs(), 0), "ToolTip for tab number 0");
+    EXPECT_EQ(Tip(SampleTabs(), 1), "ToolTip for tab number 1");
+    EXPECT_EQ(g_pWizardDoc->m_layout.style, PVLTABSSTYLE_SIMPLE);
+    EXPECT_TRUE(g_pWizardDoc->IsModified());
+}
+
+TEST_F(Gallery, CancelChangesNothing) {
+    entries.WriteLayout(0, PVLTABSSTYLE_SPIRAL_BOTTOM, {"Mon", "Tue"}, 150, 90);
+    theApp.m_pSampleDlg->SetSampleSize(320, 180);
+    const int cx = theApp.m_pSampleDlg->m_cxSample, cy = theApp.m_pSampleDlg->m_cySample;
+    HFONT font = (HFONT)g_pWizardDoc->m_font;
+    int result = RunGallery(entries.path, [&](TestGallery& dlg) { dlg.Click(IDCANCEL); });
+    Pump();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
+    EXPECT_EQ(g_pWizardDoc->m_layout.style, PVLTABSSTYLE_STANDARD);
+    EXPECT_EQ((HFONT)g_pWizardDoc->m_font, font);
+    ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+    EXPECT_EQ(Label(SampleTabs(), 0), "&One");
+    EXPECT_EQ(theApp.m_pSampleDlg->m_cxSample, cx);
+    EXPECT_EQ(theApp.m_pSampleDlg->m_cySample, cy);
+}
+
+TEST_F(Gallery, AnEntryThatCannotBeReadShowsTheReadersMessageAndChangesNothing) {
+    entries.WriteLayout(0, PVLTABSSTYLE_STANDARD_II, {"Kept", "Shown"});
+    entries.Write(1, "[PVLTABS_CONTROL]\r\nPVLTABS=v2.1\r\nnTabs=1\r\n[Tab0]\r\nLabel=\"Bad\"\r\n");
+    entries.Write(2, "no profile at all\r\n\x01\x02\xff\r\n");
+    entries.WriteLayout(3, PVLTABSSTYLE_SIMPLE, {"Three"});
+    BoxAnswerer boxes;
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        HWND preview = dlg.m_tabPreview.m_hWnd;
+        const RECT before = dlg.Preview();
+        dlg.Click(IDC_GALLERY_NEXT);
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0], "File " + entries.Entry(1) + " was created by an incompatible PvlTabs release.");
+        EXPECT_EQ(dlg.m_nEntry, 0);
+        ASSERT_EQ(PvlTabs_GetTabCount(preview), 2);
+        EXPECT_EQ(Label(preview, 0), "Kept");
+        EXPECT_EQ(Text(dlg.Item(IDC_GALLERY_PATH)), entries.Entry(0));
+        const RECT after = dlg.Preview();
+        EXPECT_TRUE(EqualRect(&before, &after));
+        EXPECT_TRUE(IsWindowEnabled(dlg.Item(IDC_GALLERY_NEXT)));
+
+        // Step by step past the bad entries is not possible; a missing file reads like one
+        // without tab definitions.
+        dlg.m_strFolder = (entries.path + "nowhere\\").c_str();
+        dlg.Click(IDC_GALLERY_NEXT);
+        ASSERT_EQ(boxes.seen.size(), 2u);
+        EXPECT_EQ(boxes.seen[1], "File " + entries.path + "nowhere\\TAB1.STY does not contain tab definitions.");
+        EXPECT_EQ(dlg.m_nEntry, 0);
+        EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_GALLERY_NEXT)));
+
+        // Entry 2 holds no profile text at all.
+        dlg.m_strFolder = entries.path.c_str();
+        EXPECT_FALSE(dlg.LoadEntry(2));
+        ASSERT_EQ(boxes.seen.size(), 3u);
+        EXPECT_EQ(boxes.seen[2], "File " + entries.Entry(2) + " does not contain tab definitions.");
+        EXPECT_EQ(Label(preview, 0), "Kept");
+
+        // An entry spoilt after it was shown: OK tells and stays open, nothing taken over.
+        entries.Write(0, "[PVLTABS_CONTROL]\r\nnTabs=3\r\n");
+        dlg.Click(IDOK);
+        ASSERT_EQ(boxes.seen.size(), 4u);
+        EXPECT_EQ(boxes.seen[3], "File " + entries.Entry(0) + " does not contain tab definitions.");
+        EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
+        EXPECT_TRUE(::IsWindowVisible(dlg.m_hWnd));
+        EXPECT_FALSE(g_pWizardDoc->IsModified());
+        EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+        EXPECT_EQ(g_pWizardDoc->m_layout.style, PVLTABSSTYLE_STANDARD);
+        dlg.Click(IDCANCEL);
+    });
+}
+
+TEST_F(Gallery, AnEmptyGalleryFolderOffersNothingAndOkTakesNothing) {
+    BoxAnswerer boxes;
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        // The shipped entry 0 was shown first; then this folder's entry 0 is missing.
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0], "File " + entries.Entry(0) + " does not contain tab definitions.");
+        EXPECT_EQ(dlg.m_nEntry, 0);
+        EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_GALLERY_BACK)));
+        EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_GALLERY_NEXT)));
+        dlg.Click(IDOK);   // tells again, takes nothing
+        EXPECT_EQ(boxes.seen.size(), 2u);
+        EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
+    EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+}
+
+// The entries the build put beside the program: each is read without a word, the families of
+// styles are all there, and each entry is saved as a picture of the whole dialog for looking at.
+TEST_F(Gallery, TheShippedGalleryShowsEveryFamily) {
+    BoxAnswerer boxes;
+    std::set<int> styles;
+    std::string folder;
+    int count = 0;
+    RunGallery("", [&](TestGallery& dlg) {
+        folder = (LPCTSTR)dlg.m_strFolder;
+        for (;;) {
+            ASSERT_EQ(dlg.m_nEntry, count);
+            count++;
+            PVLTABS_CONTROL ctl = {};
+            PvlTabs_GetControlInfo(dlg.m_tabPreview.m_hWnd, &ctl);
+            styles.insert(ctl.style & 0xFF);
+            EXPECT_GT(PvlTabs_GetTabCount(dlg.m_tabPreview.m_hWnd), 0);
+            ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            // What was drawn reaches the screen a little later; PVLTEST_LOOK_MS holds each entry
+            // on the screen longer, for looking at it from outside.
+            const char* look = getenv("PVLTEST_LOOK_MS");
+            for (int i = 0, n = 5 + (look ? atoi(look) / 30 : 0); i < n; i++) {
+                Pump();
+                Sleep(30);
+            }
+            RECT rc;
+            ::GetWindowRect(dlg.m_hWnd, &rc);
+            pvltest::Dib shot(rc.right - rc.left, rc.bottom - rc.top);
+            HDC screen = GetDC(nullptr);
+            BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), screen, rc.left, rc.top, SRCCOPY);
+            ReleaseDC(nullptr, screen);
+            shot.save("gallery_entry" + std::to_string(dlg.m_nEntry) + ".bmp");
+            if (!IsWindowEnabled(dlg.Item(IDC_GALLERY_NEXT))) break;
+            dlg.Click(IDC_GALLERY_NEXT);
+        }
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(boxes.seen.empty());
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, sizeof program);
+    EXPECT_EQ(folder, (LPCTSTR)CGalleryDlg::GalleryFolderOf(program));
+    EXPECT_GE(count, 7);
+    auto has = [&](int first, int last) {
+        for (int s = first; s <= last; s++)
+            if (styles.count(s)) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(PVLTABSSTYLE_STANDARD, PVLTABSSTYLE_STANDARD_BOTTOM));
+    EXPECT_TRUE(has(PVLTABSSTYLE_STANDARD_II, PVLTABSSTYLE_STANDARD_II_BOTTOM));
+    EXPECT_TRUE(has(PVLTABSSTYLE_WIZARD, PVLTABSSTYLE_WIZARD));
+    EXPECT_TRUE(has(PVLTABSSTYLE_SIMPLE, PVLTABSSTYLE_SIMPLE_BOTTOM));
+    EXPECT_TRUE(has(PVLTABSSTYLE_SPIRAL_BOTTOM, PVLTABSSTYLE_SPIRAL_RIGHT_V));
+    EXPECT_TRUE(has(PVLTABSSTYLE_3RING_BOTTOM, PVLTABSSTYLE_3RING_RIGHT_V));
+    EXPECT_TRUE(has(PVLTABSSTYLE_MODERN_I, PVLTABSSTYLE_MODERN_I_BOTTOM));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
+    if (!theApp.InitInstance()) return 1;
+    testing::InitGoogleTest(&argc, argv);
+    int result = RUN_ALL_TESTS();
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
+    theApp.ExitInstance();
+    return result;
+}
