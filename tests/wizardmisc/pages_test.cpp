@@ -143,6 +143,7 @@ TEST_F(Pages, FontDialogOkTakesTheFontAndCancelChangesNothing) {
                 sizes.push_back(text);
             }
             face = OtherFace(dialog, "MS Sans Serif");
+            Shot("fonts_dialog");
             ChooseInFontDialog(dialog, face.c_str(), "20", IDCANCEL);
         });
         SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_FONT_CHOOSE, BN_CLICKED), (LPARAM)GetDlgItem(page, IDC_FONT_CHOOSE));
@@ -253,7 +254,9 @@ TEST_F(Pages, EachAreaStoresItsColourAndDefaultIsNoColour) {
         EXPECT_EQ(Layout().colors.*kFields[a], kColors[pick]) << kAreas[a];
         EXPECT_TRUE(g_pWizardDoc->IsModified());
         for (int other = 0; other < 6; other++)
-            if (other != a) EXPECT_EQ(Layout().colors.*kFields[other], before.*kFields[other]) << a << " " << other;
+            if (other != a) {
+                EXPECT_EQ(Layout().colors.*kFields[other], before.*kFields[other]) << a << " " << other;
+            }
         // The sample shows the colour at once.
         PVLTABS_COLORS shown = {};
         PvlTabs_GetCtlColors(SampleTabs(), &shown);
@@ -265,6 +268,8 @@ TEST_F(Pages, EachAreaStoresItsColourAndDefaultIsNoColour) {
         page.PickArea(a);
         EXPECT_EQ(page.ColorSel(), 2 + a) << kAreas[a];
     }
+    page.PickArea(0);
+    Shot("colors_chosen");
     // "(Default)" is stored as no colour, never as the item's own value.
     page.PickArea(3);
     page.PickColor(0);
