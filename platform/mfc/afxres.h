@@ -22,6 +22,29 @@
 #define AFX_IDW_STATUS_BAR 0xE801
 #define ID_HELP 0xE146             /* 57670 */
 
+/* Documents and files: the file commands, the recent-file list's commands, the framework's
+   prompts and dialog titles (a program may give its own texts under these numbers). */
+#define ID_FILE_SAVE 0xE103        /* 57603 */
+#define ID_FILE_SAVE_AS 0xE104     /* 57604 */
+#define ID_FILE_MRU_FILE1 0xE110   /* 57616; the list's entries take the next numbers */
+#define ID_FILE_MRU_FILE16 0xE11F
+#define AFX_IDS_OPENFILE 0xF000
+#define AFX_IDS_SAVEFILE 0xF001
+#define AFX_IDS_ALLFILTER 0xF002
+#define AFX_IDS_UNTITLED 0xF003
+#define AFX_IDS_RECENT_FILE 0xF004
+#define AFX_IDP_INVALID_FILENAME 0xF100
+#define AFX_IDP_FAILED_TO_OPEN_DOC 0xF101
+#define AFX_IDP_FAILED_TO_SAVE_DOC 0xF102
+#define AFX_IDP_ASK_TO_SAVE 0xF103
+#define AFX_IDP_FAILED_TO_CREATE_DOC 0xF104
+#define AFX_IDP_FAILED_INVALID_PATH 0xF121
+#define AFX_IDP_FAILED_DISK_FULL 0xF122
+#define AFX_IDP_FAILED_ACCESS_READ 0xF123
+#define AFX_IDP_FAILED_ACCESS_WRITE 0xF124
+#define AFX_IDP_FAILED_IO_ERROR_READ 0xF125
+#define AFX_IDP_FAILED_IO_ERROR_WRITE 0xF126
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

@@ -101,6 +101,11 @@ public:
     // handler; FALSE when there is none. With pHandlerInfo the handler is only reported.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // The hourglass while a long operation runs (counted; see CWaitCursor, cwaitcursor.cpp).
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
+
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;

@@ -1,9 +1,14 @@
-// CDocument: views, title, modified flag and the closing of a document.
+// CDocument: views, title, modified flag and the closing of a document (files: cdocument_file.cpp).
 #include "afxwin.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+END_MESSAGE_MAP()
 
 CDocument::CDocument() : m_bAutoDelete(TRUE), m_bModified(FALSE), m_pDocTemplate(NULL) {}
 
@@ -58,6 +63,7 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
 
 BOOL CDocument::OnNewDocument() {
     DeleteContents();
+    m_strPathName.Empty();
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -3,10 +3,6 @@
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
-// The framework's own messages for a document that cannot be made or read.
-static const TCHAR s_szFailedToCreateDoc[] = "Failed to create empty document.";
-static const TCHAR s_szFailedToOpenDoc[] = "Failed to open document.";
-
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                                        CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass), m_pOnlyDoc(NULL) {}
@@ -31,22 +27,19 @@ void CSingleDocTemplate::RemoveDocument(CDocument* pDoc) {
 void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument) {
     CString strDocName;
     if (!GetDocString(strDocName, docName) || strDocName.IsEmpty())
-        strDocName = "Untitled";
+        strDocName = AfxLoadDocString(AFX_IDS_UNTITLED);
     pDocument->SetTitle(strDocName);
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
-    if (lpszPathName != NULL) {
-        // Reading documents from files comes with their storage; until then no file opens.
-        AfxMessageBox(s_szFailedToOpenDoc, MB_ICONEXCLAMATION);
-        return NULL;
-    }
-
-    // The one document is reused, in the frame that shows it.
+    // The one document is reused, in the frame that shows it, once the user has had the
+    // chance to save its changes.
     CDocument* pDocument = m_pOnlyDoc;
     CFrameWnd* pFrame = NULL;
     BOOL bCreated = FALSE;
     if (pDocument != NULL) {
+        if (!pDocument->SaveModified())
+            return NULL;
         for (CView* pView : pDocument->m_viewList) {
             if ((pFrame = pView->GetParentFrame()) != NULL)
                 break;
@@ -54,7 +47,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     } else {
         pDocument = CreateNewDocument();
         if (pDocument == NULL) {
-            AfxMessageBox(s_szFailedToCreateDoc, MB_ICONEXCLAMATION);
+            AfxMessageBox(AfxLoadDocString(AFX_IDP_FAILED_TO_CREATE_DOC), MB_ICONEXCLAMATION);
             return NULL;
         }
         bCreated = TRUE;
@@ -67,21 +60,39 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         pFrame = CreateNewFrame(pDocument, NULL);
         pDocument->m_bAutoDelete = bAutoDelete;
         if (pFrame == NULL) {
-            AfxMessageBox(s_szFailedToCreateDoc, MB_ICONEXCLAMATION);
+            AfxMessageBox(AfxLoadDocString(AFX_IDP_FAILED_TO_CREATE_DOC), MB_ICONEXCLAMATION);
             if (bCreated)
                 delete pDocument;
             return NULL;
         }
     }
 
-    SetDefaultTitle(pDocument);
-    if (!pDocument->OnNewDocument()) {
-        if (bCreated) {
-            pDocument->m_bAutoDelete = FALSE;
-            pFrame->DestroyWindow();
-            delete pDocument;
+    if (lpszPathName == NULL) {
+        SetDefaultTitle(pDocument);
+        if (!pDocument->OnNewDocument()) {
+            if (bCreated)
+                DestroyNew(pFrame, pDocument);
+            return NULL;
         }
-        return NULL;
+    } else {
+        CWaitCursor wait;
+        const BOOL bWasModified = pDocument->IsModified();
+        pDocument->SetModifiedFlag(FALSE);
+        if (!pDocument->OnOpenDocument(lpszPathName)) {
+            // The failure has been reported. A document made for this open goes again; a
+            // document the open did not touch (not marked modified) stays as it was; one the
+            // open had started to change is replaced by a new, untitled document.
+            if (bCreated) {
+                DestroyNew(pFrame, pDocument);
+            } else if (!pDocument->IsModified()) {
+                pDocument->SetModifiedFlag(bWasModified);
+            } else {
+                SetDefaultTitle(pDocument);
+                pDocument->OnNewDocument();
+            }
+            return NULL;
+        }
+        pDocument->SetPathName(lpszPathName);
     }
 
     CWinApp* pApp = AfxGetApp();
@@ -89,4 +100,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         pApp->m_pMainWnd = pFrame;
     InitialUpdateFrame(pFrame, pDocument, bMakeVisible);
     return pDocument;
+}
+
+void CSingleDocTemplate::DestroyNew(CFrameWnd* pFrame, CDocument* pDocument) {
+    pDocument->m_bAutoDelete = FALSE;
+    pFrame->DestroyWindow();
+    delete pDocument;
 }

@@ -22,6 +22,7 @@ CWinApp::~CWinApp() {
     for (CObject* pTemplate : m_templateList)
         delete pTemplate;
     m_templateList.clear();
+    delete m_pRecentFileList;
     if (m_hDlgBkBrush != NULL)
         ::DeleteObject(m_hDlgBkBrush);
     free((void*)m_pszHelpFilePath);
@@ -60,6 +61,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
     return CWinThread::ExitInstance();
 }
 
@@ -76,6 +78,7 @@ BOOL CWinApp::Enable3dControls() {
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_nMaxMRU = nMaxMRU;
+    LoadRecentFileList();   // cwinapp_doc.cpp
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {

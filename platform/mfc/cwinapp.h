@@ -16,6 +16,8 @@
 #include <vector>
 
 class CDocTemplate;
+class CDocument;
+class CRecentFileList;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -65,6 +67,30 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate);
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
+    // Opens the file with the template whose extension it has (else the first); the
+    // single-document template asks to save the current document first.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // The recent-file list (LoadStdProfileSettings makes it): the file goes to its top and
+    // the main window's menu shows the list again.
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // Commands ID_FILE_MRU_FILE1.. (through OnCmdMsg): opens that entry; an entry that
+    // cannot be opened leaves the list.
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    // The recent files in hMenu (NULL: the main window's menu); FALSE when it has no place.
+    BOOL UpdateRecentFileMenu(HMENU hMenu = NULL);
+    // The Open or Save As dialog with the template's filter (and all files); fileName is the
+    // name proposed and the one chosen. FALSE when cancelled.
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+    // Writes the recent-file list to the profile (ExitInstance does).
+    void SaveStdProfileSettings();
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The wait cursor's count: 1 shows the hourglass, -1 ends one wait, 0 shows it again.
+    void DoWaitCursor(int nCode);
+
+    CRecentFileList* m_pRecentFileList = NULL;
+    int m_nWaitCursorCount = 0;
+    HCURSOR m_hcurWaitCursorRestore = NULL;
 
     // Framework state.
     HBRUSH m_hDlgBkBrush;       // NULL until SetDialogBkColor
@@ -79,6 +105,8 @@ public:
 private:
     // Sets the names once the instance handle is known (AfxWinInit).
     void SetAppNames();
+    // Makes the recent-file list of m_nMaxMRU entries and reads it from the profile.
+    void LoadRecentFileList();
     void SetHelpFilePath();
     friend BOOL AFXAPI AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
     CString m_strAppName, m_strExeName, m_strProfileName;

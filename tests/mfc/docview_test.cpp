@@ -321,7 +321,10 @@ TEST_F(DocView, UpdateAllViewsPassesTheHintToEveryViewButTheSender) {
 TEST_F(DocView, ASecondNewDocumentReusesTheDocumentAndTheFrame) {
     Open();
     pDoc->SetModifiedFlag();
+    mfctest::MessageBoxWatcher watcher(IDNO);   // the changes are let go
     CDocument* pSecond = pTemplate->OpenDocumentFile(NULL);
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_EQ(watcher.boxes[0].text, "Save changes to TestDoc?");
     EXPECT_EQ(pSecond, pDoc);
     EXPECT_EQ(AfxGetMainWnd(), pFrame);
     EXPECT_EQ(g.nFrames, 1);
