@@ -213,6 +213,42 @@ TEST(GalleryFolder, IsBesideTheProgramOrBesideItsBuildFolder) {
         EXPECT_STREQ((LPCTSTR)CGalleryDlg::GalleryFolderOf(c.program), c.folder) << c.program;
 }
 
+// The Style page's "Tab Gallery..." button runs the gallery modally over the page; whatever
+// entry 0 of the shipped gallery is, OK takes it over and leaves the document modified.
+UINT_PTR g_answerTimer = 0;
+int g_answer = 0;
+std::string g_galleryOwner;
+void CALLBACK AnswerGallery(HWND, UINT, UINT_PTR, DWORD) {
+    HWND gallery = FindWindowA("#32770", "PvlTabs/DLL Style Gallery");
+    if (gallery == nullptr) return;
+    KillTimer(nullptr, g_answerTimer);
+    HWND owner = GetWindow(gallery, GW_OWNER);
+    char title[256] = "";
+    GetWindowTextA(owner, title, sizeof title);
+    g_galleryOwner = title;
+    PostMessageA(gallery, WM_COMMAND, g_answer, 0);
+}
+
+TEST_F(Gallery, TheStylePagesButtonOpensIt) {
+    BoxAnswerer boxes;
+    CWnd* page = StylePage();
+    ASSERT_NE(page, nullptr);
+    HWND button = GetDlgItem(page->m_hWnd, IDC_GALLERY);
+    ASSERT_NE(button, nullptr);
+    for (int answer : {IDCANCEL, IDOK}) {
+        g_answer = answer;
+        g_galleryOwner.clear();
+        g_answerTimer = SetTimer(nullptr, 0, 20, AnswerGallery);
+        SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_GALLERY, BN_CLICKED), (LPARAM)button);
+        Pump();
+        // Owned by the frame above the page, which it disabled while it ran.
+        EXPECT_EQ(g_galleryOwner, Text(AfxGetMainWnd()->m_hWnd));
+        EXPECT_TRUE(IsWindowEnabled(AfxGetMainWnd()->m_hWnd));
+        EXPECT_EQ(g_pWizardDoc->IsModified() != FALSE, answer == IDOK) << answer;
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
 TEST_F(Gallery, PreviousAndNextBrowseTheNumberedEntries) {
     // Styles that take the file's client area.
     const int styles[] = {PVLTABSSTYLE_STANDARD, PVLTABSSTYLE_STANDARD_BOTTOM, PVLTABSSTYLE_SIMPLE,
