@@ -296,11 +296,22 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 }
 
 void CFrameWnd::OnClose() {
-    // The main window closes its document, which destroys the frame with its view (and the
-    // frame's destruction ends the program); any other frame just goes.
+    // The document's changes are saved first, or the user cancels the closing. Then the main
+    // window closes its document, which destroys the frame with its view (and the frame's
+    // destruction ends the program); any other frame just goes.
     CDocument* pDoc = GetActiveDocument();
-    CWinApp* pApp = AfxGetApp();
+    if (pDoc == NULL) {
+        // No view is active (a page that went, a frame never activated): the pane's document.
+        CWnd* pPane = FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+        if (pPane != NULL && pPane->IsKindOf(RUNTIME_CLASS(CView)))
+            pDoc = static_cast<CView*>(pPane)->GetDocument();
+    }
     HWND hWnd = m_hWnd;
+    if (pDoc != NULL && !pDoc->SaveModified())
+        return;
+    if (!::IsWindow(hWnd))
+        return;   // gone while the user was asked
+    CWinApp* pApp = AfxGetApp();
     if (pDoc != NULL && pApp != NULL && pApp->m_pMainWnd == this) {
         pDoc->OnCloseDocument();
         if (!::IsWindow(hWnd))

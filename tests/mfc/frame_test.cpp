@@ -1,7 +1,8 @@
 // Frames with bars: a frame made from one resource number with menu, accelerators, toolbar
 // and status bar; the layout of bars and view as bars come and go; the View menu's toggles;
 // menus and toolbar buttons updated through the command route (unhandled commands disabled);
-// menu prompts in the status bar; toolbar tooltips and clicks; help requests through the replaceable WinHelp pointer.
+// menu prompts in the status bar; toolbar tooltips and clicks; closing through the
+// document's save question; help requests through the replaceable WinHelp pointer.
 #include "mfctest.h"
 #include <afxext.h>
 #include "tests/mfc/frame_test_rc.h"
@@ -27,6 +28,10 @@ class CBarDoc : public CDocument {
 public:
     CBarDoc() { g.nDocs++; }
     ~CBarDoc() override { g.nDocs--; }
+    BOOL SaveModified() override {
+        g.nSaveModified++;
+        return g.bSaveAnswer;
+    }
 };
 IMPLEMENT_DYNCREATE(CBarDoc, CDocument)
 
@@ -360,6 +365,27 @@ TEST_F(Frame, KeyIndicatorsShowWhileTheirLightsAreOn) {
     ::SendMessage(StatusBar(), SB_GETRECT, 1, (LPARAM)&rcCaps);
     EXPECT_GT(rcMessage.right - rcMessage.left, 200);
     EXPECT_GT(rcCaps.right - rcCaps.left, 10);
+}
+
+TEST_F(Frame, ClosingAsksTheDocumentAndACancelKeepsTheFrame) {
+    HWND hWndFrame = pFrame->m_hWnd;
+    g.bSaveAnswer = FALSE;
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g.nSaveModified, 1);
+    ASSERT_TRUE(::IsWindow(hWndFrame));
+    EXPECT_EQ(AfxGetMainWnd(), pFrame);
+
+    // With no active view (a view that went) the pane's document is still asked.
+    pFrame->SetActiveView(NULL, FALSE);
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g.nSaveModified, 2);
+    EXPECT_TRUE(::IsWindow(hWndFrame));
+
+    g.bSaveAnswer = TRUE;
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g.nSaveModified, 3);
+    EXPECT_FALSE(::IsWindow(hWndFrame));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
 // The replaced help procedure records the requests.
