@@ -26,6 +26,4 @@ public:
 
     // The chosen font (after OK), or the starting one.
     void GetCurrentFont(LPLOGFONT lplf) const;
-    // The chosen size in tenths of a point.
-    int GetSize() const { return m_cf.iPointSize; }
 };

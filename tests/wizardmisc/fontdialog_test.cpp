@@ -98,7 +98,7 @@ TEST(FontDialog, StartsFromTheGivenFontAndKeepsTheCallersCopy) {
     dlg.GetCurrentFont(&chosen);
     ASSERT_FALSE(face.empty());
     EXPECT_STREQ(chosen.lfFaceName, face.c_str());
-    EXPECT_EQ(dlg.GetSize(), 140);
+    EXPECT_EQ(dlg.m_cf.iPointSize, 140);
     EXPECT_EQ(memcmp(&lf, &start, sizeof start), 0) << "the caller's LOGFONT is never written";
 }
 
