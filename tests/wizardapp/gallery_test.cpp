@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <set>
 #include <string>
@@ -538,6 +539,38 @@ TEST_F(Gallery, TheShippedGalleryShowsEveryFamily) {
     EXPECT_TRUE(has(PVLTABSSTYLE_SPIRAL_BOTTOM, PVLTABSSTYLE_SPIRAL_RIGHT_V));
     EXPECT_TRUE(has(PVLTABSSTYLE_3RING_BOTTOM, PVLTABSSTYLE_3RING_RIGHT_V));
     EXPECT_TRUE(has(PVLTABSSTYLE_MODERN_I, PVLTABSSTYLE_MODERN_I_BOTTOM));
+}
+
+// The shipped entries are what the gallery maker writes today: a layout changed in the maker
+// without writing the entries again (or the other way round) shows here.
+TEST_F(Gallery, TheShippedEntriesAreWhatTheGalleryMakerWrites) {
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, sizeof program);
+    std::string shipped = (LPCTSTR)CGalleryDlg::GalleryFolderOf(program);
+    std::string bin = std::string(program).substr(0, std::string(program).find_last_of('\\') + 1);
+    std::string command = "\"" + bin + "pvlwizard_makegallery.exe\" \"" +
+                          entries.path.substr(0, entries.path.size() - 1) + "\"";   // no backslash before the quote
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    WaitForSingleObject(pi.hProcess, 60000);
+    DWORD code = 1;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    ASSERT_EQ(code, 0u);
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    int n = 0;
+    for (; GetFileAttributesA(entries.Entry(n).c_str()) != INVALID_FILE_ATTRIBUTES; n++) {
+        std::string name = "TAB" + std::to_string(n) + ".STY";
+        EXPECT_EQ(bytes(entries.Entry(n)), bytes(shipped + name)) << name;
+    }
+    EXPECT_GE(n, 7);
+    EXPECT_EQ(GetFileAttributesA((shipped + "TAB" + std::to_string(n) + ".STY").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
