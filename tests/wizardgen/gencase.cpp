@@ -23,6 +23,13 @@ void MakeCaseLayout(const GenCase& c, WIZARD_LAYOUT& layout) {
     layout.fDialogResource = c.fDialogResource;
     layout.fTabbedDialog = c.fTabbedDialog;
     layout.fClientArea = c.fClientArea;
+    if (!c.fTabbedDialog) {
+        // A tabbed window: the generated code names its class and base class.
+        layout.SheetClass = "CHost";
+        layout.SheetBaseClass = "CDialog";
+        layout.PageClass = "CHostPage";
+        layout.PageBaseClass = "CWnd";
+    }
     layout.fToolTips = c.fToolTips;
     layout.style = c.fClientArea ? PVLTABSSTYLE_MODERN_I : PVLTABSSTYLE_STANDARD_II;
     layout.nRows = 2;

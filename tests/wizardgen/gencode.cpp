@@ -32,6 +32,17 @@ static std::vector<std::string> SplitLines(const CString& text) {
     return lines;
 }
 
+static std::vector<std::string> SplitNewlines(const std::string& s) {
+    std::vector<std::string> lines;
+    for (size_t pos = 0, end; pos < s.size(); pos = end + 1) {
+        end = s.find('\n', pos);
+        if (end == std::string::npos)
+            end = s.size();
+        lines.push_back(s.substr(pos, end - pos));
+    }
+    return lines;
+}
+
 static bool StartsWith(const std::string& s, const char* prefix) {
     return s.compare(0, strlen(prefix), prefix) == 0;
 }
@@ -289,6 +300,132 @@ static std::string MakeCHost(const GenCase& c, const CString& text, BOOL fDefaul
     return host;
 }
 
+
+/* ---- The MFC host ---- */
+
+static const char* const MFC_MARKERS[][2] = {
+    { "#if !defined(_T)", "top" },
+    { "    /* The following include file should be included ONCE", "once" },
+    { "/* The tab control is part of a dialog and is defined", "styles" },
+    { "/* The tab control is part of a window and is created dynamically", "create" },
+    { "/* The following definitions should be placed", "members" },
+    { "/* The following constants define the tab control", "file" },
+    { "/* This sample code can be used to initialize", "init" },
+    { "/* This sample code can be used for cleanup", "cleanup" },
+    { "/* The tab control parent window also has to respond", "events" },
+    // A page class is a pattern to fill in ("Create(...."), not code to compile.
+    { "/* Page Implementation", "page" },
+};
+
+static const char MFC_HOST[] =
+    "// A program made of the generated C++/MFC code: the tab control's parent is a modal dialog.\n"
+    "#define OEMRESOURCE\n"
+    "#include <afxwin.h>\n"
+    "@top@\n"
+    "@once@\n"
+    "#include \"mfcshim.h\"\n"
+    "#include \"report.h\"\n"
+    "#define IDD_HOST 1000\n"
+    "#define your_bitmap_ID OBM_CHECK\n"
+    "#define your_icon_ID 32512\n"
+    "int x = 8, y = 8, cx = 420, cy = 300;\n"
+    "@file@\n"
+    "#ifndef IDC_TAB\n"
+    "#define IDC_TAB 101\n"
+    "#endif\n"
+    "@CLASSHEAD@\n"
+    "{\n"
+    "public:\n"
+    "    CHost() : @BASE@(IDD_HOST) {\n"
+    "@ctor@\n"
+    "    }\n"
+    "@members@\n"
+    "    CStatic a_frame_window;\n"
+    "protected:\n"
+    "    virtual BOOL OnInitDialog();\n"
+    "    afx_msg void OnDestroy();\n"
+    "@eventsdecl@\n"
+    "    DECLARE_MESSAGE_MAP()\n"
+    "};\n"
+    "BEGIN_MESSAGE_MAP(CHost, @BASE@)\n"
+    "    ON_WM_DESTROY()\n"
+    "@eventsmap@\n"
+    "END_MESSAGE_MAP()\n"
+    "BOOL CHost::OnInitDialog() {\n"
+    "    @BASE@::OnInitDialog();\n"
+    "    {\n"
+    "        RECT rcFrame = { 8, 8, 400, 280 };\n"
+    "        a_frame_window.Create(_T(\"\"), WS_CHILD, rcFrame, this, 1200);\n"
+    "    }\n"
+    "@create@\n"
+    "@init@\n"
+    "    {\n"
+    "        FILE* f = fopen(__argv[1], \"w\");\n"
+    "        if (f != NULL) {\n"
+    "            ReportTabControl(f, ::GetDlgItem(m_hWnd, IDC_TAB), HOST_FONT);\n"
+    "            fclose(f);\n"
+    "        }\n"
+    "    }\n"
+    "    PostMessage(WM_COMMAND, IDCANCEL, 0);\n"
+    "    return TRUE;\n"
+    "}\n"
+    "void CHost::OnDestroy() {\n"
+    "@cleanup@\n"
+    "    @BASE@::OnDestroy();\n"
+    "}\n"
+    "@eventsdefs@\n"
+    "class CHostApp : public CShimApp {\n"
+    "public:\n"
+    "    virtual BOOL InitInstance() {\n"
+    "@register@\n"
+    "        {\n"
+    "            CHost dlg;\n"
+    "            m_pMainWnd = &dlg;\n"
+    "            dlg.DoModal();\n"
+    "            m_pMainWnd = NULL;\n"
+    "        }\n"
+    "@unregister@\n"
+    "        return FALSE;\n"
+    "    }\n"
+    "};\n"
+    "CHostApp theApp;\n";
+
+static std::string MakeMFCHost(const GenCase& c, const WIZARD_LAYOUT& layout, const CString& text, BOOL fDefaultFont) {
+    unsigned long style = 0;
+    Sections raw = SplitSections(text, MFC_MARKERS, (int)(sizeof MFC_MARKERS / sizeof MFC_MARKERS[0]), &style);
+    Sections s = raw;
+    s["members"] = s["ctor"] = s["eventsdecl"] = s["eventsmap"] = s["eventsdefs"] = "";
+    std::string classHead = std::string("class CHost : public ") + (LPCSTR)layout.SheetClass;
+    for (const std::string& l : SplitNewlines(raw["members"])) {
+        if (StartsWith(l, "class "))
+            classHead = l;
+        else if (StartsWith(l, "#define"))
+            s["file"] += l + "\n";
+        else if (l.find("LoadBitmap(") != std::string::npos || l.find("LoadIcon(") != std::string::npos)
+            s["ctor"] += l + "\n";
+        else
+            s["members"] += l + "\n";
+    }
+    for (const std::string& l : SplitNewlines(raw["events"])) {
+        if (StartsWith(l, "    afx_msg"))
+            s["eventsdecl"] += l + "\n";
+        else if (StartsWith(l, "    ON_"))
+            s["eventsmap"] += l + "\n";
+        else
+            s["eventsdefs"] += l + "\n";
+    }
+    std::string host = MFC_HOST;
+    host = Replace(host, "@CLASSHEAD@", classHead);
+    const char* base = c.fTabbedDialog ? (LPCSTR)layout.SheetClass : (LPCSTR)layout.SheetBaseClass;
+    while (host.find("@BASE@") != std::string::npos)
+        host = Replace(host, "@BASE@", base);
+    const char* names[] = { "top", "once", "file", "ctor", "members", "eventsdecl", "eventsmap", "create", "init",
+                            "cleanup", "eventsdefs", "register", "unregister" };
+    for (size_t i = 0; i < sizeof names / sizeof names[0]; i++)
+        host = Replace(host, std::string("@") + names[i] + "@", s[names[i]]);
+    return std::string("#define HOST_FONT ") + (fDefaultFont ? "0" : "1") + "\n" + host;
+}
+
 static int Generate(const char* folder) {
     for (int i = 0; i < g_nGenCases; i++) {
         const GenCase& c = g_genCases[i];
@@ -319,6 +456,12 @@ static int Generate(const char* folder) {
         std::string rc;
         WriteFile(base + "_c.c", MakeCHost(c, textC, fDefaultFont, &rc));
         WriteFile(base + "_c.rc", rc);
+        WriteFile(base + "_mfc.cpp", MakeMFCHost(c, layout, textMFC, fDefaultFont));
+        // The MFC dialog is of the system's dialog class.
+        size_t cls = rc.find("CLASS \"HostWindow\"\n");
+        if (cls != std::string::npos)
+            rc.erase(cls, strlen("CLASS \"HostWindow\"\n"));
+        WriteFile(base + "_mfc.rc", rc);
         DestroyCaseSample(hwndSample);
     }
     return 0;

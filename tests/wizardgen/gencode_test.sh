@@ -45,6 +45,26 @@ for host in "$work"/*_c.c; do
   fi
 done
 
+# The MFC hosts: the framework stand-in, the tab classes compiled into the program.
+mfcflags=("${flags[@]}" -fno-delete-null-pointer-checks -I"$src/platform/mfc" -I"$src/mfc")
+for host in "$work"/*_mfc.cpp; do
+  name=$(basename "$host" _mfc.cpp)
+  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; continue; }
+  "$cxx" "${mfcflags[@]}" -c "$host" -o "$work/${name}_mfc.o" 2>"$work/${name}_mfc.log" ||
+    { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; continue; }
+  "$cxx" -o "$work/${name}_mfc.exe" "$work/${name}_mfc.o" "$work/${name}_mfcrc.o" -Wl,-u,WinMain "$mfc" \
+     "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; continue; }
+  # A dialog program's InitInstance answers FALSE, so the framework's exit code is not 0;
+  # the program must end by itself (2: not started, 3: still running after 30 s).
+  wine "$gencode" run "$(winepath -w "$work/${name}_mfc.exe")" "$(winepath -w "$work/${name}_mfc.report")" </dev/null
+  case $? in 2|3) fail "$name: the MFC program did not run to its end";; esac
+  if ! diff -u "$work/$name.expected" "$work/${name}_mfc.report"; then
+    fail "$name: the MFC program's control differs from the sample"
+  else
+    echo "ok: $name (MFC)"
+  fi
+done
+
 for owl in "$work"/*.owl.txt; do
   name=$(basename "$owl")
   if ! cmp -s "$here/expected/$name" "$owl"; then
