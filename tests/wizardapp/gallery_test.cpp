@@ -418,6 +418,29 @@ TEST_F(Gallery, CancelChangesNothing) {
     EXPECT_EQ(theApp.m_pSampleDlg->m_cySample, cy);
 }
 
+// Help requests, caught at the framework's help function.
+std::vector<std::pair<UINT, ULONG_PTR>> g_helpCalls;
+BOOL WINAPI RecordHelp(HWND, LPCSTR, UINT uCommand, ULONG_PTR dwData) {
+    g_helpCalls.push_back({uCommand, dwData});
+    return TRUE;
+}
+
+TEST_F(Gallery, HelpAsksForTheGallerysTopic) {
+    entries.WriteLayout(0, PVLTABSSTYLE_STANDARD, {"One"});
+    AFX_WINHELPPROC saved = AfxWinHelpProc;
+    AfxWinHelpProc = RecordHelp;
+    g_helpCalls.clear();
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        dlg.Click(IDHELP);
+        EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
+        dlg.Click(IDCANCEL);
+    });
+    AfxWinHelpProc = saved;
+    ASSERT_EQ(g_helpCalls.size(), 1u);
+    EXPECT_EQ(g_helpCalls[0].first, (UINT)HELP_CONTEXT);
+    EXPECT_EQ(g_helpCalls[0].second, 2003u);
+}
+
 TEST_F(Gallery, AnEntryThatCannotBeReadShowsTheReadersMessageAndChangesNothing) {
     entries.WriteLayout(0, PVLTABSSTYLE_STANDARD_II, {"Kept", "Shown"});
     entries.Write(1, "[PVLTABS_CONTROL]\r\nPVLTABS=v2.1\r\nnTabs=1\r\n[Tab0]\r\nLabel=\"Bad\"\r\n");
