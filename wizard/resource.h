@@ -54,6 +54,21 @@
 #define IDC_LEFTMARGIN_SPIN        1096
 #define IDC_RIGHTMARGIN_SPIN       1097
 
+/* Tabs and ToolTips pages: templates, pictures, drag cursor and controls. */
+#define IDD_TABSPAGE               120
+#define IDD_TIPSPAGE               121
+#define IDB_TAB_ENABLED            122
+#define IDB_TAB_DISABLED           123
+#define IDC_TABDRAG                126
+#define IDC_TABSGRID               1101
+#define IDC_ADDTAB                 1102
+#define IDC_INSERTTAB              1103
+#define IDC_DELETETAB              1104
+#define IDC_COPYCOLORS             1105
+#define IDC_COPYALLCOLORS          1106
+#define IDC_TIPSGRID               1107
+#define IDC_ENABLETIPS             1113
+
 /* The tabbed view's controls. */
 #define IDC_TABVIEW                1
 #define IDC_VIEWTABS               100

@@ -7,6 +7,8 @@
 #include "wizard/resource.h"
 #include "wizard/sampletabs.h"
 #include "wizard/stylepage.h"
+#include "wizard/tabspage.h"
+#include "wizard/tipspage.h"
 #include "wizard/windowclass.h"
 #include "wizard/fontpage.h"
 #include "wizard/colorpage.h"
@@ -37,11 +39,13 @@ static CView* CreateColorPage() { return new CColorPage; }
 static CView* CreateClassPage() { return new CClassPage; }
 static CView* CreateEventsPage() { return new CEventsPage; }
 static CView* CreateControlPage() { return new CControlPage; }
+static CView* CreateTabsPage() { return new CTabsPage; }
+static CView* CreateToolTipsPage() { return new CToolTipsPage; }
 
 static const WizardTab s_tabs[CTabView::NTABS] = {
     {"&Style", "Define overall tab control styles", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateStylePage},
-    {"&Tabs", "Define individual tabs", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
-    {"Too&lTips", "Define ToolTips for each tab", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, NULL},
+    {"&Tabs", "Define individual tabs", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateTabsPage},
+    {"Too&lTips", "Define ToolTips for each tab", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateToolTipsPage},
     {"Fo&nts", "Define tab control font attribute", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateFontPage},
     {"Colo&rs", "Define tab control colors", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateColorPage},
     {"Class &Info", "Define information for code generation", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateClassPage},

@@ -1,0 +1,687 @@
+// The wizard's Tabs and ToolTips pages inside the test program (main() instead of WinMain),
+// driven with the messages their grids and editors send: the rows read from the live sample,
+// the cell editors and what each end of an edit keeps, the buttons, drag and drop, and the
+// tooltip grid. PTABS_SHOTS=<folder> also writes a picture of each page there.
+#include <gtest/gtest.h>
+#include <afxwin.h>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "color/pvlclr.h"
+#include "tree/pvltree.h"
+#include "wizard/resource.h"
+#include "wizard/cellcolor.h"
+#include "wizard/celledit.h"
+#include "wizard/inplacecombo.h"
+#include "wizard/sampledlg.h"
+#include "wizard/samplegraphics.h"
+#include "wizard/sampletabs.h"
+#include "wizard/tabspage.h"
+#include "wizard/tipspage.h"
+#include "wizard/wizardapp.h"
+#include "wizard/wizarddoc.h"
+
+namespace {
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (AfxGetThread()->PreTranslateMessage(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+HWND Tabs() { return theApp.m_pSampleTabs->m_hWnd; }
+int TabCount() { return (int)SendMessageA(Tabs(), PVLTABSM_GETTABCOUNT, 0, 0); }
+
+PVLTABS_TAB Tab(int i) {
+    PVLTABS_TAB tab = {};
+    EXPECT_TRUE(SendMessageA(Tabs(), PVLTABSM_GETTABINFO, i, (LPARAM)&tab)) << i;
+    return tab;
+}
+void PutTab(int i, const PVLTABS_TAB& tab) { SendMessageA(Tabs(), PVLTABSM_SETTABINFO, i, (LPARAM)&tab); }
+
+std::string Label(int i) {
+    CString s;
+    theApp.m_pSampleTabs->GetTabLabel(i, s);
+    return (LPCSTR)s;
+}
+std::string Tip(int i) {
+    CString s;
+    theApp.m_pSampleTabs->GetToolTip(i, s);
+    return (LPCSTR)s;
+}
+std::vector<std::string> Labels() {
+    std::vector<std::string> labels;
+    for (int i = 0; i < TabCount(); i++) labels.push_back(Label(i));
+    return labels;
+}
+
+std::string CellText(HWND grid, int item, int column) {
+    SendMessageA(grid, PVLTREEM_SETTEXTCOLUMN, column, 0);
+    char text[PVLTREE_MAXTEXT] = "";
+    SendMessageA(grid, PVLTREEM_GETTEXT, item, (LPARAM)text);
+    SendMessageA(grid, PVLTREEM_SETTEXTCOLUMN, 0, 0);
+    return text;
+}
+PVLTREE_CELL Cell(HWND grid, int item, int column) {
+    PVLTREE_CELL cell = {PVLTREE_CELLVERSION, item, column};
+    SendMessageA(grid, PVLTREEM_GETCELL, 0, (LPARAM)&cell);
+    return cell;
+}
+
+// A press and release in the middle of a cell, as the mouse gives them.
+void ClickCell(HWND grid, int item, int column) {
+    int col = column;
+    const RECT* rc = (const RECT*)SendMessageA(grid, PVLTREEM_GETCELLRECT, item, (LPARAM)&col);
+    ASSERT_NE(rc, nullptr) << item << "," << column;
+    LPARAM pt = MAKELPARAM((rc->left + rc->right) / 2, (rc->top + rc->bottom) / 2);
+    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    SendMessageA(grid, WM_LBUTTONUP, 0, pt);
+    Pump();
+}
+
+// What the grid sends its parent.
+void GridNotify(HWND grid, UINT code) {
+    SendMessageA(GetParent(grid), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(grid), code), (LPARAM)grid);
+}
+void Click(HWND page, int id) {
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(page, id));
+}
+// The in-place child windows of a grid.
+int ChildCount(HWND grid) {
+    int n = 0;
+    for (HWND h = GetWindow(grid, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) n++;
+    return n;
+}
+
+// Every view of the document shows it again (hint 0).
+void Refresh() { g_pWizardDoc->UpdateAllViews(NULL, 0, NULL); }
+
+HWND TabView() { return GetDlgItem(GetDlgItem(AfxGetMainWnd()->m_hWnd, 0xE900), 1); }
+HWND ViewTabs() { return GetDlgItem(TabView(), IDC_VIEWTABS); }
+
+template <class T>
+T* ShowPage(int tab, int id) {
+    SendMessageA(ViewTabs(), PVLTABSM_SETCURRENTTAB, tab, 0);
+    Pump();
+    HWND page = GetDlgItem(TabView(), id);
+    return page ? dynamic_cast<T*>(CWnd::FromHandlePermanent(page)) : nullptr;
+}
+
+// Writes the frame's picture as a 24-bit .bmp into $PTABS_SHOTS, when set.
+void Shot(const char* name) {
+    const char* dir = getenv("PTABS_SHOTS");
+    if (!dir) return;
+    HWND frame = AfxGetMainWnd()->m_hWnd;
+    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(theApp.m_pSampleDlg->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    RECT rc;
+    GetWindowRect(frame, &rc);
+    RECT rs;
+    GetWindowRect(theApp.m_pSampleDlg->m_hWnd, &rs);
+    UnionRect(&rc, &rc, &rs);
+    int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, w, h, screen, rc.left, rc.top, SRCCOPY);
+    GdiFlush();
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {0x4D42, (DWORD)(sizeof fh + sizeof bi.bmiHeader + stride * h), 0, 0,
+                           (DWORD)(sizeof fh + sizeof bi.bmiHeader)};
+    std::string path = std::string(dir) + "\\" + name + ".bmp";
+    if (FILE* f = fopen(path.c_str(), "wb")) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, stride * h, 1, f);
+        fclose(f);
+    }
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+}
+
+class TabsPage : public ::testing::Test {
+protected:
+    CTabsPage* page = nullptr;
+    HWND hpage = nullptr, grid = nullptr;
+    void SetUp() override {
+        ASSERT_NE(g_pWizardDoc, nullptr);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        theApp.OnFileNew();
+        Pump();
+        page = ShowPage<CTabsPage>(1, IDD_TABSPAGE);
+        ASSERT_NE(page, nullptr);
+        hpage = page->m_hWnd;
+        grid = page->m_grid.m_hWnd;
+        ASSERT_NE(grid, nullptr);
+        Refresh();
+        ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETCOUNT, 0, 0), 6);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+    }
+    void TearDown() override {
+        GridNotify(grid, PVLTREEN_CANCELCHILD);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+    }
+    int Rows() { return (int)SendMessageA(grid, PVLTREEM_GETCOUNT, 0, 0); }
+    void Select(int item) {
+        SendMessageA(grid, PVLTREEM_SETCARET, item, 0);
+        SendMessageA(grid, PVLTREEM_SETSEL, item, 0);
+        GridNotify(grid, PVLTREEN_SELCHANGE);
+    }
+    bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(hpage, id)) != FALSE; }
+    bool Modified() { return g_pWizardDoc->IsModified() != FALSE; }
+    // Chooses an entry of the open drop-down as the user does: the list sends CBN_SELCHANGE,
+    // which reaches the page through the grid.
+    void Choose(HWND list, int index) {
+        SendMessageA(list, CB_SETCURSEL, index, 0);
+        HWND from = list;
+        if (HWND inner = (HWND)SendMessageA(list, PVLCOLORM_GETCOMBOBOX, 0, 0)) from = inner;
+        SendMessageA(GetParent(from), WM_COMMAND, MAKEWPARAM(101, CBN_SELCHANGE), (LPARAM)from);
+    }
+};
+
+TEST_F(TabsPage, TheGridShowsEveryTabOfTheSample) {
+    PVLTABS_TAB tab = Tab(1);
+    tab.colorBgSel = RGB(255, 0, 0);
+    tab.graph.type = PVLTABS_GRAPH_BITMAP;
+    tab.graph.item.hBitmap = (HBITMAP)g_bmpSampleLarge.m_hObject;
+    tab.graph.location = 5;
+    PutTab(1, tab);
+    tab = Tab(2);
+    tab.graph.type = PVLTABS_GRAPH_BITMAP;   // somebody else's bitmap
+    tab.graph.item.hBitmap = CreateBitmap(4, 4, 1, 1, nullptr);
+    tab.graph.location = 2;
+    tab.fEnabled = FALSE;
+    PutTab(2, tab);
+    Refresh();
+
+    ASSERT_EQ(Rows(), TabCount());
+    for (int i = 0; i < Rows(); i++) EXPECT_EQ(CellText(grid, i, 0), Label(i));
+    EXPECT_EQ(CellText(grid, 0, 2), "(None)");
+    EXPECT_EQ(CellText(grid, 0, 3), "(None)");
+    EXPECT_EQ(CellText(grid, 1, 2), "Large Bitmap");
+    EXPECT_EQ(CellText(grid, 1, 3), "Top");
+    EXPECT_EQ(CellText(grid, 2, 2), "(None)");
+    EXPECT_EQ(CellText(grid, 2, 3), "Right, Aligned");
+    EXPECT_EQ(Cell(grid, 0, 1).hBitmap, page->m_hbmEnabled);
+    EXPECT_EQ(Cell(grid, 2, 1).hBitmap, page->m_hbmDisabled);
+    EXPECT_EQ(CellText(grid, 1, 4), "(Default)");
+    EXPECT_EQ(CellText(grid, 1, 5), "");
+    EXPECT_EQ(Cell(grid, 1, 5).colorBg, RGB(255, 0, 0));
+    EXPECT_EQ(Cell(grid, 1, 5).colorBgSel, RGB(255, 0, 0));
+    PVLTREE_COLUMNEX* cols = nullptr;
+    ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETCOLUMNSEX, 0, (LPARAM)&cols), 8);
+    const char* titles[] = {"Label", "Enabled", "Sample Picture", "Picture Alignment", "ForeColor (active)",
+                            "BackColor (active)", "ForeColor", "BackColor"};
+    for (int i = 0; i < 8; i++) EXPECT_STREQ(cols[i].title, titles[i]);
+    EXPECT_EQ(cols[5].width, cols[4].width);
+    EXPECT_EQ(cols[7].width, cols[4].width);
+    DeleteObject(tab.graph.item.hBitmap);
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(TabsPage, AddInsertDeleteAndTheButtonsTheyEnable) {
+    Select(1);
+    Click(hpage, IDC_ADDTAB);
+    EXPECT_EQ(TabCount(), 7);
+    EXPECT_EQ(Label(6), "New");
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), 6);
+    EXPECT_EQ(CellText(grid, 6, 0), "New");
+    EXPECT_TRUE(Modified());
+
+    Select(2);
+    Click(hpage, IDC_INSERTTAB);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"&One", "&Two", "New", "T&hree", "&Four", "F&ive", "&Six", "New"}));
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), 2);
+
+    Select(0);
+    Click(hpage, IDC_DELETETAB);
+    EXPECT_EQ(Label(0), "&Two");
+    EXPECT_EQ(Rows(), 7);
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), 0);
+
+    while (TabCount() > 0) {
+        Select(0);
+        Click(hpage, IDC_DELETETAB);
+    }
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(Enabled(IDC_ADDTAB));
+    for (int id : {IDC_INSERTTAB, IDC_DELETETAB, IDC_COPYCOLORS, IDC_COPYALLCOLORS}) EXPECT_FALSE(Enabled(id)) << id;
+
+    // A full control takes no more: caret and selection go to -1.
+    for (int i = 0; i < PVLTABS_MAXTABS; i++) SendMessageA(Tabs(), PVLTABSM_ADDTAB, 0, (LPARAM) "T");
+    Refresh();
+    Select(3);
+    Click(hpage, IDC_ADDTAB);
+    EXPECT_EQ(TabCount(), PVLTABS_MAXTABS);
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), -1);
+    EXPECT_FALSE(Enabled(IDC_DELETETAB));
+    EXPECT_TRUE(Enabled(IDC_COPYALLCOLORS));
+}
+
+TEST_F(TabsPage, CopyColorsCopiesTheActiveColoursOfOneOrEveryTab) {
+    for (int i = 0; i < 3; i++) {
+        PVLTABS_TAB tab = Tab(i);
+        tab.colorFgSel = RGB(0, 0, 128 + i);
+        tab.colorBgSel = RGB(255, 255, i);
+        PutTab(i, tab);
+    }
+    Refresh();
+    Select(1);
+    Click(hpage, IDC_COPYCOLORS);
+    EXPECT_EQ(Tab(1).colorFg, RGB(0, 0, 129));
+    EXPECT_EQ(Tab(1).colorBg, RGB(255, 255, 1));
+    EXPECT_EQ(Tab(0).colorBg, PVLTABS_NOCOLOR);
+    EXPECT_EQ(Cell(grid, 1, 7).colorBg, RGB(255, 255, 1));
+    EXPECT_TRUE(Modified());
+    Click(hpage, IDC_COPYALLCOLORS);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(Tab(i).colorFg, RGB(0, 0, 128 + i)) << i;
+        EXPECT_EQ(Tab(i).colorBg, RGB(255, 255, i)) << i;
+    }
+    EXPECT_EQ(Tab(5).colorBg, PVLTABS_NOCOLOR);
+}
+
+TEST_F(TabsPage, TheLabelIsTakenOnlyWhenTheEditIsAccepted) {
+    ClickCell(grid, 2, 0);
+    ASSERT_NE(page->m_pEdit, nullptr);
+    HWND edit = page->m_pEdit->m_hWnd;
+    EXPECT_EQ(GetDlgCtrlID(edit), 100);
+    EXPECT_EQ(GetParent(edit), grid);
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), 39);
+    char text[64];
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "T&hree");
+    EXPECT_FALSE(GetWindowLongA(edit, GWL_STYLE) & ES_MULTILINE);
+
+    // Losing the focus first ends the edit through the edit's own cancel request.
+    SetWindowTextA(edit, "Dropped");
+    SetFocus(GetDlgItem(hpage, IDC_ADDTAB));
+    Pump();
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(page->m_pEdit, nullptr);
+    EXPECT_EQ(Label(2), "T&hree");
+    EXPECT_EQ(CellText(grid, 2, 0), "T&hree");
+    EXPECT_FALSE(Modified());
+
+    // Accepted while the edit has the focus: destroying it loses the focus, whose cancel
+    // request must find nothing left to delete.
+    ClickCell(grid, 2, 0);
+    ASSERT_NE(page->m_pEdit, nullptr);
+    edit = page->m_pEdit->m_hWnd;
+    ASSERT_EQ(GetFocus(), edit);
+    SetWindowTextA(edit, "Renamed");
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    Pump();
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(page->m_pEdit, nullptr);
+    EXPECT_EQ(ChildCount(grid), 0);
+    EXPECT_EQ(Label(2), "Renamed");
+    EXPECT_EQ(CellText(grid, 2, 0), "Renamed");
+    EXPECT_EQ(GetFocus(), grid);
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETINACTIVESEL, 0, 0), 1);
+    EXPECT_TRUE(Modified());
+
+    // Every other order: cancel then accept, accept twice, cancel twice, a grid change.
+    ClickCell(grid, 3, 0);
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+    EXPECT_EQ(ChildCount(grid), 0);
+    ClickCell(grid, 3, 0);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    EXPECT_EQ(ChildCount(grid), 0);
+    ClickCell(grid, 3, 0);
+    ClickCell(grid, 4, 0);   // a second cell: the first editor goes, one stays
+    EXPECT_EQ(ChildCount(grid), 1);
+    SendMessageA(grid, PVLTREEM_MAKEITEMVISIBLE, 0, 0);   // changes the grid: it asks to cancel
+    EXPECT_EQ(ChildCount(grid), 0);
+    EXPECT_EQ(page->m_pEdit, nullptr);
+    EXPECT_EQ(Label(3), "&Four");
+}
+
+TEST_F(TabsPage, TabKeyAcceptsTheLabel) {
+    ClickCell(grid, 0, 0);
+    ASSERT_NE(page->m_pEdit, nullptr);
+    HWND edit = page->m_pEdit->m_hWnd;
+    SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+    SetFocus(edit);
+    SetWindowTextA(edit, "Keyed");
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = VK_TAB;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    for (int i = 0; i < 20 && IsWindow(edit); i++) {
+        Sleep(20);
+        Pump();
+    }
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(Label(0), "Keyed");
+}
+
+TEST_F(TabsPage, TheEnabledCellTogglesWithoutAnEditor) {
+    ClickCell(grid, 1, 1);
+    EXPECT_FALSE(Tab(1).fEnabled);
+    EXPECT_EQ(Cell(grid, 1, 1).hBitmap, page->m_hbmDisabled);
+    EXPECT_EQ(ChildCount(grid), 0);
+    EXPECT_TRUE(Modified());
+    ClickCell(grid, 1, 1);
+    EXPECT_TRUE(Tab(1).fEnabled);
+    EXPECT_EQ(Cell(grid, 1, 1).hBitmap, page->m_hbmEnabled);
+}
+
+TEST_F(TabsPage, PictureChoicesRemapTheAlignment) {
+    PVLTABS_TAB tab = Tab(0);
+    tab.graph.location = 1;
+    PutTab(0, tab);
+    tab = Tab(1);
+    tab.graph.type = PVLTABS_GRAPH_ICON;
+    tab.graph.item.hIcon = g_hSampleIcon;
+    tab.graph.location = 5;
+    PutTab(1, tab);
+    Refresh();
+
+    ClickCell(grid, 0, 2);
+    ASSERT_NE(page->m_pCombo, nullptr);
+    HWND list = page->m_pCombo->m_hWnd;
+    EXPECT_EQ(GetDlgCtrlID(list), 101);
+    EXPECT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0);
+    Choose(list, 3);   // "Icon": Left, Aligned becomes the picture's Left, Aligned
+    EXPECT_EQ(Tab(0).graph.type, PVLTABS_GRAPH_ICON);
+    EXPECT_EQ(Tab(0).graph.item.hIcon, g_hSampleIcon);
+    EXPECT_EQ(Tab(0).graph.location, 3);
+    EXPECT_EQ(CellText(grid, 0, 3), "Left, Aligned");
+    Choose(list, 1);
+    EXPECT_EQ(Tab(0).graph.type, PVLTABS_GRAPH_BITMAP);
+    EXPECT_EQ(Tab(0).graph.item.hBitmap, (HBITMAP)g_bmpSampleSmall.m_hObject);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    EXPECT_EQ(CellText(grid, 0, 2), "Small Bitmap");
+    EXPECT_EQ(ChildCount(grid), 0);
+
+    ClickCell(grid, 1, 2);
+    ASSERT_NE(page->m_pCombo, nullptr);
+    EXPECT_EQ(SendMessageA(page->m_pCombo->m_hWnd, CB_GETCURSEL, 0, 0), 3);
+    Choose(page->m_pCombo->m_hWnd, 0);   // "(None)": Top has no text-only form
+    EXPECT_EQ(Tab(1).graph.type, 0);
+    EXPECT_EQ(Tab(1).graph.location, 0);
+    EXPECT_EQ(CellText(grid, 1, 3), "(None)");
+    // A focus loss ends the edit; the choice was applied already.
+    SetFocus(GetDlgItem(hpage, IDC_ADDTAB));
+    Pump();
+    EXPECT_EQ(page->m_pCombo, nullptr);
+    EXPECT_EQ(Tab(1).graph.type, 0);
+
+    // The alignment list offers what the tab's picture allows.
+    ClickCell(grid, 1, 3);
+    ASSERT_NE(page->m_pCombo, nullptr);
+    list = page->m_pCombo->m_hWnd;
+    EXPECT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 3);
+    Choose(list, 2);
+    EXPECT_EQ(Tab(1).graph.location, 2);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    EXPECT_EQ(CellText(grid, 1, 3), "Right, Aligned");
+    ClickCell(grid, 0, 3);
+    ASSERT_NE(page->m_pCombo, nullptr);
+    list = page->m_pCombo->m_hWnd;
+    ASSERT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 6);
+    Choose(list, 5);
+    EXPECT_EQ(Tab(0).graph.location, 8);
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+    EXPECT_EQ(ChildCount(grid), 0);
+}
+
+TEST_F(TabsPage, ColourCellsTakeAColourOrTheDefault) {
+    ClickCell(grid, 1, 7);
+    ASSERT_NE(page->m_pColor, nullptr);
+    HWND color = page->m_pColor->m_hWnd;
+    EXPECT_EQ(GetDlgCtrlID(color), 101);
+    EXPECT_EQ(SendMessageA(color, CB_GETCOUNT, 0, 0), 17);
+    EXPECT_EQ((COLORREF)SendMessageA(color, CB_GETITEMDATA, 0, 0), PVLCOLOR_DEFAULTITEM);
+    int red = (int)SendMessageA(color, PVLCOLORM_FINDCOLOR, TRUE, RGB(255, 0, 0));
+    ASSERT_GE(red, 1);
+    Choose(color, red);
+    EXPECT_EQ(Tab(1).colorBg, RGB(255, 0, 0));
+    EXPECT_TRUE(Modified());
+    // The colour combo passes on its list's CBN_KILLFOCUS, whose code is the colour button's:
+    // it neither ends the edit nor reads as anything else.
+    HWND inner = (HWND)SendMessageA(color, PVLCOLORM_GETCOMBOBOX, 0, 0);
+    SendMessageA(grid, WM_COMMAND, MAKEWPARAM(101, CBN_KILLFOCUS), (LPARAM)inner);
+    ASSERT_NE(page->m_pColor, nullptr);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    EXPECT_FALSE(IsWindow(color));
+    EXPECT_EQ(CellText(grid, 1, 7), "");
+    EXPECT_EQ(Cell(grid, 1, 7).colorBg, RGB(255, 0, 0));
+
+    // The cell shows its colour's entry when opened again; "(Default)" is no colour.
+    ClickCell(grid, 1, 7);
+    ASSERT_NE(page->m_pColor, nullptr);
+    color = page->m_pColor->m_hWnd;
+    EXPECT_EQ(SendMessageA(color, CB_GETCURSEL, 0, 0), red);
+    Choose(color, 0);
+    EXPECT_EQ(Tab(1).colorBg, PVLTABS_NOCOLOR);
+    // Its own focus loss ends the edit once.
+    SetFocus(GetDlgItem(hpage, IDC_ADDTAB));
+    Pump();
+    EXPECT_EQ(page->m_pColor, nullptr);
+    EXPECT_EQ(ChildCount(grid), 0);
+    Refresh();
+    EXPECT_EQ(CellText(grid, 1, 7), "(Default)");
+
+    for (int column = 4; column <= 6; column++) {
+        ClickCell(grid, 2, column);
+        ASSERT_NE(page->m_pColor, nullptr) << column;
+        Choose(page->m_pColor->m_hWnd, red);
+        GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    }
+    EXPECT_EQ(Tab(2).colorFgSel, RGB(255, 0, 0));
+    EXPECT_EQ(Tab(2).colorBgSel, RGB(255, 0, 0));
+    EXPECT_EQ(Tab(2).colorFg, RGB(255, 0, 0));
+    EXPECT_EQ(Tab(2).colorBg, PVLTABS_NOCOLOR);
+}
+
+TEST_F(TabsPage, DragAndDropMovesATab) {
+    auto drop = [&](int source, int target) {
+        SendMessageA(grid, PVLTREEM_SETCARET, source, 0);
+        SendMessageA(grid, PVLTREEM_SETDROPTARGET, target, FALSE);
+        GridNotify(grid, PVLTREEN_DROP);
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETDROPTARGET, 0, 0), -1);
+    };
+    PVLTABS_TAB tab = Tab(4);
+    tab.colorBg = RGB(1, 2, 3);
+    tab.fEnabled = FALSE;
+    PutTab(4, tab);
+    SendMessageA(Tabs(), PVLTABSM_SETTOOLTIP, 4, (LPARAM) "Tip of five");
+    drop(4, 1);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"&One", "F&ive", "&Two", "T&hree", "&Four", "&Six"}));
+    EXPECT_EQ(Tab(1).colorBg, RGB(1, 2, 3));
+    EXPECT_FALSE(Tab(1).fEnabled);
+    EXPECT_EQ(Tip(1), "Tip of five");
+    EXPECT_EQ(CellText(grid, 1, 0), "F&ive");
+    EXPECT_TRUE(Modified());
+
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    theApp.OnFileNew();
+    Refresh();
+    drop(1, 4);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"&One", "T&hree", "&Four", "&Two", "F&ive", "&Six"}));
+    drop(0, 6);   // below the last row: to the end
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"T&hree", "&Four", "&Two", "F&ive", "&Six", "&One"}));
+    drop(2, 2);   // onto itself: nothing moves
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"T&hree", "&Four", "&Two", "F&ive", "&Six", "&One"}));
+
+    // A full control refuses the copy: nothing moves, nothing is lost.
+    while (TabCount() < PVLTABS_MAXTABS) SendMessageA(Tabs(), PVLTABSM_ADDTAB, 0, (LPARAM) "T");
+    Refresh();
+    drop(0, 3);
+    EXPECT_EQ(TabCount(), PVLTABS_MAXTABS);
+    EXPECT_EQ(Label(0), "T&hree");
+    EXPECT_EQ(Label(3), "F&ive");
+}
+
+TEST_F(TabsPage, DraggingOverARowShowsTheDragCursor) {
+    // The grid hands its drag state to the parent during DRAGSTART and DRAGMOVE.
+    RECT rc;
+    SendMessageA(grid, PVLTREEM_GETITEMRECT, 1, (LPARAM)&rc);
+    POINT pt = {rc.left + 5, (rc.top + rc.bottom) / 2};
+    ClientToScreen(grid, &pt);
+    SendMessageA(grid, PVLTREEM_SETCARET, 0, 0);
+    PVLTREE_DRAGINFO* info = (PVLTREE_DRAGINFO*)SendMessageA(grid, PVLTREEM_GETDRAGINFO, 0, 0);
+    ASSERT_NE(info, nullptr);
+    info->item = 1;
+    info->hCursor = nullptr;
+    GridNotify(grid, PVLTREEN_DRAGMOVE);
+    EXPECT_EQ(info->hCursor, LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDC_TABDRAG)));
+    EXPECT_NE(info->hCursor, nullptr);
+    info->item = -1;
+    info->hCursor = nullptr;
+    GridNotify(grid, PVLTREEN_DRAGSTART);
+    EXPECT_EQ(info->hCursor, nullptr);
+}
+
+TEST_F(TabsPage, MultilineLabelsGiveTwoLineRowsAndAMultilineEditor) {
+    g_pWizardDoc->m_layout.fMultiline = TRUE;
+    Refresh();
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETITEMLINES, 0, 0), 2);
+    PVLTREE_COLUMNEX* cols = nullptr;
+    SendMessageA(grid, PVLTREEM_GETCOLUMNSEX, 0, (LPARAM)&cols);
+    EXPECT_TRUE(cols[0].cellFormat & PVLTREE_CELL_MULTILINE);
+    ClickCell(grid, 0, 0);
+    ASSERT_NE(page->m_pEdit, nullptr);
+    EXPECT_TRUE(GetWindowLongA(page->m_pEdit->m_hWnd, GWL_STYLE) & ES_MULTILINE);
+    EXPECT_TRUE(GetWindowLongA(page->m_pEdit->m_hWnd, GWL_STYLE) & ES_WANTRETURN);
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+    g_pWizardDoc->m_layout.fMultiline = FALSE;
+    Refresh();
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETITEMLINES, 0, 0), 1);
+    SendMessageA(grid, PVLTREEM_GETCOLUMNSEX, 0, (LPARAM)&cols);
+    EXPECT_FALSE(cols[0].cellFormat & PVLTREE_CELL_MULTILINE);
+}
+
+TEST_F(TabsPage, Screenshot) {
+    PVLTABS_TAB tab = Tab(1);
+    tab.colorBgSel = RGB(255, 255, 0);
+    tab.colorFgSel = RGB(0, 0, 128);
+    tab.graph.type = PVLTABS_GRAPH_BITMAP;
+    tab.graph.item.hBitmap = (HBITMAP)g_bmpSampleSmall.m_hObject;
+    tab.graph.location = 3;
+    PutTab(1, tab);
+    tab = Tab(3);
+    tab.fEnabled = FALSE;
+    PutTab(3, tab);
+    Refresh();
+    Select(1);
+    ClickCell(grid, 1, 3);
+    Shot("tabspage");
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+}
+
+class ToolTipsPage : public ::testing::Test {
+protected:
+    CToolTipsPage* page = nullptr;
+    HWND hpage = nullptr, grid = nullptr;
+    void SetUp() override {
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        theApp.OnFileNew();
+        Pump();
+        page = ShowPage<CToolTipsPage>(2, IDD_TIPSPAGE);
+        ASSERT_NE(page, nullptr);
+        hpage = page->m_hWnd;
+        grid = page->m_grid.m_hWnd;
+        g_pWizardDoc->m_layout.fToolTips = TRUE;
+        Refresh();
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+    }
+    void TearDown() override {
+        GridNotify(grid, PVLTREEN_CANCELCHILD);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+    }
+};
+
+TEST_F(ToolTipsPage, TheGridShowsLabelsAndTooltips) {
+    SendMessageA(Tabs(), PVLTABSM_SETTOOLTIP, 2, (LPARAM) "Third tip");
+    Refresh();
+    ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETCOUNT, 0, 0), 6);
+    EXPECT_EQ(CellText(grid, 2, 0), "T&hree");
+    EXPECT_EQ(CellText(grid, 2, 1), "Third tip");
+    EXPECT_EQ(Cell(grid, 2, 0).colorBg, RGB(192, 192, 192));
+    EXPECT_EQ(Cell(grid, 2, 0).colorFg, RGB(0, 0, 0));
+    EXPECT_TRUE(IsWindowEnabled(grid));
+
+    // A click on a label starts nothing.
+    ClickCell(grid, 2, 0);
+    EXPECT_EQ(page->m_pEdit, nullptr);
+    EXPECT_EQ(ChildCount(grid), 0);
+}
+
+TEST_F(ToolTipsPage, TheTooltipEditorTakesAtMost79Characters) {
+    ClickCell(grid, 1, 1);
+    ASSERT_NE(page->m_pEdit, nullptr);
+    HWND edit = page->m_pEdit->m_hWnd;
+    EXPECT_EQ(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), 79);
+    SetWindowTextA(edit, "");
+    for (int i = 0; i < 85; i++) SendMessageA(edit, WM_CHAR, 'a' + i % 26, 1);
+    EXPECT_EQ(GetWindowTextLengthA(edit), 79);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(Tip(1).size(), 79u);
+    EXPECT_EQ(CellText(grid, 1, 1), Tip(1));
+    EXPECT_TRUE(g_pWizardDoc->IsModified());
+
+    // A focus loss keeps the old text.
+    ClickCell(grid, 1, 1);
+    ASSERT_NE(page->m_pEdit, nullptr);
+    SetWindowTextA(page->m_pEdit->m_hWnd, "lost");
+    SetFocus(GetDlgItem(hpage, IDC_ENABLETIPS));
+    Pump();
+    EXPECT_EQ(page->m_pEdit, nullptr);
+    EXPECT_EQ(Tip(1).size(), 79u);
+}
+
+TEST_F(ToolTipsPage, TheSwitchGreysTheGrid) {
+    HWND check = GetDlgItem(hpage, IDC_ENABLETIPS);
+    EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(check, BM_SETCHECK, BST_UNCHECKED, 0);
+    Click(hpage, IDC_ENABLETIPS);
+    EXPECT_FALSE(g_pWizardDoc->m_layout.fToolTips);
+    EXPECT_TRUE(g_pWizardDoc->IsModified());
+    EXPECT_FALSE(IsWindowEnabled(grid));
+    EXPECT_EQ(Cell(grid, 0, 0).colorFg, RGB(128, 128, 128));
+    EXPECT_EQ(Cell(grid, 0, 0).colorFgSel, RGB(128, 128, 128));
+    Shot("tipspage_off");
+    SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
+    Click(hpage, IDC_ENABLETIPS);
+    EXPECT_TRUE(g_pWizardDoc->m_layout.fToolTips);
+    EXPECT_TRUE(IsWindowEnabled(grid));
+    EXPECT_EQ(Cell(grid, 0, 0).colorFg, RGB(0, 0, 0));
+    SendMessageA(Tabs(), PVLTABSM_SETTOOLTIP, 0, (LPARAM) "The first tab");
+    Refresh();
+    ClickCell(grid, 3, 1);
+    Shot("tipspage");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
+    if (!theApp.InitInstance()) return 1;
+    testing::InitGoogleTest(&argc, argv);
+    int result = RUN_ALL_TESTS();
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
+    theApp.ExitInstance();
+    return result;
+}

@@ -1,0 +1,17 @@
+// cellcolor.h - CCellColor, the colour drop-down the Tabs page lays over a colour cell. Its
+// choice is applied as it is made; losing the focus asks the page to end the edit.
+#pragma once
+
+#include <afxwin.h>
+#include "color/pvlcolor_mfc.h"
+
+class CCellColor : public CPvlColor {
+public:
+    CCellColor() {}
+    virtual ~CCellColor();
+
+protected:
+    afx_msg void OnKillFocus();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,23 @@
+// celledit.h - CCellEdit, the label editor of the wizard's grids: an edit control laid over one
+// cell of a tree control, created by the page that edits the cell and deleted by it when the
+// edit ends. Losing the focus asks the page to end the edit without the text.
+#pragma once
+
+#include <afxwin.h>
+
+class CCellEdit : public CEdit {
+public:
+    CCellEdit() {}
+    virtual ~CCellEdit();
+
+protected:
+    afx_msg void OnKillFocus();
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// What every in-place editor of a grid does when it loses the focus: it sends the grid's
+// parent the grid's own cancel request (PVLTREEN_CANCELCHILD from the grid), so that the page
+// ends the edit the same way whoever asked. The page may delete the editor while this runs:
+// the caller touches nothing of its object afterwards.
+void SendCancelCell(HWND hwndEditor);

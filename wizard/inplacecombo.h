@@ -1,0 +1,17 @@
+// inplacecombo.h - CInPlaceCombo, the drop-down list the Tabs page lays over a picture or
+// picture-alignment cell. Its choices are applied as they are made (the page listens to its
+// CBN_SELCHANGE); losing the focus asks the page to end the edit.
+#pragma once
+
+#include <afxwin.h>
+
+class CInPlaceCombo : public CComboBox {
+public:
+    CInPlaceCombo() {}
+    virtual ~CInPlaceCombo();
+
+protected:
+    afx_msg void OnKillFocus();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,84 @@
+// tabspage.h - the "Tabs" page: the layout's tab list in a grid of the tree control, one row
+// per tab (label, enabled state, picture, picture alignment, four colours), edited in place.
+// The tab list lives only in the live sample control: every row is read from it and every
+// change is written straight into it.
+#pragma once
+
+#include <afxwin.h>
+#include "tree/pvltree_mfc.h"
+#include "wizard/formpage.h"
+
+class CCellEdit;
+class CInPlaceCombo;
+class CCellColor;
+
+class CTabsPage : public CFormPage, public CPvlTabsWindowPage {
+    DECLARE_DYNCREATE(CTabsPage)
+public:
+    CTabsPage();
+    virtual ~CTabsPage();
+
+    virtual BOOL ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl);
+    virtual void DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal);
+
+    // Grid columns.
+    enum { COL_LABEL, COL_ENABLED, COL_PICTURE, COL_LOCATION, COL_FGSEL, COL_BGSEL, COL_FG, COL_BG, NCOLUMNS };
+
+    CButton m_btnCopyAllColors, m_btnCopyColors, m_btnInsert, m_btnDelete, m_btnAdd;
+    CPvlTree m_grid;
+    // The check-box pictures of the enabled column (bitmaps 122 and 123), owned by the page.
+    HBITMAP m_hbmEnabled, m_hbmDisabled;
+    // The cell being edited.
+    int m_nItem, m_nColumn;
+    // The one editor of that cell (at most one is set).
+    CCellEdit* m_pEdit;
+    CInPlaceCombo* m_pCombo;
+    CCellColor* m_pColor;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+    afx_msg void OnAdd();
+    afx_msg void OnInsert();
+    afx_msg void OnDelete();
+    afx_msg void OnCopyColors();
+    afx_msg void OnCopyAllColors();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDrop();
+    afx_msg void OnDragMove();
+    afx_msg void OnDragCancel();
+    afx_msg void OnSelChange();
+    afx_msg void OnStartEdit();
+    afx_msg void OnCancelCell();
+    afx_msg void OnAcceptCell();
+    afx_msg void OnSelChangeCell();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillGrid();
+    void EnableButtons();
+    // Marks the document modified (the page never asks the other views to update).
+    static void Modified();
+    // Writes a cell's text; the grid's text column is left at the label column.
+    void SetCellText(int item, int column, LPCSTR lpszText);
+    // A colour cell: "(Default)" for no colour, else a swatch of the colour.
+    void SetColorCell(int item, int column, COLORREF color);
+    void SetEnabledCell(int item, BOOL fEnabled);
+    // Sets the multi-line bit of the label column's cell format.
+    void SetLabelFormat(BOOL fMultiline);
+    // Colour of a tab record by grid column (4 to 7).
+    static COLORREF* TabColor(PVLTABS_TAB& tab, int column);
+    // Picture and alignment texts of a tab.
+    static LPCSTR PictureText(const PVLTABS_TAB& tab);
+    static LPCSTR LocationText(int location);
+    // Height of a drop-down's selection field over a cell of the given height.
+    static int SelectionFieldHeight(int cellHeight);
+    // Copies the active colours of one tab to its inactive ones.
+    static void CopyColors(HWND hwndTabs, int index);
+};
+
+// The sample tab control's window (NULL before the Sample dialog exists).
+HWND SampleTabsWindow();
