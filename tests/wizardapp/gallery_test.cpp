@@ -510,7 +510,7 @@ TEST_F(Gallery, AnEmptyGalleryFolderOffersNothingAndOkTakesNothing) {
 }
 
 // The entries the build put beside the program: each is read without a word, the families of
-// styles are all there, and each entry is saved as a picture of the whole dialog for looking at.
+// styles are all there.
 TEST_F(Gallery, TheShippedGalleryShowsEveryFamily) {
     BoxAnswerer boxes;
     std::set<int> styles;
@@ -525,21 +525,15 @@ TEST_F(Gallery, TheShippedGalleryShowsEveryFamily) {
             PvlTabs_GetControlInfo(dlg.m_tabPreview.m_hWnd, &ctl);
             styles.insert(ctl.style & 0xFF);
             EXPECT_GT(PvlTabs_GetTabCount(dlg.m_tabPreview.m_hWnd), 0);
-            ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            // What was drawn reaches the screen a little later; PVLTEST_LOOK_MS holds each entry
-            // on the screen longer, for looking at it from outside.
-            const char* look = getenv("PVLTEST_LOOK_MS");
-            for (int i = 0, n = 5 + (look ? atoi(look) / 30 : 0); i < n; i++) {
-                Pump();
-                Sleep(30);
+            // PVLTEST_LOOK_MS holds each entry on the screen, for a screenshot from outside
+            // (import -window root on the X display).
+            if (const char* look = getenv("PVLTEST_LOOK_MS")) {
+                ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                for (int i = 0, n = atoi(look) / 30; i < n; i++) {
+                    Pump();
+                    Sleep(30);
+                }
             }
-            RECT rc;
-            ::GetWindowRect(dlg.m_hWnd, &rc);
-            pvltest::Dib shot(rc.right - rc.left, rc.bottom - rc.top);
-            HDC screen = GetDC(nullptr);
-            BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), screen, rc.left, rc.top, SRCCOPY);
-            ReleaseDC(nullptr, screen);
-            shot.save("gallery_entry" + std::to_string(dlg.m_nEntry) + ".bmp");
             if (!IsWindowEnabled(dlg.Item(IDC_GALLERY_NEXT))) break;
             dlg.Click(IDC_GALLERY_NEXT);
         }
