@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pvltest.h"
 #include "wizard/gallerydlg.h"
 #include "wizard/galleryres.h"
 #include "wizard/layoutfile.h"
