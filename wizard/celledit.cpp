@@ -1,10 +1,12 @@
-// celledit.cpp - the label editor and the cancel request the in-place editors share.
+// celledit.cpp - the label editor and the accept and cancel requests of the in-place editors.
 #include "wizard/celledit.h"
 
 #include "tree/pvltree.h"
 
 BEGIN_MESSAGE_MAP(CCellEdit, CEdit)
     ON_CONTROL_REFLECT(EN_KILLFOCUS, OnKillFocus)
+    ON_MESSAGE(WM_GETDLGCODE, OnGetDlgCode)
+    ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
 END_MESSAGE_MAP()
 
 CCellEdit::~CCellEdit()
@@ -17,12 +19,44 @@ void CCellEdit::OnKillFocus()
     SendCancelCell(m_hWnd);
 }
 
-void SendCancelCell(HWND hwndEditor)
+static BOOL IsSingleLine(HWND hwnd)
+{
+    return (::GetWindowLong(hwnd, GWL_STYLE) & ES_MULTILINE) == 0;
+}
+
+// A single-line edit asks for Enter: the tab library's page keys would otherwise take it as
+// the sheet's default button (or a click of the page's last focused button).
+LRESULT CCellEdit::OnGetDlgCode(WPARAM, LPARAM)
+{
+    LRESULT code = Default();
+    if (IsSingleLine(m_hWnd)) code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+LRESULT CCellEdit::OnKeyDown(WPARAM wParam, LPARAM)
+{
+    if (wParam == VK_RETURN && IsSingleLine(m_hWnd)) {
+        SendAcceptCell(m_hWnd);   // the page deletes this object: nothing of it is touched after
+        return 0;
+    }
+    return Default();
+}
+
+static void SendToPage(HWND hwndEditor, UINT nCode)
 {
     HWND hwndGrid = ::GetParent(hwndEditor);
     if (hwndGrid == NULL) return;
     HWND hwndPage = ::GetParent(hwndGrid);
     if (hwndPage == NULL) return;
-    ::SendMessage(hwndPage, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwndGrid), PVLTREEN_CANCELCHILD),
-                  (LPARAM)hwndGrid);
+    ::SendMessage(hwndPage, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwndGrid), nCode), (LPARAM)hwndGrid);
+}
+
+void SendAcceptCell(HWND hwndEditor)
+{
+    SendToPage(hwndEditor, PVLTREEN_ACCEPTCHILD);
+}
+
+void SendCancelCell(HWND hwndEditor)
+{
+    SendToPage(hwndEditor, PVLTREEN_CANCELCHILD);
 }

@@ -1,6 +1,7 @@
 // celledit.h - CCellEdit, the label editor of the wizard's grids: an edit control laid over one
 // cell of a tree control, created by the page that edits the cell and deleted by it when the
-// edit ends. Losing the focus asks the page to end the edit without the text.
+// edit ends. Losing the focus asks the page to end the edit without the text; Enter in a
+// single-line edit asks it to take the text.
 #pragma once
 
 #include <afxwin.h>
@@ -12,6 +13,8 @@ public:
 
 protected:
     afx_msg void OnKillFocus();
+    afx_msg LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };
@@ -21,3 +24,5 @@ protected:
 // ends the edit the same way whoever asked. The page may delete the editor while this runs:
 // the caller touches nothing of its object afterwards.
 void SendCancelCell(HWND hwndEditor);
+// The grid's accept request (PVLTREEN_ACCEPTCHILD), sent the same way.
+void SendAcceptCell(HWND hwndEditor);

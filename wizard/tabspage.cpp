@@ -710,3 +710,4 @@ void CTabsPage::OnCancelCell()
     m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
     if (fFocusInGrid) m_grid.SetFocus();
 }
+

@@ -241,3 +241,4 @@ void CToolTipsPage::OnCancelCell()
     m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
     if (fFocusInGrid) m_grid.SetFocus();
 }
+

@@ -352,24 +352,31 @@ TEST_F(TabsPage, TheLabelIsTakenOnlyWhenTheEditIsAccepted) {
     EXPECT_EQ(Label(3), "&Four");
 }
 
-TEST_F(TabsPage, TabKeyAcceptsTheLabel) {
-    ClickCell(grid, 0, 0);
-    ASSERT_NE(page->m_pEdit, nullptr);
-    HWND edit = page->m_pEdit->m_hWnd;
-    SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
-    SetFocus(edit);
-    SetWindowTextA(edit, "Keyed");
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = VK_TAB;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-    for (int i = 0; i < 20 && IsWindow(edit); i++) {
-        Sleep(20);
-        Pump();
+// Keys typed in the label editor as the user types them: Tab and Enter take the label, Esc
+// drops it.
+TEST_F(TabsPage, KeysAcceptOrCancelTheLabel) {
+    struct Case { WORD vk; const char* typed; const char* label; };
+    const Case cases[] = {{VK_TAB, "Tabbed", "Tabbed"}, {VK_RETURN, "Entered", "Entered"}, {VK_ESCAPE, "Escaped", "Entered"}};
+    for (const Case& c : cases) {
+        ClickCell(grid, 0, 0);
+        ASSERT_NE(page->m_pEdit, nullptr);
+        HWND edit = page->m_pEdit->m_hWnd;
+        SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+        SetFocus(edit);
+        SetWindowTextA(edit, c.typed);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_KEYBOARD;
+        in[0].ki.wVk = in[1].ki.wVk = c.vk;
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof(INPUT));
+        for (int i = 0; i < 20 && IsWindow(edit); i++) {
+            Sleep(20);
+            Pump();
+        }
+        EXPECT_FALSE(IsWindow(edit)) << c.vk;
+        EXPECT_EQ(page->m_pEdit, nullptr) << c.vk;
+        EXPECT_EQ(Label(0), c.label) << c.vk;
     }
-    EXPECT_FALSE(IsWindow(edit));
-    EXPECT_EQ(Label(0), "Keyed");
 }
 
 TEST_F(TabsPage, TheEnabledCellTogglesWithoutAnEditor) {
