@@ -539,6 +539,33 @@ TEST_F(TabsPage, DragAndDropMovesATab) {
     EXPECT_EQ(Label(3), "F&ive");
 }
 
+// The mouse drags row 4 by its row header above row 1: the grid's own drag notifications
+// move the tab.
+TEST_F(TabsPage, TheMouseDragsARow) {
+    int header = (int)SendMessageA(grid, PVLTREEM_GETROWHEADERWIDTH, 0, 0);
+    auto centre = [&](int item) {
+        RECT rc;
+        SendMessageA(grid, PVLTREEM_GETITEMRECT, item, (LPARAM)&rc);
+        return POINT{header / 2, (rc.top + rc.bottom) / 2};
+    };
+    POINT from = centre(4), to = centre(1);
+    to.y -= 3;   // the upper half of row 1: the insertion line above it
+    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    for (int i = 1; i <= 8; i++) {
+        POINT pt = {from.x, from.y + (to.y - from.y) * i / 8};
+        POINT screen = pt;
+        ClientToScreen(grid, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SendMessageA(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    }
+    SendMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    Pump();
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"&One", "F&ive", "&Two", "T&hree", "&Four", "&Six"}));
+    EXPECT_EQ(Rows(), 6);
+    EXPECT_EQ(CellText(grid, 1, 0), "F&ive");
+}
+
 TEST_F(TabsPage, DraggingOverARowShowsTheDragCursor) {
     // The grid hands its drag state to the parent during DRAGSTART and DRAGMOVE.
     RECT rc;
