@@ -3,8 +3,9 @@
 //                           writes what each sample control shows (<case>.expected) and splices
 //                           the generated blocks into host programs (<case>_c.c, <case>_c.rc,
 //                           <case>_mfc.cpp) at the places the generated comments name;
-//   gencode run <exe> <report>  runs one built host program on this program's desktop and
-//                           waits for it (it writes <report>).
+//   gencode run <exe> <report> [any]  runs one built host program on this program's desktop
+//                           and waits for it (it writes <report>); with "any" its exit code
+//                           does not count.
 #include "gencase.h"
 #include "report.h"
 #include <stdio.h>
@@ -467,7 +468,9 @@ static int Generate(const char* folder) {
     return 0;
 }
 
-static int Run(const char* exe, const char* report) {
+// 0 when the program ended with exit code 0 (or with any code, fAnyCode), 2 when it could not
+// start, 3 when it was still running after 30 s, else its exit code.
+static int Run(const char* exe, const char* report, bool fAnyCode) {
     char cmd[2 * MAX_PATH + 8];
     snprintf(cmd, sizeof cmd, "\"%s\" %s", exe, report);
     STARTUPINFO si;
@@ -488,14 +491,16 @@ static int Run(const char* exe, const char* report) {
     }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    return wait == WAIT_OBJECT_0 ? (int)code : 3;
+    if (wait != WAIT_OBJECT_0)
+        return 3;
+    return fAnyCode ? 0 : (int)code;
 }
 
 int main(int argc, char** argv) {
     if (argc >= 3 && strcmp(argv[1], "gen") == 0)
         return Generate(argv[2]);
     if (argc >= 4 && strcmp(argv[1], "run") == 0)
-        return Run(argv[2], argv[3]);
+        return Run(argv[2], argv[3], argc >= 5 && strcmp(argv[4], "any") == 0);
     fprintf(stderr, "usage: gencode gen <folder> | gencode run <exe> <report>\n");
     return 2;
 }

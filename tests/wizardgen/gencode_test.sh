@@ -54,10 +54,10 @@ for host in "$work"/*_mfc.cpp; do
     { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; continue; }
   "$cxx" -o "$work/${name}_mfc.exe" "$work/${name}_mfc.o" "$work/${name}_mfcrc.o" -Wl,-u,WinMain "$mfc" \
      "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; continue; }
-  # A dialog program's InitInstance answers FALSE, so the framework's exit code is not 0;
-  # the program must end by itself (2: not started, 3: still running after 30 s).
-  wine "$gencode" run "$(winepath -w "$work/${name}_mfc.exe")" "$(winepath -w "$work/${name}_mfc.report")" </dev/null
-  case $? in 2|3) fail "$name: the MFC program did not run to its end";; esac
+  # A dialog program's InitInstance answers FALSE, so its exit code is the framework's; it
+  # must end by itself.
+  wine "$gencode" run "$(winepath -w "$work/${name}_mfc.exe")" "$(winepath -w "$work/${name}_mfc.report")" any </dev/null ||
+    fail "$name: the MFC program did not run to its end"
   if ! diff -u "$work/$name.expected" "$work/${name}_mfc.report"; then
     fail "$name: the MFC program's control differs from the sample"
   else
