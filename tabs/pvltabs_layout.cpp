@@ -85,10 +85,25 @@ static BOOL SameGeometry(const PVLTABS_TAB *a, const PVLTABS_TAB *b) {
            a->cx == b->cx && a->cy == b->cy;
 }
 
+// Unites the regions of rgns[0..n) into rgns[0] and deletes the others. United in pairs, then
+// pairs of pairs: each union costs what its two halves hold, so a hundred tabs cost a few times
+// one tab's shape each, where uniting them one after the other costs the whole union each time.
+static void UniteInPairs(HRGN *rgns, int n) {
+    for (int step = 1; step < n; step *= 2) {
+        for (int i = 0; i + step < n; i += 2 * step) {
+            CombineRgn(rgns[i], rgns[i], rgns[i + step], RGN_OR);
+            DeleteObject(rgns[i + step]);
+        }
+    }
+}
+
 // The tabs that kept their place and size and do not touch what was to be repainted before the
 // layout, as one region (NULL for none): they stay valid.
 static HRGN UnmovedTabs(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnOldUpdate, int nOldType) {
     const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
+    // Without memory for the list the shapes are united one after the other.
+    HRGN *kept = n > 0 ? (HRGN *)malloc(sizeof(HRGN) * n) : nullptr;
+    int nKept = 0;
     HRGN unmoved = nullptr;
     HRGN both = nOldType == NULLREGION ? nullptr : CreateRectRgn(0, 0, 0, 0);
     for (int i = 0; i < n; i++) {
@@ -99,15 +114,24 @@ static HRGN UnmovedTabs(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld,
         RECT bounds;
         const bool fNear = nOldType != NULLREGION && GetRgnBox(rgn, &bounds) != NULLREGION && RectInRegion(rgnOldUpdate, &bounds);
         const bool fTouches = fNear && (!both || CombineRgn(both, rgn, rgnOldUpdate, RGN_AND) != NULLREGION);
-        if (!fTouches && !unmoved) {
+        if (fTouches) {
+            DeleteObject(rgn);
+        } else if (kept) {
+            kept[nKept++] = rgn;
+        } else if (!unmoved) {
             unmoved = rgn;
-            continue;
+        } else {
+            // A tab without room in the union is simply repainted.
+            CombineRgn(unmoved, unmoved, rgn, RGN_OR);
+            DeleteObject(rgn);
         }
-        // A tab without room in the union is simply repainted.
-        if (!fTouches) CombineRgn(unmoved, unmoved, rgn, RGN_OR);
-        DeleteObject(rgn);
     }
     if (both) DeleteObject(both);
+    if (kept) {
+        UniteInPairs(kept, nKept);
+        if (nKept) unmoved = kept[0];
+        free(kept);
+    }
     return unmoved;
 }
 

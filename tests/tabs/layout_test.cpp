@@ -343,3 +343,69 @@ TEST_F(PagePlacementTest, FrameWindowPlacesThePageOnlyFromVersion21) {
 }
 
 }  // namespace
+
+// A switch leaves to be repainted the whole control but the tabs that kept their place and size
+// and touch nothing that was waiting (the old current tab included), plus the new current tab,
+// reaching into its card; a control without room for its page is repainted whole. The expectation is built here tab by tab, for a few styles and rows,
+// switches within a row and to another row, with and without a region already waiting.
+TEST_F(LayoutPassTest, SwitchLeavesExactlyTheChangedAreaToRepaint) {
+    const DWORD styles[] = {PVLTABSSTYLE_STANDARD, PVLTABSSTYLE_STANDARD_LEFT, PVLTABSSTYLE_STANDARD_BOTTOM,
+                            PVLTABSSTYLE_SIMPLE, PVLTABSSTYLE_3RING_RIGHT};
+    const int targets[] = {1, 2, 9, 23, 0};
+    for (DWORD style : styles) {
+        HWND hwnd = CreateTabs(parent->hwnd(), WS_CHILD | WS_VISIBLE | style, 10, 10, 380, 280, 2);
+        ASSERT_NE(hwnd, nullptr);
+        for (int i = 0; i < 24; i++) PvlTabs_AddTab(hwnd, ("Tab number " + std::to_string(i + 1)).c_str());
+        Configure([](PVLTABS_CONTROL &c) { c.nRows = 4; }, hwnd);
+        PVLTABS_INSTANCE *c = PvlTabs_GetInstance(hwnd);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        for (bool fWaiting : {false, true}) {
+            for (int target : targets) {
+                SCOPED_TRACE(testing::Message() << "style " << style << " to " << target << " waiting " << fWaiting);
+                ValidateRect(hwnd, nullptr);
+                // A corner of the tab two places on, one pixel wide: that tab is repainted whole.
+                HRGN waiting = CreateRectRgn(0, 0, 0, 0);
+                const PVLTABS_TAB &w = c->Tabs[(c->iCurrentTab + 2) % c->nTabs];
+                if (fWaiting) {
+                    SetRectRgn(waiting, w.x + w.cx / 2, w.y + w.cy / 2, w.x + w.cx / 2 + 1, w.y + w.cy / 2 + 1);
+                    InvalidateRgn(hwnd, waiting, FALSE);
+                }
+                HRGN before = PvlTabs_TabUpdateRgn(c, c->iCurrentTab, TRUE);
+                if (before) CombineRgn(waiting, waiting, before, RGN_OR);
+                HRGN inside = CreateRectRgnIndirect(&client);
+                CombineRgn(waiting, waiting, inside, RGN_AND);
+                std::vector<PVLTABS_TAB> old(c->Tabs, c->Tabs + c->nTabs);
+                // A control whose page has no room left is repainted whole.
+                RECT page = {};
+                if (c->fClientArea) PVLTABS_OPS(c)->lpfnGetClientRect(c, &page);
+                const bool fWhole = c->fClientArea && IsRectEmpty(&page);
+
+                PvlTabs_SetCurrentTab(hwnd, target);
+
+                HRGN want = CreateRectRgnIndirect(&client), both = CreateRectRgn(0, 0, 0, 0);
+                for (int i = 0; i < c->nTabs; i++) {
+                    const PVLTABS_TAB &a = old[i], &b = c->Tabs[i];
+                    if (fWhole || a.cx <= 0 || a.cy <= 0 || a.x != b.x || a.y != b.y || a.cx != b.cx || a.cy != b.cy ||
+                        a.cxNatural != b.cxNatural || a.cyNatural != b.cyNatural)
+                        continue;
+                    HRGN shape = PVLTABS_OPS(c)->lpfnCreateTabRgn(c, i, FALSE);
+                    if (!shape) continue;
+                    if (CombineRgn(both, shape, waiting, RGN_AND) == NULLREGION) CombineRgn(want, want, shape, RGN_DIFF);
+                    DeleteObject(shape);
+                }
+                if (HRGN after = PvlTabs_TabUpdateRgn(c, c->iCurrentTab, TRUE)) {
+                    CombineRgn(want, want, after, RGN_OR);
+                    DeleteObject(after);
+                }
+                CombineRgn(want, want, inside, RGN_AND);
+                HRGN got = CreateRectRgn(0, 0, 0, 0);
+                GetUpdateRgn(hwnd, got, FALSE);
+                EXPECT_TRUE(EqualRgn(got, want));
+                for (HRGN r : {waiting, inside, want, both, got}) DeleteObject(r);
+                if (before) DeleteObject(before);
+            }
+        }
+        DestroyWindow(hwnd);
+    }
+}
