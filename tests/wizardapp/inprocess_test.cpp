@@ -14,45 +14,12 @@
 #include "wizard/sampletabs.h"
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
+#include "tests/wizardapp/boxanswer.h"
 
 namespace {
 
-// Answers every message box of the thread with IDOK and keeps its text.
-struct BoxAnswerer {
-    static std::vector<std::string>* texts;
-    HHOOK hook;
-    std::vector<std::string> seen;
-    BoxAnswerer() {
-        texts = &seen;
-        hook = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
-    }
-    ~BoxAnswerer() {
-        UnhookWindowsHookEx(hook);
-        texts = nullptr;
-    }
-    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HCBT_ACTIVATE && texts) {
-            HWND hwnd = (HWND)wParam;
-            char cls[16] = "", text[512] = "";
-            GetClassNameA(hwnd, cls, sizeof cls);
-            if (strcmp(cls, "#32770") == 0 && GetDlgItem(hwnd, 0xFFFF)) {
-                GetDlgItemTextA(hwnd, 0xFFFF, text, sizeof text);
-                texts->push_back(text);
-                PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
-            }
-        }
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-};
-std::vector<std::string>* BoxAnswerer::texts = nullptr;
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
+using wizardtest::BoxAnswerer;
+using wizardtest::Pump;
 
 std::string TempFile(const char* name) {
     char dir[MAX_PATH];
