@@ -238,14 +238,21 @@ TEST_F(InputTest, MouseActivationTakesTheFocusOnlyOverAnEnabledTab) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pt.x);
         SetFocus(other);
-        // The message position is where the cursor was when the last message was queued.
+        // The message position is where the cursor was when the last message was queued. On a
+        // Wine desktop of its own the cursor reaches its place through the X server, a moment
+        // after SetCursorPos: place it again until a queued message carries the new position.
         POINT screen = c.pt;
         ClientToScreen(tabs, &screen);
-        SetCursorPos(screen.x, screen.y);
-        PostMessageA(parent->hwnd(), WM_NULL, 0, 0);
-        MSG msg;
-        ASSERT_TRUE(PeekMessageA(&msg, parent->hwnd(), WM_NULL, WM_NULL, PM_REMOVE));
-        ASSERT_EQ(GetMessagePos(), static_cast<DWORD>(MAKELONG(screen.x, screen.y)));
+        const DWORD wanted = static_cast<DWORD>(MAKELONG(screen.x, screen.y));
+        for (int tries = 0; tries < 100; tries++) {
+            SetCursorPos(screen.x, screen.y);
+            PostMessageA(parent->hwnd(), WM_NULL, 0, 0);
+            MSG msg;
+            ASSERT_TRUE(PeekMessageA(&msg, parent->hwnd(), WM_NULL, WM_NULL, PM_REMOVE));
+            if (GetMessagePos() == wanted) break;
+            Sleep(20);
+        }
+        ASSERT_EQ(GetMessagePos(), wanted);
         EXPECT_EQ(Send(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(parent->hwnd()), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
                   MA_ACTIVATE);
         EXPECT_EQ(GetFocus(), c.takesFocus ? tabs : other);
