@@ -88,33 +88,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CLayoutFrame, CFrameWnd)
 
-class TempDir {
-public:
-    TempDir() {
-        char szTemp[MAX_PATH];
-        ::GetTempPath(MAX_PATH, szTemp);
-        m_path = std::string(szTemp) + "pvldoctest" + std::to_string(::GetCurrentProcessId());
-        ::CreateDirectory(m_path.c_str(), NULL);
-    }
-    ~TempDir() {
-        WIN32_FIND_DATA fd;
-        HANDLE h = ::FindFirstFile((m_path + "\\*").c_str(), &fd);
-        if (h != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = m_path + "\\" + fd.cFileName;
-                ::SetFileAttributes(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFile(name.c_str());
-            } while (::FindNextFile(h, &fd));
-            ::FindClose(h);
-        }
-        ::RemoveDirectory(m_path.c_str());
-    }
-    std::string Path(const char* name) const { return m_path + "\\" + name; }
-
-private:
-    std::string m_path;
-};
-
 std::string ReadWhole(const std::string& path) {
     std::string s;
     HANDLE h = ::CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
@@ -244,7 +217,7 @@ protected:
     CSingleDocTemplate* pTemplate = nullptr;
     CLayoutDoc* pDoc = nullptr;
     CFrameWnd* pFrame = nullptr;
-    TempDir dir;
+    pvltest::ScratchFolder dir;
 };
 
 TEST_F(DocFile, SaveThenOpenAndNewReuseTheOneDocumentWithItsPathTitleAndFlag) {
@@ -252,7 +225,7 @@ TEST_F(DocFile, SaveThenOpenAndNewReuseTheOneDocumentWithItsPathTitleAndFlag) {
     EXPECT_STREQ(pDoc->GetTitle(), "Untitled");
     EXPECT_TRUE(pDoc->GetPathName().IsEmpty());
     EXPECT_STREQ(pDoc->m_strText, "new");
-    const std::string path = dir.Path("first.tab");
+    const std::string path = dir.file("first.tab");
     pDoc->m_strText = "hello";
     pDoc->m_nValue = 42;
     pDoc->SetModifiedFlag();
@@ -289,15 +262,15 @@ TEST_F(DocFile, SaveAsProposesTheTitleWithTheTemplatesExtensionAndSaveUsesThePat
     pDoc->m_strText = "as";
     pDoc->SetModifiedFlag();
     {
-        DialogDriver driver(dir.Path("chosen"));   // the extension comes from the template
+        DialogDriver driver(dir.file("chosen"));   // the extension comes from the template
         pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);   // no path yet: Save As
         EXPECT_TRUE(DialogDriver::s_bShown);
     }
     EXPECT_EQ(DialogDriver::s_title, "Save As");
     EXPECT_EQ(DialogDriver::s_proposed, "Untitled.tab");
-    EXPECT_STREQ(pDoc->GetPathName(), dir.Path("chosen.tab").c_str());
+    EXPECT_STREQ(pDoc->GetPathName(), dir.file("chosen.tab").c_str());
     EXPECT_FALSE(pDoc->IsModified());
-    EXPECT_NE(ReadWhole(dir.Path("chosen.tab")).find("as"), std::string::npos);
+    EXPECT_NE(ReadWhole(dir.file("chosen.tab")).find("as"), std::string::npos);
 
     // Save with a path writes there without a dialog.
     pDoc->m_strText = "again";
@@ -308,7 +281,7 @@ TEST_F(DocFile, SaveAsProposesTheTitleWithTheTemplatesExtensionAndSaveUsesThePat
         mfctest::PumpMessages();
         EXPECT_FALSE(DialogDriver::s_bShown);
     }
-    EXPECT_NE(ReadWhole(dir.Path("chosen.tab")).find("again"), std::string::npos);
+    EXPECT_NE(ReadWhole(dir.file("chosen.tab")).find("again"), std::string::npos);
 
     // Save As cancelled: nothing changes.
     pDoc->SetModifiedFlag();
@@ -318,11 +291,11 @@ TEST_F(DocFile, SaveAsProposesTheTitleWithTheTemplatesExtensionAndSaveUsesThePat
         EXPECT_TRUE(DialogDriver::s_bShown);
     }
     EXPECT_TRUE(pDoc->IsModified());
-    EXPECT_STREQ(pDoc->GetPathName(), dir.Path("chosen.tab").c_str());
+    EXPECT_STREQ(pDoc->GetPathName(), dir.file("chosen.tab").c_str());
 }
 
 TEST_F(DocFile, TheSavePromptBeforeNewAndItsThreeAnswers) {
-    const std::string path = dir.Path("prompt.tab");
+    const std::string path = dir.file("prompt.tab");
     const struct {
         int nAnswer;
         bool bNewMade;
@@ -373,7 +346,7 @@ TEST_F(DocFile, TheSavePromptBeforeNewAndItsThreeAnswers) {
 
 TEST_F(DocFile, AFailedOpenLeavesAnUntouchedDocumentAloneAndReplacesAChangedOneByANewDocument) {
     New();
-    const std::string good = dir.Path("good.tab");
+    const std::string good = dir.file("good.tab");
     Saved(good, "kept");
     pDoc->SetModifiedFlag();   // modified, and the user says No to saving
     const int nNewBefore = g.nNewDocument;
@@ -381,9 +354,9 @@ TEST_F(DocFile, AFailedOpenLeavesAnUntouchedDocumentAloneAndReplacesAChangedOneB
     // A file that is not there: its error, and the document as it was (still modified).
     {
         mfctest::MessageBoxWatcher watcher(IDNO);
-        EXPECT_EQ(pTemplate->OpenDocumentFile(dir.Path("missing.tab").c_str()), nullptr);
+        EXPECT_EQ(pTemplate->OpenDocumentFile(dir.file("missing.tab").c_str()), nullptr);
         ASSERT_EQ(watcher.boxes.size(), 2u);   // the save prompt, then the error
-        EXPECT_EQ(watcher.boxes[1].text, dir.Path("missing.tab") + " was not found or its path is not valid.");
+        EXPECT_EQ(watcher.boxes[1].text, dir.file("missing.tab") + " was not found or its path is not valid.");
     }
     EXPECT_STREQ(pDoc->m_strText, "kept");
     EXPECT_TRUE(pDoc->IsModified());
@@ -392,7 +365,7 @@ TEST_F(DocFile, AFailedOpenLeavesAnUntouchedDocumentAloneAndReplacesAChangedOneB
 
     // A file the document refuses after it was cleared: "Failed to open document." and a
     // new untitled document; the refused file does not join the recent files.
-    const std::string bad = dir.Path("bad.tab");
+    const std::string bad = dir.file("bad.tab");
     WriteWhole(bad, std::string("\x06\0\0\0GARBAGE", 11));
     pDoc->SetModifiedFlag(FALSE);
     {
@@ -409,7 +382,7 @@ TEST_F(DocFile, AFailedOpenLeavesAnUntouchedDocumentAloneAndReplacesAChangedOneB
     EXPECT_STRNE((*app.m_pRecentFileList)[0], bad.c_str());
 
     // An empty file is read like any other and refused the same way.
-    const std::string empty = dir.Path("empty.tab");
+    const std::string empty = dir.file("empty.tab");
     WriteWhole(empty, "");
     {
         mfctest::MessageBoxWatcher watcher(IDOK);
@@ -438,11 +411,11 @@ TEST_F(DocFile, AFailedSaveIsReportedOnceAndTheDocumentStaysModified) {
     New();
     // A target another program holds open (a read-only attribute does not stop the root user
     // the tests may run as; the report is the same).
-    const std::string locked = dir.Path("readonly.tab");
+    const std::string locked = dir.file("readonly.tab");
     WriteWhole(locked, "old");
     HANDLE hHolder = ::CreateFile(locked.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
     ASSERT_NE(hHolder, INVALID_HANDLE_VALUE);
-    const std::string path = dir.Path("target.tab");
+    const std::string path = dir.file("target.tab");
     Saved(path, "first");
     const struct {
         const char* what;
@@ -452,8 +425,8 @@ TEST_F(DocFile, AFailedSaveIsReportedOnceAndTheDocumentStaysModified) {
     } cases[] = {
         {"target held open", locked, Record::none,
          {"Unable to write to " + locked + ": it is read-only or opened by someone else."}},
-        {"folder missing", dir.Path("nofolder\\x.tab"), Record::none,
-         {dir.Path("nofolder\\x.tab") + " was not found or its path is not valid."}},
+        {"folder missing", dir.file("nofolder\\x.tab"), Record::none,
+         {dir.file("nofolder\\x.tab") + " was not found or its path is not valid."}},
         {"writer throws", path, Record::otherException, {"Failed to save document."}},
         {"writer told the user", path, Record::userException, {"The reader's own message."}},
     };
@@ -533,7 +506,7 @@ TEST_F(DocFile, RecentFilesInTheFramesMenuOpenFromTheirCommandsAndFileOpenUsesTh
     EXPECT_EQ(Item(ID_FILE_MRU_FILE1), "Recent File");
     EXPECT_TRUE(::GetMenuState(hFile, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED);
 
-    const std::string one = dir.Path("one.tab"), two = dir.Path("two.tab");
+    const std::string one = dir.file("one.tab"), two = dir.file("two.tab");
     Saved(one, "one");
     Saved(two, "two");
     EXPECT_EQ(Item(ID_FILE_MRU_FILE1), "&1 " + two);

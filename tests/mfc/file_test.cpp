@@ -10,34 +10,6 @@
 
 namespace {
 
-// A folder of its own under the temporary folder, emptied and removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        char szTemp[MAX_PATH];
-        ::GetTempPath(MAX_PATH, szTemp);
-        m_path = std::string(szTemp) + "pvlfiletest" + std::to_string(::GetCurrentProcessId());
-        ::CreateDirectory(m_path.c_str(), NULL);
-    }
-    ~TempDir() {
-        WIN32_FIND_DATA fd;
-        HANDLE h = ::FindFirstFile((m_path + "\\*").c_str(), &fd);
-        if (h != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = m_path + "\\" + fd.cFileName;
-                ::SetFileAttributes(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFile(name.c_str());
-            } while (::FindNextFile(h, &fd));
-            ::FindClose(h);
-        }
-        ::RemoveDirectory(m_path.c_str());
-    }
-    std::string Path(const char* name) const { return m_path + "\\" + name; }
-
-private:
-    std::string m_path;
-};
-
 std::string ReadWhole(const std::string& path) {
     std::string s;
     HANDLE h = ::CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
@@ -52,27 +24,27 @@ std::string ReadWhole(const std::string& path) {
 }
 
 TEST(File, OpenReportsTheCauseTheSystemErrorAndTheFullPath) {
-    TempDir dir;
+    pvltest::ScratchFolder dir;
     CFile file;
     CFileException fe;
-    EXPECT_FALSE(file.Open(dir.Path("missing.tab").c_str(), CFile::modeRead | CFile::shareDenyWrite, &fe));
+    EXPECT_FALSE(file.Open(dir.file("missing.tab").c_str(), CFile::modeRead | CFile::shareDenyWrite, &fe));
     EXPECT_EQ(fe.m_cause, CFileException::fileNotFound);
     EXPECT_EQ(fe.m_lOsError, ERROR_FILE_NOT_FOUND);
-    EXPECT_STREQ(fe.m_strFileName, dir.Path("missing.tab").c_str());
+    EXPECT_STREQ(fe.m_strFileName, dir.file("missing.tab").c_str());
     char szText[512];
     ASSERT_TRUE(fe.GetErrorMessage(szText, sizeof(szText)));
-    EXPECT_NE(std::string(szText).find(dir.Path("missing.tab")), std::string::npos);
+    EXPECT_NE(std::string(szText).find(dir.file("missing.tab")), std::string::npos);
 
     CFileException fePath;
-    EXPECT_FALSE(file.Open(dir.Path("nofolder\\x.tab").c_str(), CFile::modeCreate | CFile::modeReadWrite, &fePath));
+    EXPECT_FALSE(file.Open(dir.file("nofolder\\x.tab").c_str(), CFile::modeCreate | CFile::modeReadWrite, &fePath));
     EXPECT_EQ(fePath.m_cause, CFileException::badPath);
     EXPECT_EQ(file.m_hFile, CFile::hFileNull);
 
     // An exclusive open shuts out a second one: a sharing violation.
     CFile first;
-    ASSERT_TRUE(first.Open(dir.Path("busy.tab").c_str(), CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive));
+    ASSERT_TRUE(first.Open(dir.file("busy.tab").c_str(), CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive));
     CFileException feBusy;
-    EXPECT_FALSE(file.Open(dir.Path("busy.tab").c_str(), CFile::modeRead | CFile::shareDenyWrite, &feBusy));
+    EXPECT_FALSE(file.Open(dir.file("busy.tab").c_str(), CFile::modeRead | CFile::shareDenyWrite, &feBusy));
     EXPECT_EQ(feBusy.m_cause, CFileException::sharingViolation);
 }
 
@@ -112,8 +84,8 @@ TEST(File, CausesOfSystemErrors) {
 }
 
 TEST(File, ArchiveRoundTripAcrossBufferSizesAndTheStreamEnd) {
-    TempDir dir;
-    const std::string path = dir.Path("round.bin");
+    pvltest::ScratchFolder dir;
+    const std::string path = dir.file("round.bin");
     std::string big(10000, 'x');
     for (size_t i = 0; i < big.size(); ++i)
         big[i] = (char)('a' + i % 26);
@@ -165,8 +137,8 @@ TEST(File, ArchiveRoundTripAcrossBufferSizesAndTheStreamEnd) {
 }
 
 TEST(File, CloseAndAbortMayBeRepeatedAndTheFileCanBeOpenedByNameRightAfter) {
-    TempDir dir;
-    const std::string path = dir.Path("layout.tab");
+    pvltest::ScratchFolder dir;
+    const std::string path = dir.file("layout.tab");
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive));
     {
@@ -196,8 +168,8 @@ TEST(File, CloseAndAbortMayBeRepeatedAndTheFileCanBeOpenedByNameRightAfter) {
 }
 
 TEST(File, AnArchiveNotClosedFlushesOnDeleteUnlessToldNot) {
-    TempDir dir;
-    const std::string path = dir.Path("flush.bin");
+    pvltest::ScratchFolder dir;
+    const std::string path = dir.file("flush.bin");
     for (UINT nFlag : {0u, (UINT)CArchive::bNoFlushOnDelete}) {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         {
@@ -418,14 +390,14 @@ TEST(FileDialog, TheConstructorFillsTheOpenFileNameRecord) {
 }
 
 TEST(FileDialog, TheRealSaveDialogTakesATypedNameAndAddsTheDefaultExtension) {
-    TempDir dir;
+    pvltest::ScratchFolder dir;
     CFileDialog dlg(FALSE, ".tab", NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     "Tab Control Layout (*.tab)|*.tab|All Files (*.*)|*.*||");
     dlg.m_ofn.lpstrTitle = "Save As";
-    DialogDriver driver(dir.Path("typed"));
+    DialogDriver driver(dir.file("typed"));
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(DialogDriver::s_title, "Save As");
-    EXPECT_STREQ(dlg.GetPathName(), dir.Path("typed.tab").c_str());
+    EXPECT_STREQ(dlg.GetPathName(), dir.file("typed.tab").c_str());
     EXPECT_STREQ(dlg.GetFileName(), "typed.tab");
     EXPECT_STREQ(dlg.GetFileExt(), "tab");
     EXPECT_STREQ(dlg.GetFileTitle(), "typed");

@@ -3,6 +3,7 @@
 // lives, and a poisoning heap for objects that delete themselves.
 #pragma once
 #include <afxwin.h>
+#include "tests/support/pvltest.h"
 #include <string>
 #include <vector>
 

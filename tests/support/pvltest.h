@@ -79,4 +79,20 @@ long LiveDCs();
 std::string ClassName(HWND hwnd);
 std::string WindowText(HWND hwnd);
 
+// A folder of its own under the temporary folder, made under a name no folder has yet and
+// removed with everything in it (subfolders and read-only files too) when the object goes.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix = "pvltest");
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "\\" + name; }
+
+private:
+    std::string path_;
+};
+
 }  // namespace pvltest

@@ -53,34 +53,6 @@ LRESULT CALLBACK MessageBoxAnswerer::CbtProc(int nCode, WPARAM wParam, LPARAM lP
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-ScratchFolder::ScratchFolder() {
-    static int serial = 0;
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof(temp), temp);
-    std::ostringstream name;
-    name << temp << "pvlwizard_" << GetCurrentProcessId() << "_" << ++serial;
-    path_ = name.str();
-    CreateDirectoryA(path_.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder() {
-    SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
-    WIN32_FIND_DATAA fd;
-    HANDLE find = FindFirstFileA((path_ + "\\*").c_str(), &fd);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string file = path_ + "\\" + name;
-            WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
-            SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(file.c_str());
-        } while (FindNextFileA(find, &fd));
-        FindClose(find);
-    }
-    RemoveDirectoryA(path_.c_str());
-}
-
 std::string FileBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

@@ -52,16 +52,7 @@ private:
 };
 
 // A fresh folder under the temporary folder, removed with what it holds at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "\\" + name; }
-
-private:
-    std::string path_;
-};
+using ScratchFolder = pvltest::ScratchFolder;
 
 // One "key=value" line of a profile file, as it stands.
 struct RawKey {

@@ -542,11 +542,11 @@ TEST_F(StylePage, TheSampleTurnsWithItsTabsAndGrowsForItsClientArea) {
 
 class Files : public StylePage {
 protected:
-    TempFolder folder_;
+    pvltest::ScratchFolder folder_;
 };
 
 TEST_F(Files, SaveAsWritesTheLayoutAndOpenBringsItBack) {
-    std::string path = folder_.Path("first.tab");
+    std::string path = folder_.file("first.tab");
     Click(IDC_BOLDFONT);
     ChooseStyle(PVLTABSSTYLE_SIMPLE);
     ASSERT_TRUE(W().Foreground());
@@ -584,7 +584,7 @@ TEST_F(Files, SaveAsWritesTheLayoutAndOpenBringsItBack) {
 }
 
 TEST_F(Files, OpenByTheRecentFileListAndSaveWithCtrlS) {
-    std::string path = folder_.Path("three.tab");
+    std::string path = folder_.file("three.tab");
     WriteFile(path,
               "[PVLTABS_CONTROL]\r\nPVLTABS=V2.0\r\nnTabs=3\r\nstyle=22\r\nfToolTips=1\r\n"
               "[Tab0]\r\nLabel=\"A&lpha\"\r\nTip=\"First\"\r\n[Tab1]\r\nLabel=\"&Beta\"\r\n[Tab2]\r\nLabel=\"&Gamma\"\r\n"
@@ -618,7 +618,7 @@ TEST_F(Files, OpenByTheRecentFileListAndSaveWithCtrlS) {
 }
 
 TEST_F(Files, ChangesAreOfferedForSavingOnNewAndOnExit) {
-    std::string path = folder_.Path("kept.tab");
+    std::string path = folder_.file("kept.tab");
     Click(IDC_BOLDFONT);
     PressCtrlKey('N');
     std::string prompt = AnswerMessageBox(*W().process, IDCANCEL);
@@ -640,7 +640,7 @@ TEST_F(Files, ChangesAreOfferedForSavingOnNewAndOnExit) {
 }
 
 TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
-    std::string path = folder_.Path("nothing.tab");
+    std::string path = folder_.file("nothing.tab");
     WriteFile(path, "[PVLTABS_CONTROL]\r\nnTabs=2\r\nstyle=5\r\n");
     ChooseStyle(PVLTABSSTYLE_MODERN_I_BOTTOM);
     PressCtrlKey('O');

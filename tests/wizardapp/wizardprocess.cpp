@@ -28,30 +28,6 @@ void WriteProfile(const char* section, const char* key, const char* value) {
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, ProfilePath().c_str());
 }
 
-TempFolder::TempFolder() {
-    char base[MAX_PATH];
-    GetTempPathA(sizeof base, base);
-    dir_ = std::string(base) + "pvlwizard_test_" + std::to_string(GetCurrentProcessId()) + "_" +
-           std::to_string(GetTickCount());
-    CreateDirectoryA(dir_.c_str(), nullptr);
-}
-
-TempFolder::~TempFolder() {
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((dir_ + "\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                std::string file = dir_ + "\\" + fd.cFileName;
-                SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(file.c_str());
-            }
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-    }
-    RemoveDirectoryA(dir_.c_str());
-}
-
 Wizard::Wizard() {
     process = std::make_unique<Process>(kProgram);
     if (!process->started()) return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include "tests/samples/sampleprocess.h"
+#include "tests/support/pvltest.h"
 
 namespace wizardapp {
 
@@ -23,17 +24,6 @@ std::string ProfilePath();
 void ClearProfile();
 std::string ProfileString(const char* section, const char* key);
 void WriteProfile(const char* section, const char* key, const char* value);
-
-// A fresh folder for layout files (removed again by the destructor).
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
-
-private:
-    std::string dir_;
-};
 
 // The running program and its main windows.
 class Wizard {
