@@ -570,18 +570,19 @@ void CEdView::GenerateIntoWindow() {
 
 /* ---- The page behaviour ---- */
 
-BOOL CEdView::PrepareCodePage(CWnd* pParent) {
-    if (m_hWnd == NULL)
-        return Create(pParent, &m_createContext);
-    OnUpdate(NULL, 0, NULL);
-    return TRUE;
-}
-
-void CEdView::ShowCodePage(CPvlTabs* pTabCtl) {
+BOOL CEdView::ActivateCodePage(CWnd* pParent, CPvlTabs* pTabCtl) {
+    if (m_hWnd == NULL) {
+        if (!Create(pParent, &m_createContext))
+            return FALSE;
+    } else {
+        OnUpdate(NULL, 0, NULL);
+    }
+    GenerateIntoWindow();
     PvlTabs_SetPageActive(m_hWnd, pTabCtl->m_hWnd, NULL);
     EnableWindow(TRUE);
     ShowWindow(SW_SHOW);
     SetFocus();
+    return TRUE;
 }
 
 void CEdView::DeactivateCodePage(CWnd*, CPvlTabs* pTabCtl, BOOL fFinal) {
@@ -610,27 +611,9 @@ void CCEdView::GenerateCode() { GenerateIntoWindow(); }
 void CMFCEdView::GenerateCode() { GenerateIntoWindow(); }
 void COWLEdView::GenerateCode() { GenerateIntoWindow(); }
 
-BOOL CCEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) {
-    if (!PrepareCodePage(pParent))
-        return FALSE;
-    GenerateCode();
-    ShowCodePage(pTabCtl);
-    return TRUE;
-}
-BOOL CMFCEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) {
-    if (!PrepareCodePage(pParent))
-        return FALSE;
-    GenerateCode();
-    ShowCodePage(pTabCtl);
-    return TRUE;
-}
-BOOL COWLEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) {
-    if (!PrepareCodePage(pParent))
-        return FALSE;
-    GenerateCode();
-    ShowCodePage(pTabCtl);
-    return TRUE;
-}
+BOOL CCEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) { return ActivateCodePage(pParent, pTabCtl); }
+BOOL CMFCEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) { return ActivateCodePage(pParent, pTabCtl); }
+BOOL COWLEdView::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl) { return ActivateCodePage(pParent, pTabCtl); }
 
 void CCEdView::DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal) {
     DeactivateCodePage(pParent, pTabCtl, fFinal);

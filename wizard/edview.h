@@ -77,9 +77,9 @@ protected:
     void GenerateIntoWindow();
 
     // The page behaviour the three code pages share: the window made at the first
-    // activation (refreshed at the next ones), then shown as the tab control's page.
-    BOOL PrepareCodePage(CWnd* pParent);
-    void ShowCodePage(CPvlTabs* pTabCtl);
+    // activation (refreshed at the next ones), the text generated, then shown as the tab
+    // control's page.
+    BOOL ActivateCodePage(CWnd* pParent, CPvlTabs* pTabCtl);
     // May delete the view: the caller touches nothing of it afterwards.
     void DeactivateCodePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal);
 

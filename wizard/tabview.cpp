@@ -15,6 +15,7 @@
 #include "wizard/classpage.h"
 #include "wizard/eventspage.h"
 #include "wizard/controlpage.h"
+#include "wizard/edview.h"
 #include "wizard/wizardapp.h"
 
 static const char TABVIEW_CLASS[] = "PvlWizardTabView";
@@ -24,8 +25,7 @@ static const int PAGE_GAP = 5;
 static const COLORREF TABVIEW_BACKGROUND = RGB(192, 192, 192);
 
 // One tab of the view: label, tooltip, the colours of its text (normal and selected alike)
-// and the page made for it. The pages of the other tabs come with their own parts of the
-// wizard; until then their tabs show an empty page area.
+// and the page made for it.
 struct WizardTab {
     LPCSTR lpszLabel;
     LPCSTR lpszToolTip;
@@ -41,6 +41,9 @@ static CView* CreateEventsPage() { return new CEventsPage; }
 static CView* CreateControlPage() { return new CControlPage; }
 static CView* CreateTabsPage() { return new CTabsPage; }
 static CView* CreateToolTipsPage() { return new CToolTipsPage; }
+static CView* CreateCCodePage() { return new CCEdView; }
+static CView* CreateMFCCodePage() { return new CMFCEdView; }
+static CView* CreateOWLCodePage() { return new COWLEdView; }
 
 static const WizardTab s_tabs[CTabView::NTABS] = {
     {"&Style", "Define overall tab control styles", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateStylePage},
@@ -49,9 +52,9 @@ static const WizardTab s_tabs[CTabView::NTABS] = {
     {"Fo&nts", "Define tab control font attribute", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateFontPage},
     {"Colo&rs", "Define tab control colors", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateColorPage},
     {"Class &Info", "Define information for code generation", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateClassPage},
-    {" &C ", "Generate C source code", RGB(255, 255, 255), RGB(0, 0, 255), NULL},
-    {" C++/&MFC ", "Generate C++ source code for use with MFC", RGB(255, 255, 255), RGB(255, 0, 0), NULL},
-    {" C++/&OWL ", "Generate C++ source code for use with OWL", RGB(255, 255, 255), RGB(0, 0, 128), NULL},
+    {" &C ", "Generate C source code", RGB(255, 255, 255), RGB(0, 0, 255), CreateCCodePage},
+    {" C++/&MFC ", "Generate C++ source code for use with MFC", RGB(255, 255, 255), RGB(255, 0, 0), CreateMFCCodePage},
+    {" C++/&OWL ", "Generate C++ source code for use with OWL", RGB(255, 255, 255), RGB(0, 0, 128), CreateOWLCodePage},
     {"E&vents", "View events", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateEventsPage},
     {"&Control", "View PVLTABS_CONTROL structure information", PVLTABS_NOCOLOR, PVLTABS_NOCOLOR, CreateControlPage},
 };
@@ -119,11 +122,11 @@ int CTabView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         info.fEnabled = TRUE;
         info.userData = 0;
         m_wndTabs.SetTabInfo(index, &info);
-        if (tab.pfnCreatePage == NULL) continue;
         CView* pPage = tab.pfnCreatePage();
         m_pPages[i] = pPage;
         m_wndTabs.SetTabWindowPage(index, dynamic_cast<CPvlTabsWindowPage*>(pPage), 0);
         if (CFormPage* pForm = dynamic_cast<CFormPage*>(pPage)) pForm->SetCreateContext(&m_createContext);
+        if (CEdView* pCode = dynamic_cast<CEdView*>(pPage)) pCode->SetCreateContext(&m_createContext);
     }
 
     PVLTABS_CONTROL ctl;

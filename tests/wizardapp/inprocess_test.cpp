@@ -1,15 +1,18 @@
 // pvlwizard's own code started inside the test program (its application object, frame, Sample
 // dialog, document and Style page), for what cannot be seen from outside: the font the sample
 // shows stays a live font object, the sample's wanted size is kept and bounded, a rejected
-// file leaves the sample showing the new layout, and the exact answers of the Style page's
-// up-down notifications.
+// file leaves the sample showing the new layout, the exact answers of the Style page's
+// up-down notifications, and the code pages generating from the document and the sample.
 #include <gtest/gtest.h>
 #include <afxwin.h>
 #include <commctrl.h>
 #include <fstream>
 #include <string>
 
+#include "wizard/edview.h"
 #include "wizard/resource.h"
+#include "wizard/tabview.h"
+#include "wizard/wizardview.h"
 #include "wizard/sampledlg.h"
 #include "wizard/sampletabs.h"
 #include "wizard/wizardapp.h"
@@ -207,6 +210,97 @@ TEST_F(Wizard, HelpCommandsAskForTheHelpFileBesideTheProgram) {
     EXPECT_EQ(g_helpCalls[1].command, (UINT)HELP_FINDER);
     EXPECT_EQ(g_helpCalls[2].command, (UINT)HELP_PARTIALKEY);
     EXPECT_EQ(g_helpCalls[2].key, "");
+}
+
+
+// The three code pages of the tabbed view: each shows the text its generator makes from the
+// document and the sample when its tab becomes current, is the frame's active view (so the
+// Edit commands reach it), and is hidden and emptied when its tab is left.
+class CodePages : public Wizard {
+protected:
+    CTabView* TabView() {
+        CFrameWnd* frame = static_cast<CFrameWnd*>(AfxGetMainWnd());
+        CWizardView* view = static_cast<CWizardView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+        return view->m_pTabView;
+    }
+    void Select(int tab) {
+        TabView()->m_wndTabs.SetCurrentTab(tab);
+        Pump();
+    }
+    static std::string Text(HWND hwnd) {
+        std::string text(GetWindowTextLengthA(hwnd) + 1, '\0');
+        text.resize(GetWindowTextA(hwnd, &text[0], (int)text.size()));
+        return text;
+    }
+    template <class View> static std::string Generated() {
+        View* view = new View;
+        CString text;
+        view->GenerateText(g_pWizardDoc->m_layout, SampleTabs(), text);
+        delete view;
+        return (LPCSTR)text;
+    }
+    void TearDown() override { Select(0); }
+};
+
+TEST_F(CodePages, EachTabGeneratesItsCodeAndLeavingDropsIt) {
+    struct Page {
+        int tab;
+        std::string (*generated)();
+        const char* title;
+    };
+    const Page pages[] = {
+        {6, &Generated<CCEdView>, "Tabs Layout for C - Generated"},
+        {7, &Generated<CMFCEdView>, "Tabs Layout for C++/MFC - Generated"},
+        {8, &Generated<COWLEdView>, "Tabs Layout for C++/OWL - Generated"},
+    };
+    g_pWizardDoc->m_layout.TabsC = "hwndMyTabs";
+    for (const Page& page : pages) {
+        Select(page.tab);
+        CView* view = TabView()->m_pPages[page.tab];
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->m_hWnd, nullptr) << page.tab;
+        HWND hwnd = view->m_hWnd;
+        EXPECT_EQ(GetDlgCtrlID(hwnd), 200);
+        EXPECT_TRUE(IsWindowVisible(hwnd));
+        std::string text = Text(hwnd);
+        EXPECT_EQ(text, page.generated()) << page.tab;
+        EXPECT_NE(text.find(page.title), std::string::npos);
+        EXPECT_EQ(static_cast<CFrameWnd*>(AfxGetMainWnd())->GetActiveView(), view);
+
+        Select(0);
+        EXPECT_FALSE(IsWindowVisible(hwnd));
+        EXPECT_EQ(Text(hwnd), "");
+    }
+    // The C text names the document's window variable; a tab added to the sample shows at
+    // the next activation.
+    PvlTabs_AddTab(SampleTabs(), "Added \"late\"");
+    Select(6);
+    std::string text = Text(TabView()->m_pPages[6]->m_hWnd);
+    EXPECT_NE(text.find("hwndMyTabs"), std::string::npos);
+    EXPECT_NE(text.find("Added \\\"late\\\""), std::string::npos);
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
+}
+
+TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
+    Select(7);
+    HWND page = TabView()->m_pPages[7]->m_hWnd;
+    HWND frame = AfxGetMainWnd()->m_hWnd;
+    SendMessageA(page, EM_SETSEL, 0, 2);
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE data = GetClipboardData(CF_TEXT);
+    std::string copied = data ? (const char*)GlobalLock(data) : "";
+    if (data) GlobalUnlock(data);
+    CloseClipboard();
+    EXPECT_EQ(copied, "/*");
+
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0);
+    EXPECT_EQ(Text(page).substr(0, 2), "--");
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_UNDO, 0);
+    EXPECT_EQ(Text(page).substr(0, 4), "/*--");
+    SendMessageA(page, EM_SETSEL, 0, 0);
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0);
+    EXPECT_EQ(Text(page).substr(0, 6), "/*/*--");
 }
 
 }  // namespace
