@@ -12,6 +12,15 @@
 // The output buffer of one generation run; its capacity includes the terminating NUL.
 #define EDVIEW_OUTBUFFER 65000
 
+// The words of a C++ class library in the blocks the C++ texts share.
+struct CxxWords {
+    LPCSTR prefix;         // of the wrapper and application classes: "C" or "T"
+    LPCSTR instance;       // the expression that gives the program's instance
+    LPCSTR exitInstance;   // the application's member that ends it
+    LPCSTR sizeHandler;    // the parent's WM_SIZE handler
+    LPCSTR windowClass;    // the library's window class
+};
+
 class CEdView : public CEditView {
     DECLARE_DYNCREATE(CEdView)
 public:
@@ -89,6 +98,12 @@ protected:
                       LPCSTR iconLine, LPCSTR setInfoTab, LPCSTR setInfoPrefix);
     // The colour block, in C (fC) or C++ comments.
     void EmitColorBlock(LPCSTR getLine, LPCSTR getComment, LPCSTR setLine, LPCSTR setComment, BOOL fC);
+    void EmitCxxRegistration(const CxxWords& w);
+    // The dialog's window styles, or the box before the creation of a window's control: TRUE
+    // when the creation lines follow (then EmitCxxResizeNote).
+    BOOL EmitCxxPlacement(const CxxWords& w);
+    void EmitCxxResizeNote(const CxxWords& w);
+    void EmitCxxParentDefinitions(const CxxWords& w);
     // The banner with the generator's title line.
     void EmitBanner(LPCSTR titleLine);
     int TabCount() const;

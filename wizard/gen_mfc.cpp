@@ -6,6 +6,10 @@
 
 #define COUNT(a) ((int)(sizeof(a) / sizeof((a)[0])))
 
+static const CxxWords MFC_WORDS = {
+    "C", "AfxGetInstanceHandle()", "ExitInstance", "OnSize", "CWnd",
+};
+
 void CMFCEdView::EmitBlocks() {
     const WIZARD_LAYOUT& l = *m_pLayout;
     char text[160];
@@ -43,45 +47,9 @@ void CMFCEdView::EmitBlocks() {
     EmitEmptyLine();
 
     // The control classes first: CPvlTabs::Create needs them.
-    static const LPCSTR registration[] = {
-        "The following calls to PvlTabs/DLL must be made during",
-        "application initialization (in CYourApp::InitInstance).",
-    };
-    EmitIndentedNotes(registration, COUNT(registration));
-    EmitEmptyLine();
-    EmitWithComment("    PvlTabs_RegisterClasses(AfxGetInstanceHandle(), NULL, FALSE);", "// Register the classes");
-    EmitWithComment("    CPvlTabs::RegisterApp();", "// Register with PvlTabs/DLL");
-    EmitEmptyLine();
-    static const LPCSTR unregistration[] = {
-        "The following calls to PvlTabs/DLL must be made during",
-        "application termination (in CYourApp::ExitInstance).",
-    };
-    EmitIndentedNotes(unregistration, COUNT(unregistration));
-    EmitEmptyLine();
-    EmitWithComment("    CPvlTabs::UnregisterApp();", "// Unregister from PvlTabs/DLL");
-    EmitWithComment("    PvlTabs_UnregisterClasses(AfxGetInstanceHandle());", "// Unregister the classes");
-    EmitEmptyLine();
+    EmitCxxRegistration(MFC_WORDS);
 
-    if (l.fDialogResource) {
-        static const LPCSTR box[] = {
-            "The tab control is part of a dialog and is defined in a DIALOG resource",
-            "definition.  Make sure that the following window styles are defined",
-        };
-        EmitBox(box, COUNT(box));
-        EmitEmptyLine();
-        EmitWithComment("    WS_VISIBLE | WS_CHILD |", "// Visible, child window");
-        EmitWithComment("    WS_CLIPCHILDREN | WS_TABSTOP | WS_GROUP |", "// Clip child windows, tabstop, group");
-        EmitEmptyLine();
-        snprintf(text, sizeof text, "    The recommended window style value is 0x%08lx.", 0x52030000UL);
-        EmitLine(text);
-        EmitEmptyLine();
-    } else {
-        static const LPCSTR box[] = {
-            "The tab control is part of a window and is created dynamically.  The parent",
-            "window's WM_SIZE message handler OnSize may have to resize the tab control.",
-        };
-        EmitBox(box, COUNT(box));
-        EmitEmptyLine();
+    if (EmitCxxPlacement(MFC_WORDS)) {
         EmitLine("    if (!$$m_Tab.Create(");
         EmitWithComment("        WS_VISIBLE | WS_CHILD |", "// Visible, child window");
         EmitWithComment("            WS_CLIPCHILDREN | WS_TABSTOP |", "// Clip child windows, tabstop");
@@ -89,47 +57,9 @@ void CMFCEdView::EmitBlocks() {
         EmitWithComment("        CRect(x, y, x+cx, y+cy),", "// Location");
         EmitWithComment("        this,", "// Parent window");
         EmitWithComment("        $$IDC_TAB))", "// tab control ID");
-        EmitLine("            ; // Error handling here");
-        EmitEmptyLine();
-        if (l.fClientArea) {
-            EmitLine("    /* Make sure to resize the tab control when the parent window is     */");
-            EmitLine("    /* resized (the parent's WM_SIZE message handler OnSize).            */");
-        } else {
-            EmitLine("    /* If you are using a frame window to hold the pages, make sure to   */");
-            EmitLine("    /* resize the frame window when the parent window is resized (the    */");
-            EmitLine("    /* parent's WM_SIZE message handler).                                */");
-            EmitLine("    /* See InitializeTabControl for information regarding frame windows. */");
-        }
-        EmitEmptyLine();
+        EmitCxxResizeNote(MFC_WORDS);
     }
-
-    static const LPCSTR parentBox[] = {
-        "The following definitions should be placed in the parent window's class",
-        "definition.",
-    };
-    EmitBox(parentBox, COUNT(parentBox));
-    EmitEmptyLine();
-
-    if (!l.fTabbedDialog) {
-        static const LPCSTR sheet[] = {
-            "// Change the parent class $$CSheetClass to also inherit from the provided class",
-            "// CPvlTabsWindowSheet (multiple-inheritance).  Make sure to use the definition as shown.",
-            "// While multiple inheritance is known to be difficult to use with window based objects,",
-            "// CPvlTabsWindowSheet has no data members and no base class, so it combines safely",
-            "// with any class derived from CWnd.",
-            "",
-            "class $$CSheetClass : public $$CSheetBaseClass, public CPvlTabsWindowSheet",
-            "",
-        };
-        EmitLines(sheet, COUNT(sheet));
-    }
-
-    if (!l.fDialogResource) {
-        EmitLine("    // The following resource ID is used for the tab control.");
-        EmitEmptyLine();
-        EmitWithComment("#define $$IDC_TAB 100", "// tab control ID");
-        EmitEmptyLine();
-    }
+    EmitCxxParentDefinitions(MFC_WORDS);
 
     EmitWithComment("    CPvlTabs $$m_Tab;", "// tab control");
     EmitEmptyLine();

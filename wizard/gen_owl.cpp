@@ -5,6 +5,10 @@
 
 #define COUNT(a) ((int)(sizeof(a) / sizeof((a)[0])))
 
+static const CxxWords OWL_WORDS = {
+    "T", "GetInstance()", "TermInstance", "EvSize", "TWindow",
+};
+
 void COWLEdView::EmitBlocks() {
     const WIZARD_LAYOUT& l = *m_pLayout;
     char text[160];
@@ -42,92 +46,18 @@ void COWLEdView::EmitBlocks() {
     EmitWithComment("#include \"pvltbb.cpp\"", "// PvlTabs Class Implementations");
     EmitEmptyLine();
 
-    static const LPCSTR registration[] = {
-        "The following calls to PvlTabs/DLL must be made during",
-        "application initialization (in TYourApp::InitInstance).",
-    };
-    EmitIndentedNotes(registration, COUNT(registration));
-    EmitEmptyLine();
-    EmitWithComment("    PvlTabs_RegisterClasses(GetInstance(), NULL, FALSE);", "// Register the classes");
-    EmitWithComment("    TPvlTabs::RegisterApp();", "// Register with PvlTabs/DLL");
-    EmitEmptyLine();
-    static const LPCSTR unregistration[] = {
-        "The following calls to PvlTabs/DLL must be made during",
-        "application termination (in TYourApp::TermInstance).",
-    };
-    EmitIndentedNotes(unregistration, COUNT(unregistration));
-    EmitEmptyLine();
-    EmitWithComment("    TPvlTabs::UnregisterApp();", "// Unregister from PvlTabs/DLL");
-    EmitWithComment("    PvlTabs_UnregisterClasses(GetInstance());", "// Unregister the classes");
-    EmitEmptyLine();
+    EmitCxxRegistration(OWL_WORDS);
 
-    if (l.fDialogResource) {
-        static const LPCSTR box[] = {
-            "The tab control is part of a dialog and is defined in a DIALOG resource",
-            "definition.  Make sure that the following window styles are defined",
-        };
-        EmitBox(box, COUNT(box));
-        EmitEmptyLine();
-        EmitWithComment("    WS_VISIBLE | WS_CHILD |", "// Visible, child window");
-        EmitWithComment("    WS_CLIPCHILDREN | WS_TABSTOP | WS_GROUP |", "// Clip child windows, tabstop, group");
-        EmitEmptyLine();
-        snprintf(text, sizeof text, "    The recommended window style value is 0x%08lx.", 0x52030000UL);
-        EmitLine(text);
-        EmitEmptyLine();
-    } else {
-        static const LPCSTR box[] = {
-            "The tab control is part of a window and is created dynamically.  The parent",
-            "window's WM_SIZE message handler EvSize may have to resize the tab control.",
-        };
-        EmitBox(box, COUNT(box));
-        EmitEmptyLine();
+    if (EmitCxxPlacement(OWL_WORDS)) {
         EmitWithComment("    $$m_Tab = new TPvlTabs(this,", "// 'this' is the parent window");
         EmitWithComment("        $$IDC_TAB,", "// tab control ID");
         EmitWithComment("        x, y, cx, cy);", "// Location");
         EmitLine("    $$m_Tab->Attr.Style |= WS_CLIPCHILDREN | WS_TABSTOP | WS_GROUP |");
         EmitWithComment("        WS_VISIBLE | WS_CHILD;", "// Visible, child window");
         EmitLine("    if (!$$m_Tab->Create())");
-        EmitLine("            ; // Error handling here");
-        EmitEmptyLine();
-        if (l.fClientArea) {
-            EmitLine("    /* Make sure to resize the tab control when the parent window is     */");
-            EmitLine("    /* resized (the parent's WM_SIZE message handler EvSize).            */");
-        } else {
-            EmitLine("    /* If you are using a frame window to hold the pages, make sure to   */");
-            EmitLine("    /* resize the frame window when the parent window is resized (the    */");
-            EmitLine("    /* parent's WM_SIZE message handler).                                */");
-            EmitLine("    /* See InitializeTabControl for information regarding frame windows. */");
-        }
-        EmitEmptyLine();
+        EmitCxxResizeNote(OWL_WORDS);
     }
-
-    static const LPCSTR parentBox[] = {
-        "The following definitions should be placed in the parent window's class",
-        "definition.",
-    };
-    EmitBox(parentBox, COUNT(parentBox));
-    EmitEmptyLine();
-
-    if (!l.fTabbedDialog) {
-        static const LPCSTR sheet[] = {
-            "// Change the parent class $$CSheetClass to also inherit from the provided class",
-            "// TPvlTabsWindowSheet (multiple-inheritance).  Make sure to use the definition as shown.",
-            "// While multiple inheritance is known to be difficult to use with window based objects,",
-            "// TPvlTabsWindowSheet has no data members and no base class, so it combines safely",
-            "// with any class derived from TWindow.",
-            "",
-            "class $$CSheetClass : public $$CSheetBaseClass, public TPvlTabsWindowSheet",
-            "",
-        };
-        EmitLines(sheet, COUNT(sheet));
-    }
-
-    if (!l.fDialogResource) {
-        EmitLine("    // The following resource ID is used for the tab control.");
-        EmitEmptyLine();
-        EmitWithComment("#define $$IDC_TAB 100", "// tab control ID");
-        EmitEmptyLine();
-    }
+    EmitCxxParentDefinitions(OWL_WORDS);
 
     EmitWithComment("    TPvlTabs* $$m_Tab;", "// PvlTabs control");
     EmitEmptyLine();
