@@ -7,6 +7,8 @@ PACKAGES=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
           gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-x86-64
           binutils-mingw-w64-i686 wine64 wine xvfb xauth x11-apps x11-utils fonts-liberation
           googletest imagemagick)
+# The build: Ninja, and ccache, which keeps compiled objects across builds and clones.
+PACKAGES+=(ninja-build ccache)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
