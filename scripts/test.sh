@@ -12,11 +12,17 @@ jobs=$(nproc)
 # test program (a build folder of your own keeps it, see README.md).
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
-cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake "${flags[@]}" >/dev/null
+# Ninja when it is there (setup.sh installs it) for a build folder made now; one made earlier
+# keeps the generator it has.
+generator() {
+  if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then echo -GNinja; fi
+}
+cmake -S . -B build/x64 $(generator build/x64) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
+      "${flags[@]}" >/dev/null
 cmake --build build/x64 -j"$jobs"
 
 # The i686 libraries build while the tests run, which wait on Wine more than they compute.
-cmake -S . -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake "${flags[@]}" \
+cmake -S . -B build/i686 $(generator build/i686) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake "${flags[@]}" \
       -DPVL_LIBRARIES_ONLY=ON >/dev/null
 cmake --build build/i686 -j"$jobs" >build/i686.log 2>&1 &
 i686_build=$!
