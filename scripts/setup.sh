@@ -10,15 +10,19 @@ PACKAGES=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 # The build: Ninja, and ccache, which keeps compiled objects across builds and clones.
 PACKAGES+=(ninja-build ccache)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# Installs those of the given packages that are not installed yet.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+install_missing "${PACKAGES[@]}"
 
 # The plain wine launcher must find the 64-bit loader: wine32 is never installed here.
 if ! command -v wine >/dev/null 2>&1 && [ -x /usr/lib/wine/wine64 ]; then
@@ -30,4 +34,18 @@ export WINEPREFIX="${WINEPREFIX:-$HOME/.wine}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
+fi
+
+# Printing: CUPS with its PDF printer, the default printer Wine's programs print to (each
+# document becomes a PDF in the job owner's ~/PDF); poppler-utils reads the PDFs back in the
+# printing tests. No service runs on a fresh machine: cupsd is started here.
+install_missing cups printer-driver-cups-pdf poppler-utils
+cups_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }   # lpstat -r always exits 0
+if ! cups_running; then
+  cupsd
+  for _ in $(seq 50); do cups_running && break; sleep 0.1; done
+fi
+if ! lpstat -v PDF >/dev/null 2>&1; then
+  lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
+  lpoptions -d PDF >/dev/null
 fi

@@ -21,6 +21,14 @@ static const struct {
     {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1: it is read-only or opened by someone else."},
     {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
     {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
+    {AFX_IDS_PRINTTITLE, "Printing"},
+    {AFX_IDS_PRINTONPORT, "on %1"},
+    {AFX_IDS_PRINTPAGENUM, "Page %u"},
+    {AFX_IDS_PREVIEWPAGEDESC, "Page %u\nPages %u-%u\n"},
+    {AFX_IDS_ONEPAGE, "&One Page"},
+    {AFX_IDS_TWOPAGE, "&Two Page"},
+    {AFX_IDP_FAILED_TO_START_PRINT, "Failed to start print job."},
+    {AFX_IDP_PRINT_FAILED, "The printer failed: %1 was not printed."},
 };
 
 CString AFXAPI AfxLoadDocString(UINT nID) {

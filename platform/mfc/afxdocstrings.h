@@ -1,4 +1,4 @@
-// The framework's own prompts and titles of the document commands (save prompt, failed open
+// The framework's own prompts and titles of the document and print commands (save prompt, failed open
 // and save, file dialog titles). A program that has a string of the same number in its
 // resources gets its own text; otherwise the framework's text below is used.
 #pragma once

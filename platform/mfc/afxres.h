@@ -45,6 +45,28 @@
 #define AFX_IDP_FAILED_IO_ERROR_READ 0xF125
 #define AFX_IDP_FAILED_IO_ERROR_WRITE 0xF126
 
+/* Printing: the file commands, the print preview's bar and the framework's texts. */
+#define ID_FILE_PRINT_SETUP 0xE106   /* 57606 */
+#define ID_FILE_PRINT 0xE107         /* 57607 */
+#define ID_FILE_PRINT_DIRECT 0xE108  /* 57608: printing without the Print dialog */
+#define ID_FILE_PRINT_PREVIEW 0xE109 /* 57609 */
+#define AFX_ID_PREVIEW_CLOSE 0xE300
+#define AFX_ID_PREVIEW_NUMPAGE 0xE301  /* one page or two */
+#define AFX_ID_PREVIEW_NEXT 0xE302
+#define AFX_ID_PREVIEW_PREV 0xE303
+#define AFX_ID_PREVIEW_PRINT 0xE304
+#define AFX_ID_PREVIEW_ZOOMIN 0xE305
+#define AFX_ID_PREVIEW_ZOOMOUT 0xE306
+#define AFX_IDW_PREVIEW_BAR 0xE805
+#define AFX_IDS_PRINTONPORT 0xF010
+#define AFX_IDS_PRINTPAGENUM 0xF011
+#define AFX_IDS_PREVIEWPAGEDESC 0xF012
+#define AFX_IDS_ONEPAGE 0xF013
+#define AFX_IDS_TWOPAGE 0xF014
+#define AFX_IDS_PRINTTITLE 0xF015
+#define AFX_IDP_FAILED_TO_START_PRINT 0xF105
+#define AFX_IDP_PRINT_FAILED 0xF106
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

@@ -3,14 +3,20 @@
 #pragma once
 #include "cwnd.h"
 #include "cmenu.h"
+#include "cgdiobject.h"
 #include "chandlemap.h"
 
 typedef CHandleMap<CWnd, HWND, &CWnd::m_hWnd> CWndHandleMap;
 typedef CHandleMap<CMenu, HMENU, &CMenu::m_hMenu> CMenuHandleMap;
+typedef CHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> CGdiHandleMap;
+
+// The temporary object of a GDI handle: a CFont for a font, a CBitmap for a bitmap.
+CGdiObject* AFXAPI AfxNewGdiObject(HGDIOBJ hObject);
 
 struct AFX_THREAD_STATE {
     CWndHandleMap m_windowMap;
     CMenuHandleMap m_menuMap;
+    CGdiHandleMap m_gdiMap{&AfxNewGdiObject};   // temporaries only
 
     // Creation hook: the object waiting for its window, and the thread's WH_CBT hook.
     CWnd* m_pWndInit = NULL;

@@ -37,10 +37,18 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND, UINT, WPARAM, LPARAM) {
 HWND CDialog::CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndParent, BOOL* pbAttached) {
     *pbAttached = FALSE;
     HINSTANCE hInst = AfxGetResourceHandle();
-    if (lpszTemplateName == NULL || ::FindResource(hInst, lpszTemplateName, RT_DIALOG) == NULL)
+    if (lpszTemplateName == NULL)
         return NULL;
+    HRSRC hResource = ::FindResource(hInst, lpszTemplateName, RT_DIALOG);
+    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
+    if (hTemplate == NULL)
+        return NULL;
+    return CreateFromMemory((LPCDLGTEMPLATE)::LockResource(hTemplate), hWndParent, pbAttached);
+}
+
+HWND CDialog::CreateFromMemory(LPCDLGTEMPLATE lpTemplate, HWND hWndParent, BOOL* pbAttached) {
     AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateDialogParam(hInst, lpszTemplateName, hWndParent, DialogProc, 0);
+    HWND hWnd = ::CreateDialogIndirectParam(AfxGetResourceHandle(), lpTemplate, hWndParent, DialogProc, 0);
     *pbAttached = AfxUnhookWindowCreate();
     if (!*pbAttached && hWnd != NULL) {
         // Made without reaching this object: not a window the object can run.
@@ -48,6 +56,15 @@ HWND CDialog::CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndParent, BOOL
         hWnd = NULL;
     }
     return hWnd;
+}
+
+HWND CDialog::GetSystemDialogOwner() const {
+    HWND hWndParent = m_pParentWnd->GetSafeHwnd();
+    if (hWndParent == NULL)
+        hWndParent = AfxGetMainWnd()->GetSafeHwnd();
+    while (hWndParent != NULL && (::GetWindowLong(hWndParent, GWL_STYLE) & WS_CHILD))
+        hWndParent = ::GetParent(hWndParent);
+    return hWndParent;
 }
 
 BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
@@ -60,6 +77,23 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
     BOOL bAttached;
     if (CreateFromTemplate(lpszTemplateName, pParentWnd->GetSafeHwnd(), &bAttached) != NULL)
         return TRUE;
+    return CreateFailed(bAttached);
+}
+
+BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd) {
+    if (m_hWnd != NULL)
+        return FALSE;
+    m_lpszTemplateName = NULL;
+    m_pParentWnd = pParentWnd;
+    m_bInModalLoop = FALSE;
+    m_bEndModal = FALSE;
+    BOOL bAttached;
+    if (CreateFromMemory(lpDialogTemplate, pParentWnd->GetSafeHwnd(), &bAttached) != NULL)
+        return TRUE;
+    return CreateFailed(bAttached);
+}
+
+BOOL CDialog::CreateFailed(BOOL bAttached) {
     // As for every failed creation: the object hears of its end when no window reached it
     // (a window that was made and destroyed again has told it through WM_NCDESTROY).
     if (!bAttached)

@@ -16,6 +16,8 @@ public:
     // can create its window again after the last one was destroyed.
     BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = NULL);
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
+    // Modeless, from a template in memory (which the call no longer needs afterwards).
+    BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL);
 
     // Modal: creates the window owned by the parent's top-level window (by the main window
     // when there is no parent), disables the owner, runs the dialog until EndDialog and
@@ -24,6 +26,9 @@ public:
     void EndDialog(int nResult);
 
     virtual BOOL OnInitDialog();
+    // The owner of a system dialog run for this object (font, file, print): the parent's
+    // top-level window, else the main window's (child windows cannot own one).
+    HWND GetSystemDialogOwner() const;
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
 protected:
@@ -39,6 +44,9 @@ protected:
 private:
     // The window from the template, attached to this object; NULL when none could be made.
     HWND CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndParent, BOOL* pbAttached);
+    HWND CreateFromMemory(LPCDLGTEMPLATE lpTemplate, HWND hWndParent, BOOL* pbAttached);
+    // Create's end: FALSE, and the object hears of its end when no window reached it.
+    BOOL CreateFailed(BOOL bAttached);
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     BOOL m_bInModalLoop;   // DoModal's loop runs for this dialog

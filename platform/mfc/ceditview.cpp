@@ -2,6 +2,7 @@
 #include "afxwin.h"
 #include "ceditview.h"
 #include "ccmdui.h"
+#include "cprintinfo.h"
 
 IMPLEMENT_DYNCREATE(CEditView, CView)
 
@@ -25,7 +26,11 @@ static const UINT EDITVIEW_MAXTEXT = 1024 * 1024 - 1;
 const DWORD CEditView::dwStyleDefault = WS_VISIBLE | WS_CHILD | WS_BORDER | WS_HSCROLL |
     WS_VSCROLL | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_MULTILINE | ES_NOHIDESEL;
 
+// Dialog units per average character width (the unit of the tab stops).
+static const int DLU_PER_CHAR = 4;
+
 CEditView::CEditView() : m_nTabStops(8 * 4) {}
+
 
 BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {
     cs.lpszClass = _T("EDIT");
@@ -78,4 +83,110 @@ void CEditView::OnUpdateNeedClip(CCmdUI* pCmdUI) {
 
 void CEditView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
     pCmdUI->Enable(SendMessage(EM_CANUNDO, 0, 0) != 0);
+}
+
+/* ---- Printing ---- */
+
+void CEditView::OnBeginPrinting(CDC* pDC, CPrintInfo*) {
+    m_aPageStart.assign(1, 0);
+    // The view's font at the same size on paper: its height goes from the screen's pixels
+    // to the printer's.
+    HFONT hFont = (HFONT)SendMessage(WM_GETFONT, 0, 0);
+    if (hFont == NULL)
+        hFont = (HFONT)::GetStockObject(SYSTEM_FONT);
+    LOGFONT lf;
+    if (::GetObject(hFont, sizeof(lf), &lf) == 0)
+        return;
+    HDC hdcScreen = ::GetDC(NULL);
+    lf.lfHeight = MulDiv(lf.lfHeight, pDC->GetDeviceCaps(LOGPIXELSY), ::GetDeviceCaps(hdcScreen, LOGPIXELSY));
+    lf.lfWidth = MulDiv(lf.lfWidth, pDC->GetDeviceCaps(LOGPIXELSX), ::GetDeviceCaps(hdcScreen, LOGPIXELSX));
+    ::ReleaseDC(NULL, hdcScreen);
+    m_fontPrinter.DeleteObject();
+    m_fontPrinter.CreateFontIndirect(&lf);
+}
+
+void CEditView::OnEndPrinting(CDC*, CPrintInfo*) {
+    m_fontPrinter.DeleteObject();
+    m_aPageStart.clear();
+}
+
+void CEditView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (pInfo == NULL)
+        return;
+    if (m_aPageStart.empty())
+        m_aPageStart.assign(1, 0);
+    if (pInfo->m_nCurPage > m_aPageStart.size())
+        PaginateTo(pDC, pInfo);
+    pInfo->m_bContinuePrinting = pInfo->m_nCurPage >= 1 && pInfo->m_nCurPage <= m_aPageStart.size();
+}
+
+void CEditView::PaginateTo(CDC* pDC, CPrintInfo* pInfo) {
+    // The pages are printed where nothing shows (a memory DC), with the printer's
+    // attributes, through the view's own OnPrint: whatever it takes from the rectangle is
+    // taken while measuring too.
+    const CRect rectSave = pInfo->m_rectDraw;
+    const UINT nPageSave = pInfo->m_nCurPage;
+    CDC dcMeasure;
+    dcMeasure.m_hDC = ::CreateCompatibleDC(pDC->m_hAttribDC);
+    dcMeasure.m_hAttribDC = pDC->m_hAttribDC;
+    dcMeasure.m_bPrinting = TRUE;
+    ::SaveDC(pDC->m_hAttribDC);
+    while (m_aPageStart.size() < nPageSave) {
+        const UINT nKnown = (UINT)m_aPageStart.size();
+        pInfo->m_nCurPage = nKnown;
+        OnPrepareDC(&dcMeasure, pInfo);
+        AfxSetPrintableArea(&dcMeasure, pInfo);
+        OnPrint(&dcMeasure, pInfo);
+        if (m_aPageStart.size() == nKnown)
+            break;   // the text ended on that page
+    }
+    ::RestoreDC(pDC->m_hAttribDC, -1);
+    if (dcMeasure.m_hDC != NULL)
+        ::DeleteDC(dcMeasure.m_hDC);
+    dcMeasure.m_hDC = dcMeasure.m_hAttribDC = NULL;
+    pInfo->m_rectDraw = rectSave;
+    pInfo->m_nCurPage = nPageSave;
+}
+
+void CEditView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (pInfo->m_nCurPage < 1 || pInfo->m_nCurPage > m_aPageStart.size())
+        return;
+    CString strText;
+    GetWindowText(strText);
+    CFont* pOldFont = m_fontPrinter.m_hObject != NULL ? pDC->SelectObject(&m_fontPrinter) : NULL;
+    const UINT nNext = PrintInsideRect(pDC, pInfo->m_rectDraw, m_aPageStart[pInfo->m_nCurPage - 1], strText);
+    if (pOldFont != NULL)
+        pDC->SelectObject(pOldFont);
+    if (nNext < (UINT)strText.GetLength() && m_aPageStart.size() == pInfo->m_nCurPage)
+        m_aPageStart.push_back(nNext);
+}
+
+UINT CEditView::PrintInsideRect(CDC* pDC, const RECT& rect, UINT nIndex, const CString& strText) {
+    TEXTMETRIC tm;
+    pDC->GetTextMetrics(&tm);
+    const int cyLine = tm.tmHeight + tm.tmExternalLeading;
+    const int nTabStop = MulDiv(m_nTabStops, tm.tmAveCharWidth, DLU_PER_CHAR);
+    const UINT nLength = (UINT)strText.GetLength();
+    LPCTSTR pszText = strText;
+    pDC->SaveDC();
+    pDC->IntersectClipRect(&rect);
+    // At least one line per page, however small the rectangle: every page moves on.
+    int y = rect.top;
+    for (BOOL bFirst = TRUE; nIndex < nLength && (bFirst || y + cyLine <= rect.bottom); bFirst = FALSE) {
+        UINT nEnd = nIndex;
+        while (nEnd < nLength && pszText[nEnd] != '\r' && pszText[nEnd] != '\n')
+            nEnd++;
+        if (nEnd > nIndex)
+            pDC->TabbedTextOut(rect.left, y, pszText + nIndex, (int)(nEnd - nIndex), 1, &nTabStop, rect.left);
+        y += cyLine;
+        // The line break: CR LF, or a lone CR or LF.
+        if (nEnd < nLength && pszText[nEnd] == '\r')
+            nEnd++;
+        if (nEnd < nLength && pszText[nEnd] == '\n')
+            nEnd++;
+        nIndex = nEnd;
+    }
+    pDC->RestoreDC(-1);
+    return nIndex;
 }

@@ -1,9 +1,18 @@
 // CEditView: a view that is a multi-line edit control ("EDIT"): the control paints, scrolls
-// and edits its text itself; the view adds the text limit, the tab stops and the Edit menu's
-// Cut, Copy, Paste and Undo with their update state.
+// and edits its text itself; the view adds the text limit, the tab stops, the Edit menu's
+// Cut, Copy, Paste and Undo with their update state, and printing.
+//
+// Printing puts the text's lines into the page rectangle one under the other, in the view's
+// font scaled from the screen to the printer, with the view's tab stops. Lines are not
+// wrapped, as they are not on the screen (the view scrolls sideways): what passes the
+// rectangle's right edge is cut off. Each page starts where the one before ended, also when
+// a derived view's OnPrint makes the rectangle smaller (a header), and also when preview
+// shows the pages out of order: the pages before are measured first.
 #pragma once
 #include "cview.h"
 #include "cedit.h"
+#include "cfont.h"
+#include <vector>
 
 class CCmdUI;
 
@@ -36,8 +45,15 @@ public:
     void SetTabStops(int nTabStops);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // A page exists while there is text left for it.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
 
 protected:
+    // The printer's font (from the view's font) and the first page.
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The text of page m_nCurPage into pInfo->m_rectDraw.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // The edit control draws itself; nothing is drawn through OnDraw on the screen.
     virtual void OnDraw(CDC* pDC) override;
 
@@ -54,4 +70,17 @@ protected:
     int m_nTabStops;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Prints the lines from text index nIndex on into rect; the index after the last line
+    // that fitted comes back.
+    UINT PrintInsideRect(CDC* pDC, const RECT& rect, UINT nIndex, const CString& strText);
+    // Measures the pages before pInfo's current page until its start is known (or the text
+    // ends first).
+    void PaginateTo(CDC* pDC, CPrintInfo* pInfo);
+
+    CFont m_fontPrinter;
+    // The text index each page starts at (page 1 at 0); a page is listed once the one before
+    // has been printed or measured and left text over.
+    std::vector<UINT> m_aPageStart;
 };

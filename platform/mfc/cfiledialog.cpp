@@ -39,16 +39,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 }
 
 int CFileDialog::DoModal() {
-    HWND hWndOwner = m_ofn.hwndOwner;
-    if (hWndOwner == NULL) {
-        HWND hWndParent = m_pParentWnd->GetSafeHwnd();
-        if (hWndParent == NULL)
-            hWndParent = AfxGetMainWnd()->GetSafeHwnd();
-        // The dialog is owned by a top-level window (child windows cannot own one).
-        while (hWndParent != NULL && (::GetWindowLong(hWndParent, GWL_STYLE) & WS_CHILD))
-            hWndParent = ::GetParent(hWndParent);
-        hWndOwner = hWndParent;
-    }
+    HWND hWndOwner = m_ofn.hwndOwner != NULL ? m_ofn.hwndOwner : GetSystemDialogOwner();
     HWND hWndSaved = m_ofn.hwndOwner;
     m_ofn.hwndOwner = hWndOwner;
     const BOOL bResult = m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn);

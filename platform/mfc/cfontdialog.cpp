@@ -20,16 +20,7 @@ CFontDialog::CFontDialog(LPLOGFONT lplfInitial, DWORD dwFlags, CDC* pdcPrinter, 
 }
 
 int CFontDialog::DoModal() {
-    HWND hWndOwner = m_cf.hwndOwner;
-    if (hWndOwner == NULL) {
-        HWND hWndParent = m_pParentWnd->GetSafeHwnd();
-        if (hWndParent == NULL)
-            hWndParent = AfxGetMainWnd()->GetSafeHwnd();
-        // The dialog is owned by a top-level window (child windows cannot own one).
-        while (hWndParent != NULL && (::GetWindowLong(hWndParent, GWL_STYLE) & WS_CHILD))
-            hWndParent = ::GetParent(hWndParent);
-        hWndOwner = hWndParent;
-    }
+    HWND hWndOwner = m_cf.hwndOwner != NULL ? m_cf.hwndOwner : GetSystemDialogOwner();
     // The system writes into the LOGFONT it is given only on OK, but the dialog may be
     // cancelled after it showed other fonts: it gets a scratch copy, and m_lf changes only
     // when the user chose a font.

@@ -1,5 +1,6 @@
 // CGdiObject.
 #include "afxwin.h"
+#include "afxstate.h"
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 
@@ -30,4 +31,16 @@ BOOL CGdiObject::DeleteObject() {
     if (m_hObject == NULL)
         return FALSE;
     return ::DeleteObject(Detach());
+}
+
+CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
+    return AfxGetThreadState()->m_gdiMap.FromHandle(hObject);
+}
+
+CGdiObject* AFXAPI AfxNewGdiObject(HGDIOBJ hObject) {
+    switch (::GetObjectType(hObject)) {
+    case OBJ_FONT: return new CFont;
+    case OBJ_BITMAP: return new CBitmap;
+    default: return new CGdiObject;
+    }
 }

@@ -1,4 +1,7 @@
-// CGdiObject: owns one GDI object handle and deletes it with the object.
+// CGdiObject: owns one GDI object handle and deletes it with the object. FromHandle wraps a
+// handle the program does not own (the object a DC had selected, a stock object) in a
+// temporary object of its kind (CFont, CBitmap, else CGdiObject), deleted at idle time
+// without deleting the handle.
 #pragma once
 #include "afx.h"
 
@@ -12,6 +15,7 @@ public:
 
     operator HGDIOBJ() const { return GetSafeHandle(); }
     HGDIOBJ GetSafeHandle() const;
+    static CGdiObject* PASCAL FromHandle(HGDIOBJ hObject);
     BOOL Attach(HGDIOBJ hObject);
     HGDIOBJ Detach();
     // Deletes the handle (FALSE when there is none).

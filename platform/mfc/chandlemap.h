@@ -11,6 +11,9 @@
 template <class T, class H, H T::*pmHandle>
 class CHandleMap {
 public:
+    // pfnNew makes the temporary object of a handle (an object of the handle's own kind);
+    // NULL: a plain T.
+    explicit CHandleMap(T* (*pfnNew)(H) = NULL) : m_pfnNew(pfnNew) {}
     ~CHandleMap() { DeleteTemp(); }
 
     // The permanent object, else the temporary one, else a new temporary; NULL for NULL.
@@ -22,7 +25,7 @@ public:
         auto it = m_temporary.find(h);
         if (it != m_temporary.end())
             return it->second;
-        T* p = new T;
+        T* p = m_pfnNew != NULL ? m_pfnNew(h) : new T;
         p->*pmHandle = h;
         m_temporary[h] = p;
         return p;
@@ -81,6 +84,7 @@ private:
         delete p;
     }
 
+    T* (*m_pfnNew)(H);
     std::unordered_map<H, T*> m_permanent;
     std::unordered_map<H, T*> m_temporary;
 };

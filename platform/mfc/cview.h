@@ -7,6 +7,8 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class CPrintInfo;
+class CPreviewView;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -28,6 +30,18 @@ public:
     // After the frame and its views exist, and after every new document (WM_INITIALUPDATE).
     virtual void OnInitialUpdate();
 
+    // Before each page is printed or previewed (pInfo set) and before screen drawing
+    // (pInfo NULL): the view sets the DC up. While the number of pages is not known (last
+    // page 0xFFFF) only page 1 exists unless the view says otherwise (m_bContinuePrinting).
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL);
+
+    // The print command: the whole job on the printer the user chose, with the "Printing"
+    // window and its Cancel button. ID_FILE_PRINT_DIRECT prints without the dialog. Derived
+    // views map their print commands to these two in their message maps.
+    afx_msg void OnFilePrint();
+    // Print preview in the view's frame, which shows the pages until the preview is closed.
+    afx_msg void OnFilePrintPreview();
+
 protected:
     // The view became (or stopped being) its frame's active view; the active view of the
     // active window takes the focus.
@@ -36,6 +50,17 @@ protected:
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnDraw(CDC* pDC) = 0;
     virtual void PostNcDestroy() override;
+
+    // Printing and print preview (cview_print.cpp). OnPreparePrinting decides whether to
+    // print at all (FALSE: nothing happens); most views return DoPreparePrinting, which asks
+    // the user with the Print dialog (Cancel: FALSE) or, for preview and direct printing,
+    // takes the application's printer. Then OnBeginPrinting, per page OnPrepareDC and
+    // OnPrint (by default OnDraw) into pInfo->m_rectDraw, and OnEndPrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -46,6 +71,7 @@ protected:
 
     friend class CDocument;
     friend class CFrameWnd;
+    friend class CPreviewView;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -26,6 +26,10 @@ CWinApp::~CWinApp() {
     if (m_hDlgBkBrush != NULL)
         ::DeleteObject(m_hDlgBkBrush);
     free((void*)m_pszHelpFilePath);
+    if (m_hDevMode != NULL)
+        ::GlobalFree(m_hDevMode);
+    if (m_hDevNames != NULL)
+        ::GlobalFree(m_hDevNames);
     if (s_pApp == this)
         s_pApp = NULL;
 }

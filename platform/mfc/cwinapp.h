@@ -17,6 +17,7 @@
 
 class CDocTemplate;
 class CDocument;
+class CPrintDialog;
 class CRecentFileList;
 
 class CWinApp : public CWinThread {
@@ -87,6 +88,24 @@ public:
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The wait cursor's count: 1 shows the hourglass, -1 ends one wait, 0 shows it again.
     void DoWaitCursor(int nCode);
+
+    // Printing (cwinapp_print.cpp). The printer the application prints to, as the Print and
+    // Print Setup dialogs last left it (orientation, paper...): NULL until first needed, then
+    // the default printer's. The application owns both handles and frees them when it goes.
+    HGLOBAL m_hDevMode = NULL;
+    HGLOBAL m_hDevNames = NULL;
+    // Puts the application's printer settings into pPrintDlg (the handles stay the
+    // application's); FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Runs the Print or Print Setup dialog on the application's printer settings and keeps
+    // the settings it leaves; IDOK or IDCANCEL.
+    int DoPrintDialog(CPrintDialog* pPD);
+    // The Print Setup command (a program maps ID_FILE_PRINT_SETUP to it).
+    afx_msg void OnFilePrintSetup();
+
+    // The program's icon resource (the resource handle); NULL when it has none.
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
 
     CRecentFileList* m_pRecentFileList = NULL;
     int m_nWaitCursorCount = 0;

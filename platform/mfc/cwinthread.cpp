@@ -56,6 +56,7 @@ BOOL CWinThread::OnIdle(LONG lCount) {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     pState->m_windowMap.DeleteTemp();
     pState->m_menuMap.DeleteTemp();
+    pState->m_gdiMap.DeleteTemp();
     return FALSE;
 }
 

@@ -1,0 +1,26 @@
+// CPreviewBar: print preview's row of push buttons along the top of the frame (Print, Next
+// Page, Prev Page, One Page/Two Page, Zoom In, Zoom Out, Close). A button sends its command
+// to the frame, whose route reaches the preview; the frame's idle update enables the buttons
+// and names the page-count button after what it would switch to.
+#pragma once
+#include "ccontrolbar.h"
+#include <vector>
+
+class CPreviewBar : public CControlBar {
+    DECLARE_DYNAMIC(CPreviewBar)
+public:
+    CPreviewBar();
+    virtual ~CPreviewBar();
+
+    BOOL Create(CWnd* pParentWnd);
+
+    virtual SIZE CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+protected:
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::vector<HWND> m_buttons;
+    int m_cyButton;
+};

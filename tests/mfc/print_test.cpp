@@ -1,0 +1,643 @@
+// Printing: the page loop on the CUPS PDF printer (its PDFs read back through pdftext.sh),
+// the Print and Print Setup dialogs, cancelling, a view that declines, the edit view's pages,
+// print preview in the frame and its restoration, and the small classes printing brings
+// (CRect, CBitmap, the application's icons).
+#include "mfctest.h"
+#include "tests/mfc/print_test_rc.h"
+#include "tests/support/pvltest.h"
+#include <afxext.h>
+#include <ceditview.h>
+#include <cpreviewview.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int TEXT_LINES = 250;
+
+// What the views report.
+struct Record {
+    BOOL bPrepare = TRUE;             // OnPreparePrinting's answer (after DoPreparePrinting)
+    BOOL bUsePrepare = TRUE;          // call DoPreparePrinting at all
+    int nBegin = 0, nEnd = 0;
+    std::vector<UINT> printed;        // m_nCurPage of every OnPrint on a printer DC
+    std::vector<UINT> previewed;      // ... on the preview's DC
+    UINT nCancelOnPage = 0;           // OnPrint of this page presses the Printing window's Cancel
+    BOOL bPrintingWindowSeen = FALSE;
+    BOOL bMainDisabledWhilePrinting = FALSE;
+    int nPrinterDpiY = 0;
+    CRect rectFirstDraw;              // m_rectDraw as the first OnPrint got it
+};
+Record g;
+
+// A document that lives as long as the test wants it.
+class CPrintDoc : public CDocument {
+    DECLARE_DYNCREATE(CPrintDoc)
+};
+IMPLEMENT_DYNCREATE(CPrintDoc, CDocument)
+
+// The wizard's code pages print like this: a header and a footer, then the edit view's text.
+class CPrintEditView : public CEditView {
+    DECLARE_DYNCREATE(CPrintEditView)
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+        if (!g.bUsePrepare)
+            return g.bPrepare;
+        return DoPreparePrinting(pInfo) && g.bPrepare;
+    }
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override {
+        g.nBegin++;
+        CEditView::OnBeginPrinting(pDC, pInfo);
+    }
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override {
+        g.nEnd++;
+        CEditView::OnEndPrinting(pDC, pInfo);
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+        if (pDC->m_hDC != pDC->m_hAttribDC)
+            g.previewed.push_back(pInfo->m_nCurPage);
+        else if (::GetObjectType(pDC->m_hDC) == OBJ_DC)
+            g.printed.push_back(pInfo->m_nCurPage);
+        if (g.rectFirstDraw.IsRectEmpty())
+            g.rectFirstDraw = pInfo->m_rectDraw;
+        g.nPrinterDpiY = ::GetDeviceCaps(pDC->m_hAttribDC, LOGPIXELSY);
+        HWND hWndPrinting = ::FindWindow("#32770", "Printing");
+        g.bPrintingWindowSeen |= hWndPrinting != NULL;
+        g.bMainDisabledWhilePrinting |= !::IsWindowEnabled(AfxGetMainWnd()->m_hWnd);
+        if (pInfo->m_nCurPage == g.nCancelOnPage && hWndPrinting != NULL)
+            ::PostMessage(hWndPrinting, WM_COMMAND, IDCANCEL, 0);
+
+        const int cxInch = ::GetDeviceCaps(pDC->m_hAttribDC, LOGPIXELSX);
+        const int cyInch = ::GetDeviceCaps(pDC->m_hAttribDC, LOGPIXELSY);
+        pInfo->m_rectDraw.DeflateRect(cxInch / 2, cyInch / 2);
+        CFont font;
+        font.CreateFont(-MulDiv(10, cyInch, 72), 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier");
+        CFont* pOldFont = pDC->SelectObject(&font);
+        const int h = pDC->DrawText("Print Test Header", -1, pInfo->m_rectDraw, DT_SINGLELINE | DT_LEFT | DT_TOP);
+        pDC->DrawText(GetDocument()->GetTitle(), pInfo->m_rectDraw, DT_SINGLELINE | DT_RIGHT | DT_TOP);
+        char szPage[32];
+        sprintf(szPage, "Page %u", pInfo->m_nCurPage);
+        pDC->DrawText(szPage, -1, pInfo->m_rectDraw, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+        pDC->SelectObject(pOldFont);
+        CGdiObject* pOldPen = pDC->SelectStockObject(BLACK_PEN);
+        pDC->MoveTo(pInfo->m_rectDraw.left, pInfo->m_rectDraw.top + h);
+        pDC->LineTo(pInfo->m_rectDraw.right, pInfo->m_rectDraw.top + h);
+        pDC->SelectObject(pOldPen);
+        pInfo->m_rectDraw.top += cyInch / 2;
+        pInfo->m_rectDraw.bottom -= cyInch / 2;
+        CEditView::OnPrint(pDC, pInfo);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CPrintEditView, CEditView)
+BEGIN_MESSAGE_MAP(CPrintEditView, CEditView)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+const UINT s_buttons[] = {ID_CMD_TOOL};
+const UINT s_indicators[] = {ID_SEPARATOR};
+
+class CPrintFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CPrintFrame)
+public:
+    CToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs) {
+        if (CFrameWnd::OnCreate(lpcs) == -1)
+            return -1;
+        if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadBitmap(IDR_PRINTFRAME) ||
+            !m_wndToolBar.SetButtons(s_buttons, 1) || !m_wndStatusBar.Create(this) ||
+            !m_wndStatusBar.SetIndicators(s_indicators, 1))
+            return -1;
+        return 0;
+    }
+    afx_msg void OnTool() {}
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CPrintFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CPrintFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND(ID_CMD_TOOL, OnTool)
+END_MESSAGE_MAP()
+
+// The common dialog whose caption is given, answered with a button as it opens; the check
+// runs on the dialog first.
+struct DialogAnswerer {
+    static inline DialogAnswerer* s_pThis = nullptr;
+    std::string caption;
+    int nButton;
+    std::function<void(HWND)> check;
+    int nSeen = 0;
+    HHOOK hook;
+    DialogAnswerer(const std::string& c, int button, std::function<void(HWND)> f = nullptr)
+        : caption(c), nButton(button), check(f) {
+        s_pThis = this;
+        hook = ::SetWindowsHookEx(WH_CBT, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~DialogAnswerer() {
+        ::UnhookWindowsHookEx(hook);
+        s_pThis = nullptr;
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        DialogAnswerer* self = s_pThis;
+        if (code == HCBT_ACTIVATE && self != nullptr) {
+            HWND hWnd = (HWND)wParam;
+            if (pvltest::ClassName(hWnd) == "#32770" && pvltest::WindowText(hWnd) == self->caption) {
+                self->nSeen++;
+                if (self->check)
+                    self->check(hWnd);
+                ::PostMessage(hWnd, WM_COMMAND, self->nButton, 0);
+            }
+        }
+        return ::CallNextHookEx(NULL, code, wParam, lParam);
+    }
+};
+
+// The PDF of a print job, as pdftext.sh read it: found by the document's title.
+struct PrintedPdf {
+    bool bFound = false;
+    int nPages = 0;
+    std::string strPageSize;
+    std::vector<std::string> pages;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::string InfoField(const std::string& info, const std::string& name) {
+    std::istringstream in(info);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, name.size() + 1, name + ":") == 0) {
+            size_t p = line.find_first_not_of(' ', name.size() + 1);
+            return p == std::string::npos ? "" : line.substr(p);
+        }
+    }
+    return "";
+}
+
+const char* PdfTextFolder() {
+    return getenv("PVLTEST_PDF_TEXT");
+}
+
+// Waits up to nTimeoutMs for the PDF titled strTitle.
+PrintedPdf FindPdf(const std::string& strTitle, DWORD nTimeoutMs) {
+    PrintedPdf pdf;
+    const std::string folder = std::string("Z:") + PdfTextFolder();
+    const DWORD nStart = ::GetTickCount();
+    do {
+        WIN32_FIND_DATA fd;
+        HANDLE hFind = ::FindFirstFile((folder + "/*.info").c_str(), &fd);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string info = ReadFile(folder + "/" + fd.cFileName);
+                if (InfoField(info, "Title") != strTitle)
+                    continue;
+                pdf.bFound = true;
+                pdf.nPages = atoi(InfoField(info, "Pages").c_str());
+                pdf.strPageSize = InfoField(info, "Page size");
+                std::string name = fd.cFileName;
+                const std::string text = ReadFile(folder + "/" + name.substr(0, name.size() - 5) + ".txt");
+                size_t p = 0, q;
+                while ((q = text.find('\f', p)) != std::string::npos) {
+                    pdf.pages.push_back(text.substr(p, q - p));
+                    p = q + 1;
+                }
+            } while (!pdf.bFound && ::FindNextFile(hFind, &fd));
+            ::FindClose(hFind);
+        }
+        if (!pdf.bFound)
+            ::Sleep(200);
+    } while (!pdf.bFound && ::GetTickCount() - nStart < nTimeoutMs);
+    return pdf;
+}
+
+// The numbers of the "Line NNN" texts, in the order they appear.
+std::vector<int> LineNumbers(const std::string& text) {
+    std::vector<int> numbers;
+    for (size_t p = text.find("Line "); p != std::string::npos; p = text.find("Line ", p + 1))
+        numbers.push_back(atoi(text.c_str() + p + 5));
+    return numbers;
+}
+
+class Print : public testing::Test {
+protected:
+    void SetUp() override {
+        CPrintDialog dlg(TRUE);
+        if (!dlg.GetDefaults())
+            GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
+        ::GlobalFree(dlg.m_pd.hDevMode);
+        ::GlobalFree(dlg.m_pd.hDevNames);
+        g = Record();
+        // A title no earlier run has printed under.
+        char szTitle[64];
+        sprintf(szTitle, "Print %lu %s", ::GetTickCount(),
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        strTitle = szTitle;
+        strTitle = strTitle.substr(0, 31);
+
+        pDoc = new CPrintDoc;
+        pDoc->m_bAutoDelete = FALSE;
+        pDoc->SetTitle(strTitle.c_str());
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CPrintEditView);
+        context.m_pCurrentDoc = pDoc;
+        pFrame = new CPrintFrame;
+        RECT rc = {0, 0, 800, 600};
+        ASSERT_TRUE(pFrame->Create(NULL, "Print Test", WS_OVERLAPPEDWINDOW, rc, NULL, NULL, 0, &context));
+        mfctest::App().m_pMainWnd = pFrame;
+        pFrame->InitialUpdateFrame(pDoc, TRUE);
+        pView = static_cast<CPrintEditView*>(pFrame->GetActiveView());
+        ASSERT_NE(pView, nullptr);
+        std::string text;
+        for (int i = 1; i <= TEXT_LINES; i++) {
+            char szLine[80];
+            sprintf(szLine, "Line %03d\tof the text\tend\r\n", i);
+            text += szLine;
+        }
+        pView->SetWindowText(text.c_str());
+        mfctest::PumpMessages();
+        nLiveGdi = pvltest::LiveGdiObjects();
+        nLiveDCs = pvltest::LiveDCs();
+    }
+    void TearDown() override {
+        if (pFrame != nullptr && ::IsWindow(hFrame()))
+            pFrame->DestroyWindow();
+        mfctest::App().m_pMainWnd = NULL;
+        delete pDoc;
+        mfctest::PumpMessages();
+        AfxGetThread()->OnIdle(1);   // temporary objects go
+    }
+    HWND hFrame() const { return pFrame->m_hWnd; }
+    void Command(UINT nID) {
+        pFrame->SendMessage(WM_COMMAND, nID, 0);
+        mfctest::PumpMessages();
+    }
+    // The expected PDF checks need pdftext.sh.
+    bool CanReadPdfs() { return PdfTextFolder() != nullptr; }
+
+    std::string strTitle;
+    CPrintDoc* pDoc = nullptr;
+    CPrintFrame* pFrame = nullptr;
+    CPrintEditView* pView = nullptr;
+    long nLiveGdi = 0, nLiveDCs = 0;
+};
+
+TEST_F(Print, PrintDialogOkPrintsEveryPageWithHeaderFooterAndEachLineOnce) {
+    {
+        DialogAnswerer answer("Print", IDOK);
+        Command(ID_FILE_PRINT);
+        EXPECT_EQ(answer.nSeen, 1);
+    }
+    EXPECT_EQ(g.nBegin, 1);
+    EXPECT_EQ(g.nEnd, 1);
+    EXPECT_TRUE(g.bPrintingWindowSeen);
+    EXPECT_TRUE(g.bMainDisabledWhilePrinting);
+    EXPECT_TRUE(::IsWindowEnabled(hFrame()));
+    EXPECT_EQ(::FindWindow("#32770", "Printing"), nullptr);
+    ASSERT_GE(g.printed.size(), 3u) << "250 lines take several pages";
+    for (size_t i = 0; i < g.printed.size(); i++)
+        EXPECT_EQ(g.printed[i], i + 1);
+    EXPECT_EQ(g.nPrinterDpiY, 300);
+    EXPECT_EQ(pvltest::LiveGdiObjects(), nLiveGdi);
+    EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+
+    if (!CanReadPdfs())
+        GTEST_SKIP() << "the PDF is read back only through tests/mfc/pdftext.sh (ctest)";
+    PrintedPdf pdf = FindPdf(strTitle, 30000);
+    ASSERT_TRUE(pdf.bFound) << strTitle;
+    EXPECT_EQ(pdf.nPages, (int)g.printed.size());
+    ASSERT_EQ(pdf.pages.size(), g.printed.size());
+    std::vector<int> all;
+    for (size_t i = 0; i < pdf.pages.size(); i++) {
+        const std::string& page = pdf.pages[i];
+        EXPECT_NE(page.find("Print Test Header"), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find(strTitle), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find("Page " + std::to_string(i + 1)), std::string::npos);
+        // Tabs expanded: the columns are apart.
+        EXPECT_EQ(page.find("of the textend"), std::string::npos);
+        std::vector<int> lines = LineNumbers(page);
+        EXPECT_FALSE(lines.empty()) << "page " << i + 1;
+        all.insert(all.end(), lines.begin(), lines.end());
+    }
+    ASSERT_EQ(all.size(), (size_t)TEXT_LINES);
+    for (int i = 0; i < TEXT_LINES; i++)
+        EXPECT_EQ(all[i], i + 1);
+}
+
+// Declining in any of the ways prints nothing, starts nothing and leaves nothing behind.
+TEST_F(Print, CancelledDialogOrDecliningViewPrintsNothing) {
+    struct Case {
+        const char* name;
+        BOOL bUsePrepare, bPrepare;
+        int nDialogButton;   // 0: no dialog expected
+    } cases[] = {
+        {"dialog cancelled", TRUE, TRUE, IDCANCEL},
+        {"view declines without a dialog", FALSE, FALSE, 0},
+        {"view declines after the dialog", TRUE, FALSE, IDOK},
+    };
+    for (const Case& c : cases) {
+        g = Record();
+        g.bUsePrepare = c.bUsePrepare;
+        g.bPrepare = c.bPrepare;
+        DialogAnswerer answer("Print", c.nDialogButton != 0 ? c.nDialogButton : IDCANCEL);
+        Command(ID_FILE_PRINT);
+        EXPECT_EQ(answer.nSeen, c.nDialogButton != 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(g.nBegin, 0) << c.name;
+        EXPECT_TRUE(g.printed.empty()) << c.name;
+        EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs) << c.name;
+    }
+    if (CanReadPdfs()) {
+        EXPECT_FALSE(FindPdf(strTitle, 5000).bFound);
+    }
+}
+
+TEST_F(Print, CancelInThePrintingWindowAbortsTheWholeJob) {
+    g.nCancelOnPage = 2;
+    {
+        mfctest::MessageBoxWatcher boxes;
+        Command(ID_FILE_PRINT_DIRECT);
+        EXPECT_TRUE(boxes.boxes.empty()) << "a user's cancel is no failure: "
+                                         << (boxes.boxes.empty() ? "" : boxes.boxes[0].text);
+    }
+    EXPECT_EQ(g.printed, (std::vector<UINT>{1, 2}));
+    EXPECT_EQ(g.nEnd, 1);
+    EXPECT_TRUE(::IsWindowEnabled(hFrame()));
+    EXPECT_EQ(::FindWindow("#32770", "Printing"), nullptr);
+    EXPECT_EQ(pvltest::LiveGdiObjects(), nLiveGdi);
+    EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+    if (CanReadPdfs()) {
+        EXPECT_FALSE(FindPdf(strTitle, 8000).bFound) << "an aborted job leaves no document";
+    }
+}
+
+TEST_F(Print, PrintingFromALaterPageStartsWhereThatPageStarts) {
+    // Through preview's pagination the first line of page 3 is known; printing pages 3-3
+    // must start there.
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    ASSERT_TRUE(pView->OnPreparePrinting(&info));
+    CDC dc;
+    dc.Attach(info.m_pPD->m_pd.hDC);
+    pView->OnBeginPrinting(&dc, &info);
+    info.m_nCurPage = 3;
+    pView->OnPrepareDC(&dc, &info);
+    EXPECT_TRUE(info.m_bContinuePrinting);
+    info.m_nCurPage = 40;
+    pView->OnPrepareDC(&dc, &info);
+    EXPECT_FALSE(info.m_bContinuePrinting) << "no page 40 for 250 lines";
+    pView->OnEndPrinting(&dc, &info);
+    dc.Detach();
+
+    {
+        DialogAnswerer answer("Print", IDOK, [](HWND hWnd) {
+            // Pages 3 to 3.
+            ::CheckRadioButton(hWnd, 0x420, 0x422, 0x422);
+            ::SetDlgItemInt(hWnd, 0x480, 3, FALSE);
+            ::SetDlgItemInt(hWnd, 0x481, 3, FALSE);
+        });
+        Command(ID_FILE_PRINT);
+    }
+    EXPECT_EQ(g.printed, std::vector<UINT>{3});
+    if (!CanReadPdfs())
+        GTEST_SKIP() << "the PDF is read back only through tests/mfc/pdftext.sh (ctest)";
+    PrintedPdf pdf = FindPdf(strTitle, 30000);
+    ASSERT_TRUE(pdf.bFound);
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    EXPECT_NE(pdf.pages[0].find("Page 3"), std::string::npos);
+    std::vector<int> lines = LineNumbers(pdf.pages[0]);
+    ASSERT_FALSE(lines.empty());
+    // Full pages hold the same number of lines: page 3 starts after two pages' worth.
+    EXPECT_EQ(lines.front(), 2 * (int)lines.size() + 1);
+}
+
+TEST_F(Print, PrintSetupShowsTheRealDialogAndItsChoiceIsUsedLater) {
+    CWinApp& app = mfctest::App();
+    std::string strPrinters;
+    {
+        DialogAnswerer answer("Print Setup", IDCANCEL, [&](HWND hWnd) {
+            char sz[256] = "";
+            ::GetDlgItemText(hWnd, 0x470, sz, sizeof sz);   // the printer combo box
+            strPrinters = sz;
+        });
+        app.OnFilePrintSetup();
+        EXPECT_EQ(answer.nSeen, 1);
+    }
+    EXPECT_EQ(strPrinters, "PDF");
+    ASSERT_NE(app.m_hDevMode, nullptr);
+    // Landscape chosen and confirmed: the application keeps it for the next jobs.
+    {
+        DialogAnswerer answer("Print Setup", IDOK, [](HWND hWnd) {
+            ::SendDlgItemMessage(hWnd, 0x421, BM_CLICK, 0, 0);   // Landscape
+        });
+        app.OnFilePrintSetup();
+    }
+    DEVMODE* pDevMode = (DEVMODE*)::GlobalLock(app.m_hDevMode);
+    ASSERT_NE(pDevMode, nullptr);
+    const short nOrientation = pDevMode->dmOrientation;
+    ::GlobalUnlock(app.m_hDevMode);
+    EXPECT_EQ(nOrientation, DMORIENT_LANDSCAPE);
+    // The next job's printer DC is a landscape one. (The PDF printer keeps its pages
+    // upright and turns what is printed on them.)
+    Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_GT(g.rectFirstDraw.Width(), g.rectFirstDraw.Height());
+    pDevMode = (DEVMODE*)::GlobalLock(app.m_hDevMode);
+    pDevMode->dmOrientation = DMORIENT_PORTRAIT;
+    ::GlobalUnlock(app.m_hDevMode);
+}
+
+std::string StatusText(CPrintFrame* pFrame) {
+    char sz[256] = "";
+    pFrame->m_wndStatusBar.SendMessage(SB_GETTEXT, 0, (LPARAM)sz);
+    return sz;
+}
+
+HWND PreviewButton(HWND hFrame, UINT nID) {
+    return ::GetDlgItem(::GetDlgItem(hFrame, AFX_IDW_PREVIEW_BAR), nID);
+}
+
+TEST_F(Print, PreviewTakesOverTheFrameAndGivesItBackExactly) {
+    HWND hWndView = pView->m_hWnd;
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(g.nBegin, 1);
+    HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hWndPane, hWndView);
+    CWnd* pPane = CWnd::FromHandlePermanent(hWndPane);
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_TRUE(pPane->IsKindOf(RUNTIME_CLASS(CPreviewView)));
+    EXPECT_EQ(pFrame->GetActiveView(), pPane);
+    EXPECT_FALSE(::IsWindowVisible(hWndView));
+    EXPECT_FALSE(pFrame->m_wndToolBar.IsWindowVisible());
+    EXPECT_TRUE(pFrame->m_wndStatusBar.IsWindowVisible());
+    EXPECT_EQ(StatusText(pFrame), "Page 1");
+    ::UpdateWindow(hWndPane);
+    EXPECT_EQ(g.previewed.front(), 1u);
+    EXPECT_TRUE(g.printed.empty());
+
+    // The buttons: enabled as the pages allow, the page-count button named after the switch.
+    AfxIdleUpdateCmdUI(pFrame);
+    EXPECT_FALSE(::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_PREV)));
+    EXPECT_TRUE(::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_NEXT)));
+    EXPECT_FALSE(::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMOUT)));
+    EXPECT_EQ(pvltest::WindowText(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE)), "&Two Page");
+
+    // Clicking Next to the end: as many pages as printing makes.
+    UINT nPages = 1;
+    while (::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_NEXT)) && nPages < 50) {
+        ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_NEXT), BM_CLICK, 0, 0);
+        mfctest::PumpMessages();
+        AfxIdleUpdateCmdUI(pFrame);
+        nPages++;
+        EXPECT_EQ(StatusText(pFrame), "Page " + std::to_string(nPages));
+    }
+    ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE), BM_CLICK, 0, 0);
+    ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_PREV), BM_CLICK, 0, 0);
+    mfctest::PumpMessages();
+    AfxIdleUpdateCmdUI(pFrame);
+    EXPECT_EQ(StatusText(pFrame), "Pages " + std::to_string(nPages - 1) + "-" + std::to_string(nPages));
+    EXPECT_EQ(pvltest::WindowText(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE)), "&One Page");
+    ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMIN), BM_CLICK, 0, 0);
+    mfctest::PumpMessages();
+    AfxIdleUpdateCmdUI(pFrame);
+    EXPECT_TRUE(::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMOUT)));
+    ::UpdateWindow(hWndPane);
+    if (const char* pszLook = getenv("PVLTEST_LOOK_MS")) {
+        // Time for a screenshot from outside.
+        const DWORD nUntil = ::GetTickCount() + (DWORD)atoi(pszLook);
+        while (::GetTickCount() < nUntil) {
+            mfctest::PumpMessages();
+            ::Sleep(50);
+        }
+    }
+
+    // Esc closes: the frame is as it was.
+    ::SetFocus(hWndPane);
+    ::SendMessage(hWndPane, WM_KEYDOWN, VK_ESCAPE, 0);
+    mfctest::PumpMessages();
+    EXPECT_FALSE(::IsWindow(hWndPane));
+    EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), hWndView);
+    EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PREVIEW_BAR), nullptr);
+    EXPECT_EQ(pFrame->GetActiveView(), pView);
+    EXPECT_TRUE(::IsWindowVisible(hWndView));
+    EXPECT_TRUE(pFrame->m_wndToolBar.IsWindowVisible());
+    EXPECT_EQ(::GetFocus(), hWndView);
+    EXPECT_EQ(g.nEnd, 1);
+    EXPECT_TRUE(g.printed.empty());
+    EXPECT_EQ(pvltest::LiveGdiObjects(), nLiveGdi);
+    EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+
+    // Printing now breaks the pages as the preview did.
+    DialogAnswerer answer("Print", IDOK);
+    Command(ID_FILE_PRINT);
+    EXPECT_EQ(g.printed.size(), nPages);
+}
+
+TEST_F(Print, PreviewPrintButtonClosesThePreviewAndPrints) {
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hWndPane, pView->m_hWnd);
+    {
+        DialogAnswerer answer("Print", IDOK);
+        ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_PRINT), BM_CLICK, 0, 0);
+        mfctest::PumpMessages();
+        EXPECT_EQ(answer.nSeen, 1);
+    }
+    EXPECT_FALSE(::IsWindow(hWndPane));
+    EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), pView->m_hWnd);
+    EXPECT_FALSE(g.printed.empty());
+    EXPECT_EQ(g.nBegin, 2);
+    EXPECT_EQ(g.nEnd, 2);
+    EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+}
+
+TEST_F(Print, PreviewOfADecliningViewChangesNothing) {
+    g.bUsePrepare = FALSE;
+    g.bPrepare = FALSE;
+    HWND hWndView = pView->m_hWnd;
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), hWndView);
+    EXPECT_TRUE(pFrame->m_wndToolBar.IsWindowVisible());
+    EXPECT_EQ(g.nBegin, 0);
+    EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+}
+
+TEST(PrintClasses, CRectSizesAndChanges) {
+    struct Case {
+        CRect rect;
+        int dx, dy;
+        CRect inflated, deflated, offset;
+    } cases[] = {
+        {CRect(10, 20, 110, 70), 5, 3, CRect(5, 17, 115, 73), CRect(15, 23, 105, 67), CRect(15, 23, 115, 73)},
+        {CRect(0, 0, 0, 0), 1, 2, CRect(-1, -2, 1, 2), CRect(1, 2, -1, -2), CRect(1, 2, 1, 2)},
+    };
+    for (const Case& c : cases) {
+        CRect r = c.rect;
+        r.InflateRect(c.dx, c.dy);
+        EXPECT_TRUE(::EqualRect(r, c.inflated));
+        r = c.rect;
+        r.DeflateRect(c.dx, c.dy);
+        EXPECT_TRUE(::EqualRect(r, c.deflated));
+        r = c.rect;
+        r.OffsetRect(c.dx, c.dy);
+        EXPECT_TRUE(::EqualRect(r, c.offset));
+    }
+    EXPECT_EQ(CRect(10, 20, 110, 70).Width(), 100);
+    EXPECT_EQ(CRect(10, 20, 110, 70).Height(), 50);
+    EXPECT_TRUE(CRect().IsRectEmpty());
+    RECT rc = {1, 2, 3, 4};
+    CRect copy(rc);
+    EXPECT_TRUE(::EqualRect(copy, &rc));
+}
+
+TEST(PrintClasses, BitmapsAndIconsComeFromTheProgramsResources) {
+    const long nLive = pvltest::LiveGdiObjects();
+    {
+        CBitmap bitmap;
+        EXPECT_TRUE(bitmap.LoadBitmap(IDB_PRINT_SAMPLE));
+        EXPECT_EQ(::GetObjectType(bitmap.m_hObject), (DWORD)OBJ_BITMAP);
+        EXPECT_FALSE(bitmap.LoadBitmap(IDB_PRINT_SAMPLE)) << "an object holds one bitmap";
+        CBitmap missing;
+        EXPECT_FALSE(missing.LoadBitmap(999));
+    }
+    EXPECT_EQ(pvltest::LiveGdiObjects(), nLive);
+    EXPECT_NE(mfctest::App().LoadIcon(IDI_PRINT_SAMPLE), nullptr);
+    EXPECT_EQ(mfctest::App().LoadIcon(999), nullptr);
+}
+
+// The object a DC had selected comes back as a temporary of its own kind.
+TEST(PrintClasses, SelectObjectGivesTheOldObjectBack) {
+    HDC hdcScreen = ::GetDC(NULL);
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(hdcScreen));
+    ::ReleaseDC(NULL, hdcScreen);
+    EXPECT_EQ(dc.m_hAttribDC, dc.m_hDC);
+    CFont font;
+    font.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ hDefault = ::GetCurrentObject(dc.m_hDC, OBJ_FONT);
+    CFont* pOld = dc.SelectObject(&font);
+    ASSERT_NE(pOld, nullptr);
+    EXPECT_TRUE(pOld->IsKindOf(RUNTIME_CLASS(CFont)));
+    EXPECT_EQ(pOld->m_hObject, hDefault);
+    EXPECT_EQ(::GetCurrentObject(dc.m_hDC, OBJ_FONT), font.m_hObject);
+    dc.SelectObject(pOld);
+    EXPECT_EQ(::GetCurrentObject(dc.m_hDC, OBJ_FONT), hDefault);
+    CGdiObject* pOldPen = dc.SelectStockObject(WHITE_PEN);
+    EXPECT_EQ(dc.SelectObject(pOldPen)->m_hObject, ::GetStockObject(WHITE_PEN));
+    AfxGetThread()->OnIdle(1);
+}
+
+}  // namespace
