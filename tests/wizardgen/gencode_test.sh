@@ -19,15 +19,26 @@ flags=(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-unused-function -Wno-mis
        -DSTRICT -DWINVER=0x0501 -D_WIN32_WINNT=0x0501 -I"$src/tabs" -I"$src" -I"$here")
 libs=(-Wl,--start-group "$styles" "$tabs" -Wl,--end-group -lcomctl32 -lgdi32 -luser32
       -static -static-libgcc -static-libstdc++ -mwindows)
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+# Every host program is built and run by a job of its own, as many at a time as there are
+# processors; each job writes what it says to <job>.out and marks a fault with <job>.failed, and
+# the outputs are printed in order once all have ended.
+fail() { echo "FAIL: $*"; touch "$job.failed"; }
+slots=$(nproc 2>/dev/null || echo 4)
+jobs_out=()
+spawn() {  # spawn <job> <function> <arguments...>
+  local j=$1; shift
+  while [ "$(jobs -pr | wc -l)" -ge "$slots" ]; do wait -n || true; done
+  jobs_out+=("$j")
+  (job=$j; "$@" >"$j.out" 2>&1) &
+}
 
-for host in "$work"/*_c.c; do
+c_host() {
+  local host=$1 name
   name=$(basename "$host" _c.c)
   # The resources: the host's dialog and the tab library's bitmaps (named from the source root).
-  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; continue; }
+  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return; }
   "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
-    { cat "$work/${name}_c.log"; fail "$name: compiles as C"; continue; }
+    { cat "$work/${name}_c.log"; fail "$name: compiles as C"; return; }
   "$cxx" -x c++ "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_cpp.log" ||
     { cat "$work/${name}_cpp.log"; fail "$name: compiles as C++"; }
   if [ -x "$i686cc" ]; then
@@ -35,7 +46,7 @@ for host in "$work"/*_c.c; do
       { cat "$work/${name}_i686.log"; fail "$name: compiles for i686"; }
   fi
   "$cxx" -o "$work/${name}_c.exe" "$work/${name}_c.o" "$work/${name}_rc.o" "${libs[@]}" ||
-    { fail "$name: links"; continue; }
+    { fail "$name: links"; return; }
   wine "$gencode" run "$(winepath -w "$work/${name}_c.exe")" "$(winepath -w "$work/${name}_c.report")" </dev/null ||
     fail "$name: the C program did not end cleanly"
   if ! diff -u "$work/$name.expected" "$work/${name}_c.report"; then
@@ -43,17 +54,21 @@ for host in "$work"/*_c.c; do
   else
     echo "ok: $name (C)"
   fi
+}
+for host in "$work"/*_c.c; do
+  spawn "$work/$(basename "$host" .c)" c_host "$host"
 done
 
 # The MFC hosts: the framework stand-in, the tab classes compiled into the program.
 mfcflags=("${flags[@]}" -fno-delete-null-pointer-checks -I"$src/platform/mfc" -I"$src/mfc")
-for host in "$work"/*_mfc.cpp; do
+mfc_host() {
+  local host=$1 name
   name=$(basename "$host" _mfc.cpp)
-  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; continue; }
+  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; return; }
   "$cxx" "${mfcflags[@]}" -c "$host" -o "$work/${name}_mfc.o" 2>"$work/${name}_mfc.log" ||
-    { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; continue; }
+    { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; return; }
   "$cxx" -o "$work/${name}_mfc.exe" "$work/${name}_mfc.o" "$work/${name}_mfcrc.o" -Wl,-u,WinMain "$mfc" \
-     "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; continue; }
+     "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; return; }
   # A dialog program's InitInstance answers FALSE, so its exit code is the framework's; it
   # must end by itself.
   wine "$gencode" run "$(winepath -w "$work/${name}_mfc.exe")" "$(winepath -w "$work/${name}_mfc.report")" any </dev/null ||
@@ -63,8 +78,18 @@ for host in "$work"/*_mfc.cpp; do
   else
     echo "ok: $name (MFC)"
   fi
+}
+for host in "$work"/*_mfc.cpp; do
+  spawn "$work/$(basename "$host" .cpp)" mfc_host "$host"
+done
+wait
+failed=0
+for j in "${jobs_out[@]}"; do
+  cat "$j.out"
+  [ ! -e "$j.failed" ] || failed=1
 done
 
+job=$work/owl   # the texts are only compared: no job of their own
 for owl in "$work"/*.owl.txt; do
   name=$(basename "$owl")
   if ! cmp -s "$here/expected/$name" "$owl"; then
@@ -72,4 +97,5 @@ for owl in "$work"/*.owl.txt; do
     fail "$name differs from the reviewed text"
   fi
 done
+[ ! -e "$job.failed" ] || failed=1
 exit $failed
