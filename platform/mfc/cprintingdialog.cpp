@@ -116,6 +116,12 @@ void CPrintingDialog::OnCancel() {
 BOOL CPrintingDialog::PumpAndContinue() {
     MSG msg;
     while (!m_bUserAbort && ::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // The program is ending: the job stops, and the main loop gets its quit again.
+            ::PostQuitMessage((int)msg.wParam);
+            m_bUserAbort = TRUE;
+            break;
+        }
         if (m_hWnd != NULL && ::IsDialogMessage(m_hWnd, &msg))
             continue;
         ::TranslateMessage(&msg);
