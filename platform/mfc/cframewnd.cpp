@@ -2,6 +2,7 @@
 // menu updates and prompts, the bars' commands and closing.
 #include "afxwin.h"
 #include "afxext.h"
+#include "cpreviewview.h"
 
 #include <vector>
 
@@ -296,6 +297,10 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 }
 
 void CFrameWnd::OnClose() {
+    // Print preview ends first: the frame's own view, with its document, is the pane again.
+    CWnd* pPreview = FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+    if (pPreview != NULL && pPreview->IsKindOf(RUNTIME_CLASS(CPreviewView)))
+        static_cast<CPreviewView*>(pPreview)->End();
     // The document's changes are saved first, or the user cancels the closing. Then the main
     // window closes its document, which destroys the frame with its view (and the frame's
     // destruction ends the program); any other frame just goes.

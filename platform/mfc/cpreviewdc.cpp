@@ -37,36 +37,29 @@ void CPreviewDC::MirrorMappingMode() {
 }
 
 // The view's mapping goes to the printer DC; the screen DC follows it.
+template <class F>
+static auto OnPrinterThenMirror(CPreviewDC* pDC, F fn) -> decltype(fn(HDC())) {
+    const auto result = fn(pDC->m_hAttribDC);
+    pDC->MirrorMappingMode();
+    return result;
+}
+
 int CPreviewDC::SetMapMode(int nMapMode) {
-    const int nOld = ::SetMapMode(m_hAttribDC, nMapMode);
-    MirrorMappingMode();
-    return nOld;
+    return OnPrinterThenMirror(this, [&](HDC h) { return ::SetMapMode(h, nMapMode); });
 }
 
 POINT CPreviewDC::SetViewportOrg(int x, int y) {
-    POINT pt = {0, 0};
-    ::SetViewportOrgEx(m_hAttribDC, x, y, &pt);
-    MirrorMappingMode();
-    return pt;
+    return OnPrinterThenMirror(this, [&](HDC h) { POINT pt = {0, 0}; ::SetViewportOrgEx(h, x, y, &pt); return pt; });
 }
 
 POINT CPreviewDC::SetWindowOrg(int x, int y) {
-    POINT pt = {0, 0};
-    ::SetWindowOrgEx(m_hAttribDC, x, y, &pt);
-    MirrorMappingMode();
-    return pt;
+    return OnPrinterThenMirror(this, [&](HDC h) { POINT pt = {0, 0}; ::SetWindowOrgEx(h, x, y, &pt); return pt; });
 }
 
 SIZE CPreviewDC::SetViewportExt(int cx, int cy) {
-    SIZE size = {0, 0};
-    ::SetViewportExtEx(m_hAttribDC, cx, cy, &size);
-    MirrorMappingMode();
-    return size;
+    return OnPrinterThenMirror(this, [&](HDC h) { SIZE size = {0, 0}; ::SetViewportExtEx(h, cx, cy, &size); return size; });
 }
 
 SIZE CPreviewDC::SetWindowExt(int cx, int cy) {
-    SIZE size = {0, 0};
-    ::SetWindowExtEx(m_hAttribDC, cx, cy, &size);
-    MirrorMappingMode();
-    return size;
+    return OnPrinterThenMirror(this, [&](HDC h) { SIZE size = {0, 0}; ::SetWindowExtEx(h, cx, cy, &size); return size; });
 }

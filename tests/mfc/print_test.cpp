@@ -7,6 +7,7 @@
 #include "tests/support/pvltest.h"
 #include <afxext.h>
 #include <ceditview.h>
+#include <cpreviewdc.h>
 #include <cpreviewview.h>
 #include <gtest/gtest.h>
 
@@ -564,6 +565,19 @@ TEST_F(Print, PreviewPrintButtonClosesThePreviewAndPrints) {
     EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
 }
 
+TEST_F(Print, ClosingTheFrameEndsThePreviewFirst) {
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), pView->m_hWnd);
+    mfctest::App().m_pMainWnd = NULL;   // the frame goes without ending the test program
+    pFrame->SendMessage(WM_CLOSE);
+    mfctest::PumpMessages();
+    EXPECT_FALSE(::IsWindow(hFrame()));
+    EXPECT_EQ(g.nBegin, 1);
+    EXPECT_EQ(g.nEnd, 1);
+    EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+    pFrame = nullptr;
+}
+
 TEST_F(Print, PreviewOfADecliningViewChangesNothing) {
     g.bUsePrepare = FALSE;
     g.bPrepare = FALSE;
@@ -573,6 +587,57 @@ TEST_F(Print, PreviewOfADecliningViewChangesNothing) {
     EXPECT_TRUE(pFrame->m_wndToolBar.IsWindowVisible());
     EXPECT_EQ(g.nBegin, 0);
     EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
+}
+
+// The preview's screen DC maps every logical point where the printer DC puts it, scaled onto
+// the sheet, whatever mapping the view chooses.
+TEST(PrintClasses, PreviewDcFollowsThePrintersMappingAtThePagesScale) {
+    CPrintDialog dlg(FALSE);
+    dlg.m_pd.Flags |= PD_RETURNDC;
+    if (!dlg.GetDefaults())
+        GTEST_SKIP() << "no printer";
+    HDC hdcScreen = ::GetDC(NULL);
+    HDC hdcOut = ::CreateCompatibleDC(hdcScreen);
+    ::ReleaseDC(NULL, hdcScreen);
+    struct Case {
+        int nMapMode;
+        POINT ptWindowOrg;
+        SIZE sizeWindowExt, sizeViewportExt;   // for MM_ANISOTROPIC
+    } cases[] = {
+        {MM_TEXT, {0, 0}, {0, 0}, {0, 0}},
+        {MM_LOENGLISH, {0, 0}, {0, 0}, {0, 0}},
+        {MM_LOMETRIC, {-50, 100}, {0, 0}, {0, 0}},
+        {MM_ANISOTROPIC, {10, 20}, {1000, 1000}, {2480, -3508}},
+    };
+    const POINT ptOrigin = {40, 25};
+    const SIZE sizeNum = {200, 283}, sizeDen = {2480, 3508};
+    for (const Case& c : cases) {
+        CPreviewDC dc;
+        dc.m_hDC = hdcOut;
+        dc.m_hAttribDC = dlg.m_pd.hDC;
+        dc.SaveDC();
+        dc.SetScale(ptOrigin, sizeNum, sizeDen);
+        dc.SetMapMode(c.nMapMode);
+        if (c.nMapMode == MM_ANISOTROPIC) {
+            dc.SetWindowExt(c.sizeWindowExt.cx, c.sizeWindowExt.cy);
+            dc.SetViewportExt(c.sizeViewportExt.cx, c.sizeViewportExt.cy);
+        }
+        dc.SetWindowOrg(c.ptWindowOrg.x, c.ptWindowOrg.y);
+        for (POINT pt : {POINT{0, 0}, POINT{300, -400}, POINT{1000, 1500}}) {
+            POINT ptPrinter = pt, ptScreen = pt;
+            ::LPtoDP(dc.m_hAttribDC, &ptPrinter, 1);
+            ::LPtoDP(dc.m_hDC, &ptScreen, 1);
+            EXPECT_NEAR(ptScreen.x, ptOrigin.x + (double)ptPrinter.x * sizeNum.cx / sizeDen.cx, 1.0)
+                << "mode " << c.nMapMode << " x of " << pt.x;
+            EXPECT_NEAR(ptScreen.y, ptOrigin.y + (double)ptPrinter.y * sizeNum.cy / sizeDen.cy, 1.0)
+                << "mode " << c.nMapMode << " y of " << pt.y;
+        }
+        dc.RestoreDC(-1);
+    }
+    ::DeleteDC(hdcOut);
+    ::DeleteDC(dlg.m_pd.hDC);
+    ::GlobalFree(dlg.m_pd.hDevMode);
+    ::GlobalFree(dlg.m_pd.hDevNames);
 }
 
 TEST(PrintClasses, CRectSizesAndChanges) {
