@@ -1,6 +1,8 @@
 // edview.cpp - CEdView: the code pages' edit window and font, the text emitter, the frame of
 // a generation run and the page behaviour the three code pages share.
 #include "wizard/edview.h"
+#include <cprintinfo.h>
+#include "wizard/resource.h"
 #include <stdio.h>
 #include <string.h>
 #include <stdlib.h>
@@ -9,6 +11,8 @@ IMPLEMENT_DYNCREATE(CEdView, CEditView)
 
 BEGIN_MESSAGE_MAP(CEdView, CEditView)
     ON_WM_CREATE()
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW_WIZ, CView::OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT_WIZ, CView::OnFilePrint)
 END_MESSAGE_MAP()
 
 // The column at which line comments start (the 42nd character of a line).
@@ -53,6 +57,48 @@ int CEdView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     SendMessage(WM_SETFONT, (WPARAM)(HFONT)m_fontCode, TRUE);
     return 0;
+}
+
+/* ---- Printing ---- */
+
+BOOL CEdView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+// Every page: the program's name at the top left and the document's title at the top right
+// over a rule, the page number at the bottom right, all half an inch inside the paper; the
+// text goes between them, half an inch below the header and above the footer.
+void CEdView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    int cxInch = pDC->GetDeviceCaps(LOGPIXELSX);
+    int cyInch = pDC->GetDeviceCaps(LOGPIXELSY);
+    CRect& rect = pInfo->m_rectDraw;
+    rect.left += cxInch / 2;
+    rect.right -= cxInch / 2;
+    rect.top += cyInch / 2;
+    rect.bottom -= cyInch / 2;
+
+    CFont font;
+    font.CreateFont(-MulDiv(10, cyInch, 72), 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier");
+    CFont* pOldFont = pDC->SelectObject(&font);
+    const UINT format = DT_SINGLELINE | DT_NOPREFIX;
+    pDC->DrawText("PvlTabs/DLL Wizard", -1, &rect, format | DT_LEFT | DT_TOP);
+    CDocument* pDoc = GetDocument();
+    CString title = pDoc != NULL ? pDoc->GetTitle() : CString();
+    int h = pDC->DrawText(title, -1, &rect, format | DT_RIGHT | DT_TOP);
+    char page[32];
+    snprintf(page, sizeof page, "Page %u", pInfo->m_nCurPage);
+    pDC->DrawText(page, -1, &rect, format | DT_RIGHT | DT_BOTTOM);
+    pDC->SelectObject(pOldFont);
+
+    CGdiObject* pOldPen = pDC->SelectStockObject(BLACK_PEN);
+    pDC->MoveTo(rect.left, rect.top + h);
+    pDC->LineTo(rect.right, rect.top + h);
+    pDC->SelectObject(pOldPen);
+
+    rect.top += cyInch / 2;
+    rect.bottom -= cyInch / 2;
+    CEditView::OnPrint(pDC, pInfo);
 }
 
 /* ---- The output buffer ---- */

@@ -108,6 +108,11 @@ protected:
     void EmitBanner(LPCSTR titleLine);
     int TabCount() const;
 
+    // Printing: the Print dialog, then every page with a header and a footer around the
+    // text.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
 
     DECLARE_MESSAGE_MAP()

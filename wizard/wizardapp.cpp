@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CWizardApp, CWinApp)
     ON_COMMAND(ID_HELP_SEARCH, OnHelpSearch)
     ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+    ON_COMMAND(ID_FILE_PRINT_SETUP_WIZ, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CWizardApp theApp;
