@@ -324,11 +324,10 @@ static const char MFC_HOST[] =
     "#include <afxwin.h>\n"
     "@top@\n"
     "@once@\n"
-    "#include \"mfcshim.h\"\n"
     "#include \"report.h\"\n"
     "#define IDD_HOST 1000\n"
-    "#define your_bitmap_ID OBM_CHECK\n"
-    "#define your_icon_ID 32512\n"
+    "#define your_bitmap_ID 2000\n"
+    "#define your_icon_ID 2001\n"
     "int x = 8, y = 8, cx = 420, cy = 300;\n"
     "@file@\n"
     "#ifndef IDC_TAB\n"
@@ -375,7 +374,7 @@ static const char MFC_HOST[] =
     "    @BASE@::OnDestroy();\n"
     "}\n"
     "@eventsdefs@\n"
-    "class CHostApp : public CShimApp {\n"
+    "class CHostApp : public CWinApp {\n"
     "public:\n"
     "    virtual BOOL InitInstance() {\n"
     "@register@\n"
@@ -462,6 +461,8 @@ static int Generate(const char* folder) {
         size_t cls = rc.find("CLASS \"HostWindow\"\n");
         if (cls != std::string::npos)
             rc.erase(cls, strlen("CLASS \"HostWindow\"\n"));
+        // The framework loads bitmaps and icons from the program's own resources.
+        rc += "2000 BITMAP \"res/pvlscrollh.bmp\"\n2001 ICON \"wizard/res/sample.ico\"\n";
         WriteFile(base + "_mfc.rc", rc);
         DestroyCaseSample(hwndSample);
     }
