@@ -44,6 +44,10 @@ public:
     }
 };
 
+BEGIN_MESSAGE_MAP(CPreviewBar, CControlBar)
+    ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+END_MESSAGE_MAP()
+
 CPreviewBar::CPreviewBar() : m_cyButton(0) {}
 
 CPreviewBar::~CPreviewBar() {
@@ -103,6 +107,13 @@ BOOL CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     CFrameWnd* pFrame = GetBarFrame();
     if (pFrame != NULL)
         pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(LOWORD(wParam), 0), 0);
+    return TRUE;
+}
+
+LRESULT CPreviewBar::OnEraseBkgnd(WPARAM wParam, LPARAM) {
+    RECT rc;
+    GetClientRect(&rc);
+    ::FillRect((HDC)wParam, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
     return TRUE;
 }
 

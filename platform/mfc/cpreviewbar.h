@@ -19,6 +19,11 @@ public:
 
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The bar's window class has no background: the bar paints the face colour between its
+    // buttons itself (else what the frame's hidden toolbar showed there stays on the screen).
+    afx_msg LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     std::vector<HWND> m_buttons;

@@ -5,6 +5,7 @@
 #include "mfctest.h"
 #include "tests/mfc/print_test_rc.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/printcheck.h"
 #include <afxext.h>
 #include <ceditview.h>
 #include <cpreviewdc.h>
@@ -18,6 +19,12 @@
 #include <vector>
 
 namespace {
+
+using pvltest::DialogAnswerer;
+using pvltest::FindPdf;
+using pvltest::LineNumbers;
+using pvltest::PdfTextFolder;
+using pvltest::PrintedPdf;
 
 const int TEXT_LINES = 250;
 
@@ -130,110 +137,6 @@ BEGIN_MESSAGE_MAP(CPrintFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_CMD_TOOL, OnTool)
 END_MESSAGE_MAP()
-
-// The common dialog whose caption is given, answered with a button as it opens; the check
-// runs on the dialog first.
-struct DialogAnswerer {
-    static inline DialogAnswerer* s_pThis = nullptr;
-    std::string caption;
-    int nButton;
-    std::function<void(HWND)> check;
-    int nSeen = 0;
-    HHOOK hook;
-    DialogAnswerer(const std::string& c, int button, std::function<void(HWND)> f = nullptr)
-        : caption(c), nButton(button), check(f) {
-        s_pThis = this;
-        hook = ::SetWindowsHookEx(WH_CBT, Hook, NULL, ::GetCurrentThreadId());
-    }
-    ~DialogAnswerer() {
-        ::UnhookWindowsHookEx(hook);
-        s_pThis = nullptr;
-    }
-    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-        DialogAnswerer* self = s_pThis;
-        if (code == HCBT_ACTIVATE && self != nullptr) {
-            HWND hWnd = (HWND)wParam;
-            if (pvltest::ClassName(hWnd) == "#32770" && pvltest::WindowText(hWnd) == self->caption) {
-                self->nSeen++;
-                if (self->check)
-                    self->check(hWnd);
-                ::PostMessage(hWnd, WM_COMMAND, self->nButton, 0);
-            }
-        }
-        return ::CallNextHookEx(NULL, code, wParam, lParam);
-    }
-};
-
-// The PDF of a print job, as pdftext.sh read it: found by the document's title.
-struct PrintedPdf {
-    bool bFound = false;
-    int nPages = 0;
-    std::string strPageSize;
-    std::vector<std::string> pages;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-std::string InfoField(const std::string& info, const std::string& name) {
-    std::istringstream in(info);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.compare(0, name.size() + 1, name + ":") == 0) {
-            size_t p = line.find_first_not_of(' ', name.size() + 1);
-            return p == std::string::npos ? "" : line.substr(p);
-        }
-    }
-    return "";
-}
-
-const char* PdfTextFolder() {
-    return getenv("PVLTEST_PDF_TEXT");
-}
-
-// Waits up to nTimeoutMs for the PDF titled strTitle.
-PrintedPdf FindPdf(const std::string& strTitle, DWORD nTimeoutMs) {
-    PrintedPdf pdf;
-    const std::string folder = std::string("Z:") + PdfTextFolder();
-    const DWORD nStart = ::GetTickCount();
-    do {
-        WIN32_FIND_DATA fd;
-        HANDLE hFind = ::FindFirstFile((folder + "/*.info").c_str(), &fd);
-        if (hFind != INVALID_HANDLE_VALUE) {
-            do {
-                const std::string info = ReadFile(folder + "/" + fd.cFileName);
-                if (InfoField(info, "Title") != strTitle)
-                    continue;
-                pdf.bFound = true;
-                pdf.nPages = atoi(InfoField(info, "Pages").c_str());
-                pdf.strPageSize = InfoField(info, "Page size");
-                std::string name = fd.cFileName;
-                const std::string text = ReadFile(folder + "/" + name.substr(0, name.size() - 5) + ".txt");
-                size_t p = 0, q;
-                while ((q = text.find('\f', p)) != std::string::npos) {
-                    pdf.pages.push_back(text.substr(p, q - p));
-                    p = q + 1;
-                }
-            } while (!pdf.bFound && ::FindNextFile(hFind, &fd));
-            ::FindClose(hFind);
-        }
-        if (!pdf.bFound)
-            ::Sleep(200);
-    } while (!pdf.bFound && ::GetTickCount() - nStart < nTimeoutMs);
-    return pdf;
-}
-
-// The numbers of the "Line NNN" texts, in the order they appear.
-std::vector<int> LineNumbers(const std::string& text) {
-    std::vector<int> numbers;
-    for (size_t p = text.find("Line "); p != std::string::npos; p = text.find("Line ", p + 1))
-        numbers.push_back(atoi(text.c_str() + p + 5));
-    return numbers;
-}
 
 class Print : public testing::Test {
 protected:
@@ -495,6 +398,16 @@ TEST_F(Print, PreviewTakesOverTheFrameAndGivesItBackExactly) {
     EXPECT_TRUE(::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_NEXT)));
     EXPECT_FALSE(::IsWindowEnabled(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMOUT)));
     EXPECT_EQ(pvltest::WindowText(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE)), "&Two Page");
+    // The bar paints its face between the buttons (the hidden toolbar must not show there).
+    {
+        HWND hWndBar = ::GetDlgItem(hFrame(), AFX_IDW_PREVIEW_BAR);
+        RECT rcFirst;
+        ::GetWindowRect(PreviewButton(hFrame(), AFX_ID_PREVIEW_PRINT), &rcFirst);
+        ::MapWindowPoints(NULL, hWndBar, (POINT*)&rcFirst, 2);
+        std::unique_ptr<pvltest::Dib> bar = pvltest::Render(hWndBar);
+        EXPECT_EQ(bar->pixel(rcFirst.right + 1, (rcFirst.top + rcFirst.bottom) / 2), ::GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(bar->pixel(1, 1), ::GetSysColor(COLOR_BTNFACE));
+    }
 
     // Clicking Next to the end: as many pages as printing makes.
     UINT nPages = 1;
