@@ -167,8 +167,14 @@ UINT CEditView::PrintInsideRect(CDC* pDC, const RECT& rect, UINT nIndex, const C
     pDC->GetTextMetrics(&tm);
     const int cyLine = tm.tmHeight + tm.tmExternalLeading;
     const int nTabStop = MulDiv(m_nTabStops, tm.tmAveCharWidth, DLU_PER_CHAR);
+    const int cxWidth = rect.right - rect.left;
     const UINT nLength = (UINT)strText.GetLength();
     LPCTSTR pszText = strText;
+    // The width of text[nFrom, nTo) on paper, tabs expanded from the rectangle's left edge.
+    auto width = [&](UINT nFrom, UINT nTo) {
+        return (int)LOWORD(::GetTabbedTextExtent(pDC->m_hAttribDC, pszText + nFrom, (int)(nTo - nFrom), 1,
+                                                  const_cast<int*>(&nTabStop)));
+    };
     pDC->SaveDC();
     pDC->IntersectClipRect(&rect);
     // At least one line per page, however small the rectangle: every page moves on.
@@ -177,9 +183,33 @@ UINT CEditView::PrintInsideRect(CDC* pDC, const RECT& rect, UINT nIndex, const C
         UINT nEnd = nIndex;
         while (nEnd < nLength && pszText[nEnd] != '\r' && pszText[nEnd] != '\n')
             nEnd++;
-        if (nEnd > nIndex)
-            pDC->TabbedTextOut(rect.left, y, pszText + nIndex, (int)(nEnd - nIndex), 1, &nTabStop, rect.left);
+        // A line too wide: the most characters that fit (at least one), then back to the
+        // last blank among them.
+        UINT nBreak = nEnd;
+        if (nEnd > nIndex + 1 && width(nIndex, nEnd) > cxWidth) {
+            UINT nLow = nIndex + 1, nHigh = nEnd - 1;
+            while (nLow < nHigh) {
+                const UINT nMid = nLow + (nHigh - nLow + 1) / 2;
+                if (width(nIndex, nMid) <= cxWidth)
+                    nLow = nMid;
+                else
+                    nHigh = nMid - 1;
+            }
+            nBreak = nLow;
+            for (UINT n = nLow; n > nIndex + 1; n--) {
+                if (pszText[n - 1] == ' ' || pszText[n - 1] == '\t') {
+                    nBreak = n;
+                    break;
+                }
+            }
+        }
+        if (nBreak > nIndex)
+            pDC->TabbedTextOut(rect.left, y, pszText + nIndex, (int)(nBreak - nIndex), 1, &nTabStop, rect.left);
         y += cyLine;
+        if (nBreak < nEnd) {
+            nIndex = nBreak;   // the rest of the line on the next
+            continue;
+        }
         // The line break: CR LF, or a lone CR or LF.
         if (nEnd < nLength && pszText[nEnd] == '\r')
             nEnd++;

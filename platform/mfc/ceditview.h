@@ -3,9 +3,10 @@
 // Cut, Copy, Paste and Undo with their update state, and printing.
 //
 // Printing puts the text's lines into the page rectangle one under the other, in the view's
-// font scaled from the screen to the printer, with the view's tab stops. Lines are not
-// wrapped, as they are not on the screen (the view scrolls sideways): what passes the
-// rectangle's right edge is cut off. Each page starts where the one before ended, also when
+// font scaled from the screen to the printer, with the view's tab stops. A line wider than
+// the rectangle goes on on the next line, broken after its last blank that fits (or, with
+// no blank, after the last character that fits): paper cannot scroll sideways, and nothing
+// of the text is left off. Each page starts where the one before ended, also when
 // a derived view's OnPrint makes the rectangle smaller (a header), and also when preview
 // shows the pages out of order: the pages before are measured first.
 #pragma once
@@ -73,7 +74,7 @@ protected:
 
 private:
     // Prints the lines from text index nIndex on into rect; the index after the last line
-    // that fitted comes back.
+    // that fitted comes back (it may be inside a line that was broken).
     UINT PrintInsideRect(CDC* pDC, const RECT& rect, UINT nIndex, const CString& strText);
     // Measures the pages before pInfo's current page until its start is known (or the text
     // ends first).

@@ -12,6 +12,7 @@
 #include <cpreviewview.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -287,6 +288,52 @@ TEST_F(Print, CancelInThePrintingWindowAbortsTheWholeJob) {
     if (CanReadPdfs()) {
         EXPECT_FALSE(FindPdf(strTitle, 8000).bFound) << "an aborted job leaves no document";
     }
+}
+
+// A line wider than the paper goes on on the next lines, broken at blanks, and a word wider
+// than the paper is broken where it must: nothing of the text is left off.
+TEST_F(Print, LinesWiderThanThePageGoOnOnTheNextLines) {
+    std::string text = "Line 001";
+    for (int i = 1; i <= 120; i++) {
+        char szWord[16];
+        sprintf(szWord, " w%03d", i);
+        text += szWord;
+    }
+    text += "\r\nLine 002 " + std::string(300, 'x') + "\r\nLine 003\r\n";
+    pView->SetWindowText(text.c_str());
+    // A font the printer has as it is (the system font is drawn in a substitute of other
+    // widths than Wine measures it with).
+    CFont font;
+    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier");
+    pView->SendMessage(WM_SETFONT, (WPARAM)(HFONT)font, FALSE);
+    Command(ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(g.printed.size(), 1u);
+    if (!CanReadPdfs())
+        GTEST_SKIP() << "the PDF is read back only through tests/mfc/pdftext.sh (ctest)";
+    PrintedPdf pdf = FindPdf(strTitle, 30000);
+    ASSERT_TRUE(pdf.bFound);
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    const std::string& page = pdf.pages[0];
+    EXPECT_EQ(LineNumbers(page), (std::vector<int>{1, 2, 3}));
+    // Every word once, in order, the long line over several printed lines.
+    size_t at = 0;
+    std::vector<size_t> lineOf;
+    for (int i = 1; i <= 120; i++) {
+        char szWord[16];
+        sprintf(szWord, "w%03d", i);
+        size_t found = page.find(szWord, at);
+        ASSERT_NE(found, std::string::npos) << szWord << "\n" << page;
+        at = found + 4;
+        lineOf.push_back(std::count(page.begin(), page.begin() + found, '\n'));
+    }
+    EXPECT_GT(lineOf.back(), lineOf.front()) << "the words are on more than one line";
+    size_t xs = 0;
+    for (char ch : page.substr(at))
+        xs += ch == 'x';
+    EXPECT_EQ(xs, 300u);
+    EXPECT_LT(page.find("Line 002"), page.find("Line 003"));
+    pView->SendMessage(WM_SETFONT, 0, FALSE);
 }
 
 TEST_F(Print, PrintingFromALaterPageStartsWhereThatPageStarts) {

@@ -18,6 +18,7 @@
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/wizardapp/boxanswer.h"
+#include "tests/support/printcheck.h"
 
 namespace {
 
@@ -301,6 +302,129 @@ TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
     SendMessageA(page, EM_SETSEL, 0, 0);
     SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0);
     EXPECT_EQ(Text(page).substr(0, 6), "/*/*--");
+}
+
+
+// Printing a code page: the Print dialog, then every page with the program's name and the
+// document's title over a rule and the page number below, the generated text in between
+// (read back from the PDF printer's file).
+TEST_F(CodePages, PrintPutsHeaderAndFooterAroundEveryPageOfTheText) {
+    CPrintDialog probe(TRUE);
+    if (!probe.GetDefaults()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
+    ::GlobalFree(probe.m_pd.hDevMode);
+    ::GlobalFree(probe.m_pd.hDevNames);
+    const std::string title = "Code " + std::to_string(GetTickCount());
+    g_pWizardDoc->SetTitle(title.c_str());
+    Select(6);
+    std::string text = Text(TabView()->m_pPages[6]->m_hWnd);
+    {
+        pvltest::DialogAnswerer answer("Print", IDOK);
+        SendMessageA(AfxGetMainWnd()->m_hWnd, WM_COMMAND, ID_FILE_PRINT_WIZ, 0);
+        Pump();
+        EXPECT_EQ(answer.nSeen, 1);
+    }
+    if (pvltest::PdfTextFolder() == nullptr) GTEST_SKIP() << "the PDF is read back only through tests/mfc/pdftext.sh (ctest)";
+    pvltest::PrintedPdf pdf = pvltest::FindPdf(title, 30000);
+    ASSERT_TRUE(pdf.bFound) << title;
+    ASSERT_GE(pdf.pages.size(), 2u) << "the C text takes several pages";
+    std::string all;
+    for (size_t i = 0; i < pdf.pages.size(); i++) {
+        const std::string& page = pdf.pages[i];
+        EXPECT_NE(page.find("PvlTabs/DLL Wizard"), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find(title), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find("Page " + std::to_string(i + 1)), std::string::npos) << "page " << i + 1;
+        all += page;
+    }
+    // Every line of the text is there, in order. (The PDF's text comes back with its hyphens
+    // as soft hyphens, its semicolons as Greek question marks and runs of blanks as one.)
+    auto plain = [](const std::string& t) {
+        std::string out;
+        for (size_t i = 0; i < t.size(); i++) {
+            if (t.compare(i, 2, "\xC2\xAD") == 0) {
+                out += '-';
+                i++;
+            } else if (t.compare(i, 2, "\xCD\xBE") == 0) {
+                out += ';';
+                i++;
+            } else if (t[i] == ' ' || t[i] == '\r' || t[i] == '\n' || t[i] == '\f') {
+                if (!out.empty() && out.back() != ' ') out += ' ';
+            } else {
+                out += t[i];
+            }
+        }
+        return out;
+    };
+    std::string printed = plain(all);
+    size_t at = 0, lineStart = 0;
+    int lines = 0;
+    while (lineStart < text.size()) {
+        size_t end = text.find("\r\n", lineStart);
+        if (end == std::string::npos) end = text.size();
+        std::string line = plain(text.substr(lineStart, end - lineStart));
+        if (line != "" && line != " ") {
+            size_t found = printed.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "line " << lines << ": " << line;
+            at = found + line.size();
+        }
+        lines++;
+        lineStart = end + 2;
+    }
+    EXPECT_GT(lines, 100);
+}
+
+// Print preview takes the frame's place and gives it back with the same page current and the
+// code page the active view again.
+TEST_F(CodePages, PrintPreviewOpensPagesAndCloses) {
+    CPrintDialog probe(TRUE);
+    if (!probe.GetDefaults()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
+    ::GlobalFree(probe.m_pd.hDevMode);
+    ::GlobalFree(probe.m_pd.hDevNames);
+    Select(8);
+    CFrameWnd* frame = static_cast<CFrameWnd*>(AfxGetMainWnd());
+    CView* page = TabView()->m_pPages[8];
+    HWND pane = frame->GetDlgItem(AFX_IDW_PANE_FIRST)->m_hWnd;
+    SendMessageA(frame->m_hWnd, WM_COMMAND, ID_FILE_PRINT_PREVIEW_WIZ, 0);
+    Pump();
+    HWND preview = GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST);
+    ASSERT_NE(preview, pane);
+    EXPECT_FALSE(IsWindowVisible(pane));
+    HWND bar = GetDlgItem(frame->m_hWnd, AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(bar, nullptr);
+    HWND next = GetDlgItem(bar, AFX_ID_PREVIEW_NEXT);
+    AfxIdleUpdateCmdUI(frame);
+    ASSERT_TRUE(IsWindowEnabled(next)) << "the OWL text takes several pages";
+    SendMessageA(next, BM_CLICK, 0, 0);
+    Pump();
+    char status[64] = "";
+    SendMessageA(GetDlgItem(frame->m_hWnd, AFX_IDW_STATUS_BAR), SB_GETTEXT, 0, (LPARAM)status);
+    EXPECT_STREQ(status, "Page 2");
+
+    SendMessageA(GetDlgItem(bar, AFX_ID_PREVIEW_CLOSE), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(preview));
+    EXPECT_EQ(GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST), pane);
+    EXPECT_TRUE(IsWindowVisible(pane));
+    EXPECT_TRUE(IsWindowVisible(page->m_hWnd));
+    EXPECT_EQ(frame->GetActiveView(), page);
+    EXPECT_EQ(TabView()->m_wndTabs.GetCurrentTab(), 8);
+}
+
+// Print Setup is the system's dialog.
+TEST_F(CodePages, PrintSetupShowsTheSystemsDialog) {
+    CPrintDialog probe(TRUE);
+    if (!probe.GetDefaults()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
+    ::GlobalFree(probe.m_pd.hDevMode);
+    ::GlobalFree(probe.m_pd.hDevNames);
+    std::string printer;
+    pvltest::DialogAnswerer answer("Print Setup", IDCANCEL, [&](HWND hwnd) {
+        char name[256] = "";
+        GetDlgItemTextA(hwnd, 0x470, name, sizeof name);   // the printer's combo box
+        printer = name;
+    });
+    SendMessageA(AfxGetMainWnd()->m_hWnd, WM_COMMAND, ID_FILE_PRINT_SETUP_WIZ, 0);
+    Pump();
+    EXPECT_EQ(answer.nSeen, 1);
+    EXPECT_EQ(printer, "PDF");
 }
 
 }  // namespace
