@@ -8,20 +8,48 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The size last given for a position's label, with what decided it.
+struct LastSize {
+    std::string text;
+    HFONT font = nullptr;
+    BOOL fTurned = FALSE;
+    BOOL fMultiline = FALSE;
+    SIZE size = {0, 0};
+};
+
+}  // namespace
 
 struct tagPVLTABS_LABELSIZES {
     std::unordered_map<std::string, SIZE> sizes;
+    // The key of the last look-up, kept so that a look-up allocates nothing once it has grown.
+    std::string key;
+    // By position: a layout asks for the same labels at the same positions over and over, and
+    // comparing a label with the last one there costs less than hashing it.
+    std::vector<LastSize> last;
 };
 
 namespace {
 
+// The record of the position tab stands at; NULL for a tab that is no record of the control.
+LastSize *LastAt(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(ctl->Tabs), at = reinterpret_cast<uintptr_t>(tab);
+    if (at < first || at >= first + sizeof ctl->Tabs || (at - first) % sizeof *tab) return nullptr;
+    const size_t i = (at - first) / sizeof *tab;
+    std::vector<LastSize> &last = ctl->pLabelSizes->last;
+    if (last.size() <= i) last.resize(i + 1);
+    return &last[i];
+}
+
 // The key: the text after what else decides its size.
-std::string Key(HFONT font, BOOL fTurned, BOOL fMultiline, LPCSTR text) {
-    std::string key(reinterpret_cast<const char *>(&font), sizeof font);
+void MakeKey(std::string &key, HFONT font, BOOL fTurned, BOOL fMultiline, LPCSTR text) {
+    key.assign(reinterpret_cast<const char *>(&font), sizeof font);
     key += fTurned ? 'T' : 'A';
     key += fMultiline ? 'M' : 'S';
     key += text;
-    return key;
 }
 
 void Measure(PVLTABS_INSTANCE *ctl, HFONT font, const PVLTABS_TAB *tab, BOOL fTurned, int *plw, int *plh) {
@@ -48,15 +76,30 @@ void PvlTabs_MeasureLabel(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fT
         return;
     }
     try {
-        const std::string key = Key(font, fTurned, ctl->fMultiline, tab->lpszLabel);
+        LastSize *last = LastAt(ctl, tab);
+        if (last && last->font == font && last->fTurned == fTurned && last->fMultiline == ctl->fMultiline &&
+            last->text == tab->lpszLabel) {
+            *plw = last->size.cx;
+            *plh = last->size.cy;
+            return;
+        }
+        std::string &key = ctl->pLabelSizes->key;
+        MakeKey(key, font, fTurned, ctl->fMultiline, tab->lpszLabel);
         auto found = ctl->pLabelSizes->sizes.find(key);
         if (found == ctl->pLabelSizes->sizes.end()) {
             Measure(ctl, font, tab, fTurned, plw, plh);
             ctl->pLabelSizes->sizes.emplace(key, SIZE{*plw, *plh});
-            return;
+        } else {
+            *plw = found->second.cx;
+            *plh = found->second.cy;
         }
-        *plw = found->second.cx;
-        *plh = found->second.cy;
+        if (last) {
+            last->text = tab->lpszLabel;
+            last->font = font;
+            last->fTurned = fTurned;
+            last->fMultiline = ctl->fMultiline;
+            last->size = SIZE{*plw, *plh};
+        }
     } catch (const std::bad_alloc &) {
         // Without memory for the key or the entry the label is simply measured.
         Measure(ctl, font, tab, fTurned, plw, plh);
