@@ -112,6 +112,9 @@ typedef struct tagPVLTABS_INSTANCE {
     /* Label sizes measured with hFontNormal and hFontBold (pvlmeasure.cpp): whoever deletes
        those fonts calls PvlTabs_ForgetLabelSizes. */
     struct tagPVLTABS_LABELSIZES *pLabelSizes;
+    /* The last layout left an update region of many rectangles that no paint has taken since:
+       reading it back is slow (pvltabs_layout.cpp), so the next one thins it first. */
+    BOOL fLeftManyRects;
 } PVLTABS_INSTANCE;
 
 /* One row of the style operation table. Every operation takes the instance first. */

@@ -12,6 +12,14 @@ static const int MAX_LAYOUT_PASSES = 3;
 
 static const char BUTTON_CLASS[] = "Button";
 
+// An update region of more rectangles than this is thinned before it is read back (reading costs
+// the square of their number, thinning one more call to the window manager).
+static const DWORD MANY_RECTS = 100;
+
+// A few tabs that cannot stay valid are cut out of the union of the unmoved ones; for more the
+// union of the rest is made anew.
+static const int FEW_TOUCHING = 8;
+
 static void MakeButton(PVLTABS_INSTANCE *ctl, HWND *phwnd, int id) {
     if (*phwnd && IsWindow(*phwnd)) return;
     *phwnd = CreateWindowExA(0, BUTTON_CLASS, "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, ctl->hwnd,
@@ -97,42 +105,130 @@ static void UniteInPairs(HRGN *rgns, int n) {
     }
 }
 
-// The tabs that kept their place and size and do not touch what was to be repainted before the
-// layout, as one region (NULL for none): they stay valid.
-static HRGN UnmovedTabs(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnOldUpdate, int nOldType) {
+// The shapes of the tabs that kept their place and size through a layout, with their bounds.
+struct UnmovedShapes {
+    HRGN *rgns;
+    RECT *bounds;
+    int n;
+};
+
+static void FreeShapes(UnmovedShapes *shapes) {
+    for (int i = 0; i < shapes->n; i++) DeleteObject(shapes->rgns[i]);
+    free(shapes->rgns);
+    free(shapes->bounds);
+    shapes->rgns = nullptr;
+    shapes->bounds = nullptr;
+    shapes->n = 0;
+}
+
+// TRUE when tab i was shown before the layout (old) and kept its place and size through it.
+static BOOL KeptPlace(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int i) {
+    return old[i].cx > 0 && old[i].cy > 0 && SameGeometry(&old[i], &ctl->Tabs[i]);
+}
+
+// TRUE when some tab kept its place and size through the layout: only such a tab can stay valid.
+static BOOL AnyUnmoved(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld) {
     const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
-    // Without memory for the list the shapes are united one after the other.
-    HRGN *kept = n > 0 ? (HRGN *)malloc(sizeof(HRGN) * n) : nullptr;
-    int nKept = 0;
-    HRGN unmoved = nullptr;
-    HRGN both = nOldType == NULLREGION ? nullptr : CreateRectRgn(0, 0, 0, 0);
+    for (int i = 0; i < n; i++)
+        if (KeptPlace(ctl, old, i)) return TRUE;
+    return FALSE;
+}
+
+// FALSE without memory for the lists.
+static BOOL CollectUnmoved(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, UnmovedShapes *shapes) {
+    const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
+    shapes->n = 0;
+    shapes->rgns = (HRGN *)malloc(sizeof(HRGN) * (n > 0 ? n : 1));
+    shapes->bounds = (RECT *)malloc(sizeof(RECT) * (n > 0 ? n : 1));
+    if (!shapes->rgns || !shapes->bounds) {
+        FreeShapes(shapes);
+        return FALSE;
+    }
     for (int i = 0; i < n; i++) {
-        if (old[i].cx <= 0 || old[i].cy <= 0 || !SameGeometry(&old[i], &ctl->Tabs[i])) continue;
+        if (!KeptPlace(ctl, old, i)) continue;
         HRGN rgn = PVLTABS_OPS(ctl)->lpfnCreateTabRgn(ctl, i, FALSE);
         if (!rgn) continue;
-        // Most tabs lie wholly away from a small update region: their bounds tell so at once.
-        RECT bounds;
-        const bool fNear = nOldType != NULLREGION && GetRgnBox(rgn, &bounds) != NULLREGION && RectInRegion(rgnOldUpdate, &bounds);
-        const bool fTouches = fNear && (!both || CombineRgn(both, rgn, rgnOldUpdate, RGN_AND) != NULLREGION);
-        if (fTouches) {
+        if (GetRgnBox(rgn, &shapes->bounds[shapes->n]) == NULLREGION) {
             DeleteObject(rgn);
-        } else if (kept) {
-            kept[nKept++] = rgn;
-        } else if (!unmoved) {
-            unmoved = rgn;
-        } else {
-            // A tab without room in the union is simply repainted.
-            CombineRgn(unmoved, unmoved, rgn, RGN_OR);
-            DeleteObject(rgn);
+            continue;
         }
+        shapes->rgns[shapes->n++] = rgn;
+    }
+    return TRUE;
+}
+
+// The union of the shapes not marked in skip (NULL: all) as a new region, the shapes left as they
+// are; NULL when a region could not be made.
+static HRGN UniteShapes(const UnmovedShapes *shapes, const BOOL *skip) {
+    HRGN *copies = (HRGN *)malloc(sizeof(HRGN) * (shapes->n > 0 ? shapes->n : 1));
+    if (!copies) return nullptr;
+    int n = 0;
+    BOOL fOk = TRUE;
+    for (int i = 0; i < shapes->n; i++) {
+        if (skip && skip[i]) continue;
+        copies[n] = CreateRectRgn(0, 0, 0, 0);
+        if (!copies[n] || CombineRgn(copies[n], shapes->rgns[i], nullptr, RGN_COPY) == ERROR) fOk = FALSE;
+        n++;
+    }
+    HRGN all = nullptr;
+    if (!fOk) {
+        for (int k = 0; k < n; k++)
+            if (copies[k]) DeleteObject(copies[k]);
+    } else if (n == 0) {
+        all = CreateRectRgn(0, 0, 0, 0);
+    } else {
+        UniteInPairs(copies, n);
+        all = copies[0];
+    }
+    free(copies);
+    return all;
+}
+
+static BOOL OverlapsMarked(const UnmovedShapes *shapes, const BOOL *marked, int j) {
+    for (int i = 0; i < shapes->n; i++) {
+        RECT overlap;
+        if (marked[i] && IntersectRect(&overlap, &shapes->bounds[i], &shapes->bounds[j])) return TRUE;
+    }
+    return FALSE;
+}
+
+// Makes the union of all unmoved tabs (*pall, replaced or changed) the union of those that touch
+// nothing waiting to be repainted: they stay valid. FALSE when a region or a list could not be
+// made.
+static BOOL RemoveTouching(const UnmovedShapes *shapes, HRGN *pall, HRGN waiting, int nWaitingType) {
+    if (nWaitingType == NULLREGION || shapes->n == 0) return TRUE;
+    BOOL *touches = (BOOL *)calloc(shapes->n, sizeof(BOOL));
+    HRGN both = CreateRectRgn(0, 0, 0, 0);
+    BOOL fOk = touches && both;
+    int nTouching = 0;
+    for (int i = 0; fOk && i < shapes->n; i++) {
+        // Most tabs lie wholly away from a small update region: their bounds tell so at once.
+        if (!RectInRegion(waiting, &shapes->bounds[i])) continue;
+        if (CombineRgn(both, shapes->rgns[i], waiting, RGN_AND) == NULLREGION) continue;
+        touches[i] = TRUE;
+        nTouching++;
+    }
+    if (fOk && nTouching > FEW_TOUCHING) {
+        HRGN rest = UniteShapes(shapes, touches);
+        if (rest) {
+            DeleteObject(*pall);
+            *pall = rest;
+        } else {
+            fOk = FALSE;
+        }
+    } else if (fOk && nTouching) {
+        // Cut out whole, the touching shapes take along what they share with others: those are
+        // put back.
+        for (int i = 0; fOk && i < shapes->n; i++)
+            if (touches[i] && CombineRgn(*pall, *pall, shapes->rgns[i], RGN_DIFF) == ERROR) fOk = FALSE;
+        for (int j = 0; fOk && j < shapes->n; j++)
+            if (!touches[j] && OverlapsMarked(shapes, touches, j) &&
+                CombineRgn(*pall, *pall, shapes->rgns[j], RGN_OR) == ERROR)
+                fOk = FALSE;
     }
     if (both) DeleteObject(both);
-    if (kept) {
-        UniteInPairs(kept, nKept);
-        if (nKept) unmoved = kept[0];
-        free(kept);
-    }
-    return unmoved;
+    free(touches);
+    return fOk;
 }
 
 // The update region after a layout that keeps unmoved tabs valid: the whole control but those
@@ -150,20 +246,105 @@ static BOOL InvalidateAllBut(PVLTABS_INSTANCE *ctl, HRGN unmoved, HRGN rgnAfter)
         return FALSE;
     }
     InvalidateRgn(ctl->hwnd, rgn, TRUE);
+    ctl->fLeftManyRects = GetRegionData(rgn, 0, nullptr) > sizeof(RGNDATAHEADER) + MANY_RECTS * sizeof(RECT);
     DeleteObject(rgn);
     return TRUE;
+}
+
+// What waits to be repainted in the control, with what the caller would have invalidated first
+// (rgnBefore) counted as waiting inside the control. ERROR when the regions could not be made.
+static int WaitingRgn(PVLTABS_INSTANCE *ctl, HRGN rgnBefore, HRGN rgnWaiting) {
+    int nType = GetUpdateRgn(ctl->hwnd, rgnWaiting, FALSE);
+    if (nType == ERROR || !rgnBefore) return nType;
+    RECT rc;
+    GetClientRect(ctl->hwnd, &rc);
+    HRGN inside = CreateRectRgnIndirect(&rc);
+    if (!inside || CombineRgn(inside, inside, rgnBefore, RGN_AND) == ERROR) nType = ERROR;
+    else nType = CombineRgn(rgnWaiting, rgnWaiting, inside, RGN_OR);
+    if (inside) DeleteObject(inside);
+    return nType;
+}
+
+// TRUE when rgn covers the whole client area: then no tab can stay valid.
+static BOOL CoversClient(PVLTABS_INSTANCE *ctl, HRGN rgn) {
+    RECT rc, box;
+    GetClientRect(ctl->hwnd, &rc);
+    return GetRgnBox(rgn, &box) == SIMPLEREGION && box.left <= rc.left && box.top <= rc.top && box.right >= rc.right &&
+           box.bottom >= rc.bottom;
+}
+
+static BOOL HasNonClientArea(PVLTABS_INSTANCE *ctl) {
+    RECT rcWindow, rcClient;
+    GetWindowRect(ctl->hwnd, &rcWindow);
+    GetClientRect(ctl->hwnd, &rcClient);
+    return rcWindow.right - rcWindow.left != rcClient.right || rcWindow.bottom - rcWindow.top != rcClient.bottom;
+}
+
+// Outside the unmoved tabs (all) the layout repaints everything anyway: what waits there is
+// validated first, so that the update region read back holds only what waits over those tabs, a
+// few rectangles where the whole would be hundreds. An update region emptied so drops a pending
+// frame repaint with it: only a control without a frame is thinned.
+static void ThinUpdateRgn(PVLTABS_INSTANCE *ctl, HRGN all) {
+    RECT rc;
+    GetClientRect(ctl->hwnd, &rc);
+    HRGN outside = CreateRectRgnIndirect(&rc);
+    if (outside && CombineRgn(outside, outside, all, RGN_DIFF) != ERROR)
+        RedrawWindow(ctl->hwnd, nullptr, outside, RDW_VALIDATE | RDW_NOCHILDREN);
+    if (outside) DeleteObject(outside);
+}
+
+// Repaints what a layout changed, given the tabs as they were before it (old): the whole control
+// but the tabs that kept their place and size and touch nothing that was waiting (rgnBefore
+// counting as waiting), plus the current tab's enlarged region with fInvalidateCurrent. Each
+// change of the update region is a call to the window manager, and so is reading it: it is read
+// once, only when some tab could stay valid, and added to once. Reading a region of many
+// rectangles costs the square of their number, so one the last layout left is thinned first.
+static void InvalidateChanged(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnBefore,
+                              BOOL fInvalidateCurrent, BOOL fLeftManyRects) {
+    const BOOL fThin = fLeftManyRects && !HasNonClientArea(ctl);
+    // After a change of rows nothing kept its place: everything is repainted, whatever waited.
+    if (!AnyUnmoved(ctl, old, nOld)) {
+        InvalidateRect(ctl->hwnd, nullptr, TRUE);
+        return;
+    }
+    HRGN waiting = CreateRectRgn(0, 0, 0, 0);
+    int nType = ERROR;
+    if (waiting && !fThin) nType = WaitingRgn(ctl, rgnBefore, waiting);
+    UnmovedShapes shapes = {nullptr, nullptr, 0};
+    HRGN unmoved = nullptr;
+    // What waits over the whole control leaves every tab to be repainted anyway.
+    BOOL fWhole = !waiting || (!fThin && (nType == ERROR || CoversClient(ctl, waiting)));
+    if (!fWhole) fWhole = !CollectUnmoved(ctl, old, nOld, &shapes);
+    if (!fWhole) fWhole = !(unmoved = UniteShapes(&shapes, nullptr));
+    if (!fWhole && fThin) {
+        ThinUpdateRgn(ctl, unmoved);
+        nType = WaitingRgn(ctl, rgnBefore, waiting);
+        fWhole = nType == ERROR || CoversClient(ctl, waiting);
+    }
+    if (!fWhole) fWhole = !RemoveTouching(&shapes, &unmoved, waiting, nType);
+    if (!fWhole) {
+        HRGN current = fInvalidateCurrent ? PvlTabs_TabUpdateRgn(ctl, ctl->iCurrentTab, TRUE) : nullptr;
+        fWhole = !InvalidateAllBut(ctl, unmoved, current);
+        if (current) DeleteObject(current);
+    }
+    if (fWhole) InvalidateRect(ctl->hwnd, nullptr, TRUE);
+    if (unmoved) DeleteObject(unmoved);
+    FreeShapes(&shapes);
+    if (waiting) DeleteObject(waiting);
 }
 
 extern "C" void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid) {
     PvlTabs_RecalcLayoutAround(ctl, iTab, fShowCurrent, fKeepValid, nullptr, FALSE);
 }
 
-// Each change of the update region is a call to the window manager, and so is reading it: a
-// layout that keeps unmoved tabs valid reads it once and adds to it once, with what its caller
-// would have invalidated before (rgnBefore) and after it (the current tab) in the same call.
+// The layout itself leaves the update region alone, so what waited before it is read after it,
+// and only when the new layout leaves some tab where it was.
 extern "C" void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid,
                                           HRGN rgnBefore, BOOL fInvalidateCurrent) {
     PvlTabs_DestroyToolTips(ctl);
+    // Set again by a layout that leaves many rectangles to repaint.
+    const BOOL fLeftManyRects = ctl->fLeftManyRects;
+    ctl->fLeftManyRects = FALSE;
     if (ctl->nTabs <= 0) {
         // The whole control covers what the caller would add.
         ctl->iFirstRowTab = 0;
@@ -182,51 +363,22 @@ extern "C" void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL
         if (IsRectEmpty(&rcPage)) fKeepValid = FALSE;
     }
 
-    HRGN rgnOldUpdate = nullptr;
-    int nOldType = ERROR;
-    PVLTABS_TAB *old = nullptr;
+    // Without memory for the copy every tab is simply repainted.
     const int nOld = ctl->nTabs;
-    if (fKeepValid) {
-        rgnOldUpdate = CreateRectRgn(0, 0, 0, 0);
-        if (rgnOldUpdate) nOldType = GetUpdateRgn(ctl->hwnd, rgnOldUpdate, FALSE);
-        // What the caller would have invalidated first counts as waiting, inside the control.
-        if (nOldType != ERROR && rgnBefore) {
-            RECT rc;
-            GetClientRect(ctl->hwnd, &rc);
-            HRGN inside = CreateRectRgnIndirect(&rc);
-            if (!inside || CombineRgn(inside, inside, rgnBefore, RGN_AND) == ERROR ||
-                (nOldType = CombineRgn(rgnOldUpdate, rgnOldUpdate, inside, RGN_OR)) == ERROR) {
-                // Without the regions it is done as it would have been.
-                InvalidateRgn(ctl->hwnd, rgnBefore, FALSE);
-                nOldType = GetUpdateRgn(ctl->hwnd, rgnOldUpdate, FALSE);
-            }
-            if (inside) DeleteObject(inside);
-        }
-        // Without memory for the copy every tab is simply repainted.
-        if (nOldType != ERROR) old = (PVLTABS_TAB *)malloc(sizeof(PVLTABS_TAB) * nOld);
-        if (old) memcpy(old, ctl->Tabs, sizeof(PVLTABS_TAB) * nOld);
-    }
-
-    if (!old) {
+    PVLTABS_TAB *old = fKeepValid ? (PVLTABS_TAB *)malloc(sizeof(PVLTABS_TAB) * nOld) : nullptr;
+    if (old) {
+        memcpy(old, ctl->Tabs, sizeof(PVLTABS_TAB) * nOld);
+    } else {
         if (rgnBefore) InvalidateRgn(ctl->hwnd, rgnBefore, FALSE);
         InvalidateRect(ctl->hwnd, nullptr, TRUE);
     }
     RunLayoutPasses(ctl, iTab, fShowCurrent);
 
     if (old) {
-        HRGN unmoved = UnmovedTabs(ctl, old, nOld, rgnOldUpdate, nOldType);
-        HRGN current = fInvalidateCurrent ? PvlTabs_TabUpdateRgn(ctl, ctl->iCurrentTab, TRUE) : nullptr;
-        if (InvalidateAllBut(ctl, unmoved, current)) {
-            fInvalidateCurrent = FALSE;
-        } else {
-            InvalidateRect(ctl->hwnd, nullptr, TRUE);
-            if (unmoved) ValidateRgn(ctl->hwnd, unmoved);
-        }
-        if (unmoved) DeleteObject(unmoved);
-        if (current) DeleteObject(current);
+        InvalidateChanged(ctl, old, nOld, rgnBefore, fInvalidateCurrent, fLeftManyRects);
+        fInvalidateCurrent = FALSE;
+        free(old);
     }
-    free(old);
-    if (rgnOldUpdate) DeleteObject(rgnOldUpdate);
     if (fInvalidateCurrent) PvlTabs_InvalidateTab(ctl, ctl->iCurrentTab, TRUE);
 
     UpdateScrollButtons(ctl);

@@ -102,6 +102,7 @@ extern "C" LRESULT PvlTabs_OnPaint(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wPara
     } else {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(ctl->hwnd, &ps);
+        ctl->fLeftManyRects = FALSE;
         if (hdc) Paint(ctl, hdc, ps.fErase);
         EndPaint(ctl->hwnd, &ps);
     }

@@ -347,11 +347,14 @@ TEST_F(PagePlacementTest, FrameWindowPlacesThePageOnlyFromVersion21) {
 // A switch leaves to be repainted the whole control but the tabs that kept their place and size
 // and touch nothing that was waiting (the old current tab included), plus the new current tab,
 // reaching into its card; a control without room for its page is repainted whole. The expectation is built here tab by tab, for a few styles and rows,
-// switches within a row and to another row, with and without a region already waiting.
+// switches within a row and to another row, with and without a region already waiting (one pixel,
+// or the many rectangles a switch leaves).
 TEST_F(LayoutPassTest, SwitchLeavesExactlyTheChangedAreaToRepaint) {
     const DWORD styles[] = {PVLTABSSTYLE_STANDARD, PVLTABSSTYLE_STANDARD_LEFT, PVLTABSSTYLE_STANDARD_BOTTOM,
                             PVLTABSSTYLE_SIMPLE, PVLTABSSTYLE_3RING_RIGHT};
     const int targets[] = {1, 2, 9, 23, 0};
+    enum class Waiting { kNothing, kOnePixel, kLeftOver };
+    bool fLeftManyRects = false;
     for (DWORD style : styles) {
         HWND hwnd = CreateTabs(parent->hwnd(), WS_CHILD | WS_VISIBLE | style, 10, 10, 380, 280, 2);
         ASSERT_NE(hwnd, nullptr);
@@ -360,14 +363,22 @@ TEST_F(LayoutPassTest, SwitchLeavesExactlyTheChangedAreaToRepaint) {
         PVLTABS_INSTANCE *c = PvlTabs_GetInstance(hwnd);
         RECT client;
         GetClientRect(hwnd, &client);
-        for (bool fWaiting : {false, true}) {
+        // Waiting before the switch: nothing, one pixel of a tab, or what the last switch left.
+        for (Waiting mode : {Waiting::kNothing, Waiting::kOnePixel, Waiting::kLeftOver}) {
             for (int target : targets) {
-                SCOPED_TRACE(testing::Message() << "style " << style << " to " << target << " waiting " << fWaiting);
-                ValidateRect(hwnd, nullptr);
-                // A corner of the tab two places on, one pixel wide: that tab is repainted whole.
+                SCOPED_TRACE(testing::Message() << "style " << style << " to " << target << " waiting " << int(mode));
                 HRGN waiting = CreateRectRgn(0, 0, 0, 0);
+                // From a clean start the first switch, within the row, leaves its tabs valid.
+                if (mode == Waiting::kLeftOver && target == targets[0]) ValidateRect(hwnd, nullptr);
+                if (mode == Waiting::kLeftOver) {
+                    GetUpdateRgn(hwnd, waiting, FALSE);
+                    fLeftManyRects |= !!c->fLeftManyRects;
+                } else {
+                    ValidateRect(hwnd, nullptr);
+                }
+                // A pixel in the middle of the tab two places on: that tab is repainted whole.
                 const PVLTABS_TAB &w = c->Tabs[(c->iCurrentTab + 2) % c->nTabs];
-                if (fWaiting) {
+                if (mode == Waiting::kOnePixel) {
                     SetRectRgn(waiting, w.x + w.cx / 2, w.y + w.cy / 2, w.x + w.cx / 2 + 1, w.y + w.cy / 2 + 1);
                     InvalidateRgn(hwnd, waiting, FALSE);
                 }
@@ -408,4 +419,7 @@ TEST_F(LayoutPassTest, SwitchLeavesExactlyTheChangedAreaToRepaint) {
         }
         DestroyWindow(hwnd);
     }
+    // Some switch found many rectangles left by the one before: the way that reads them back
+    // after thinning them was taken too.
+    EXPECT_TRUE(fLeftManyRects);
 }
