@@ -19,26 +19,26 @@ flags=(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-unused-function -Wno-mis
        -DSTRICT -DWINVER=0x0501 -D_WIN32_WINNT=0x0501 -I"$src/tabs" -I"$src" -I"$here")
 libs=(-Wl,--start-group "$styles" "$tabs" -Wl,--end-group -lcomctl32 -lgdi32 -luser32
       -static -static-libgcc -static-libstdc++ -mwindows)
-# Every host program is built and run by a job of its own, as many at a time as there are
-# processors; each job writes what it says to <job>.out and marks a fault with <job>.failed, and
-# the outputs are printed in order once all have ended.
+# Every host program is built by a job of its own, as many at a time as there are processors;
+# each job writes what it says to <job>.out and marks a fault with <job>.failed. Once all have
+# ended, the programs built run under wine one after the other, in order, each after what its
+# build said (programs started side by side under wine at a busy time did not always start).
 fail() { echo "FAIL: $*"; touch "$job.failed"; }
 slots=$(nproc 2>/dev/null || echo 4)
-jobs_out=()
-spawn() {  # spawn <job> <function> <arguments...>
-  local j=$1; shift
+job_names=() job_kinds=() job_hosts=()
+spawn() {  # spawn <job> <kind> <host source>: <kind>_build in the background, <kind>_run later
   while [ "$(jobs -pr | wc -l)" -ge "$slots" ]; do wait -n || true; done
-  jobs_out+=("$j")
-  (job=$j; "$@" >"$j.out" 2>&1) &
+  job_names+=("$1") job_kinds+=("$2") job_hosts+=("$3")
+  (job=$1; "$2_build" "$3" >"$1.out" 2>&1 && touch "$1.built") &
 }
 
-c_host() {
+c_build() {
   local host=$1 name
   name=$(basename "$host" _c.c)
   # The resources: the host's dialog and the tab library's bitmaps (named from the source root).
-  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return; }
+  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return 1; }
   "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
-    { cat "$work/${name}_c.log"; fail "$name: compiles as C"; return; }
+    { cat "$work/${name}_c.log"; fail "$name: compiles as C"; return 1; }
   "$cxx" -x c++ "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_cpp.log" ||
     { cat "$work/${name}_cpp.log"; fail "$name: compiles as C++"; }
   if [ -x "$i686cc" ]; then
@@ -46,7 +46,11 @@ c_host() {
       { cat "$work/${name}_i686.log"; fail "$name: compiles for i686"; }
   fi
   "$cxx" -o "$work/${name}_c.exe" "$work/${name}_c.o" "$work/${name}_rc.o" "${libs[@]}" ||
-    { fail "$name: links"; return; }
+    { fail "$name: links"; return 1; }
+}
+c_run() {
+  local host=$1 name
+  name=$(basename "$host" _c.c)
   wine "$gencode" run "$(winepath -w "$work/${name}_c.exe")" "$(winepath -w "$work/${name}_c.report")" </dev/null ||
     fail "$name: the C program did not end cleanly"
   if ! diff -u "$work/$name.expected" "$work/${name}_c.report"; then
@@ -56,19 +60,23 @@ c_host() {
   fi
 }
 for host in "$work"/*_c.c; do
-  spawn "$work/$(basename "$host" .c)" c_host "$host"
+  spawn "$work/$(basename "$host" .c)" c "$host"
 done
 
 # The MFC hosts: the framework stand-in, the tab classes compiled into the program.
 mfcflags=("${flags[@]}" -fno-delete-null-pointer-checks -I"$src/platform/mfc" -I"$src/mfc")
-mfc_host() {
+mfc_build() {
   local host=$1 name
   name=$(basename "$host" _mfc.cpp)
-  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; return; }
+  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; return 1; }
   "$cxx" "${mfcflags[@]}" -c "$host" -o "$work/${name}_mfc.o" 2>"$work/${name}_mfc.log" ||
-    { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; return; }
+    { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; return 1; }
   "$cxx" -o "$work/${name}_mfc.exe" "$work/${name}_mfc.o" "$work/${name}_mfcrc.o" -Wl,-u,WinMain "$mfc" \
-     "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; return; }
+     "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; return 1; }
+}
+mfc_run() {
+  local host=$1 name
+  name=$(basename "$host" _mfc.cpp)
   # A dialog program's InitInstance answers FALSE, so its exit code is the framework's; it
   # must end by itself.
   wine "$gencode" run "$(winepath -w "$work/${name}_mfc.exe")" "$(winepath -w "$work/${name}_mfc.report")" any </dev/null ||
@@ -80,13 +88,15 @@ mfc_host() {
   fi
 }
 for host in "$work"/*_mfc.cpp; do
-  spawn "$work/$(basename "$host" .cpp)" mfc_host "$host"
+  spawn "$work/$(basename "$host" .cpp)" mfc "$host"
 done
 wait
 failed=0
-for j in "${jobs_out[@]}"; do
-  cat "$j.out"
-  [ ! -e "$j.failed" ] || failed=1
+for i in "${!job_names[@]}"; do
+  job=${job_names[$i]}
+  cat "$job.out"
+  [ ! -e "$job.built" ] || "${job_kinds[$i]}_run" "${job_hosts[$i]}"
+  [ ! -e "$job.failed" ] || failed=1
 done
 
 job=$work/owl   # the texts are only compared: no job of their own
