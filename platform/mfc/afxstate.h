@@ -11,7 +11,7 @@ typedef CHandleMap<CMenu, HMENU, &CMenu::m_hMenu> CMenuHandleMap;
 typedef CHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> CGdiHandleMap;
 
 // The temporary object of a GDI handle: a CFont for a font, a CBitmap for a bitmap.
-CGdiObject* AFXAPI AfxNewGdiObject(HGDIOBJ hObject);
+CGdiObject* AfxNewGdiObject(HGDIOBJ hObject);
 
 struct AFX_THREAD_STATE {
     CWndHandleMap m_windowMap;

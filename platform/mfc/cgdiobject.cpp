@@ -37,7 +37,7 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
     return AfxGetThreadState()->m_gdiMap.FromHandle(hObject);
 }
 
-CGdiObject* AFXAPI AfxNewGdiObject(HGDIOBJ hObject) {
+CGdiObject* AfxNewGdiObject(HGDIOBJ hObject) {
     switch (::GetObjectType(hObject)) {
     case OBJ_FONT: return new CFont;
     case OBJ_BITMAP: return new CBitmap;
