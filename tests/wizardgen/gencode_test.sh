@@ -15,6 +15,12 @@ export WINEDEBUG=-all
 wine "$gencode" gen "$(winepath -w "$work")" </dev/null || { echo "generation failed"; exit 1; }
 
 i686cc=$(dirname "$cc")/i686-w64-mingw32-gcc
+# The objects go through ccache when it is installed, as the build's do: the generated texts of
+# the same sources are the same, so a run in a new clone takes them from the cache.
+cache=()
+if command -v ccache >/dev/null; then
+  cache=(env "CCACHE_BASEDIR=$src" CCACHE_INODECACHE=1 ccache)
+fi
 flags=(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-unused-function -Wno-missing-field-initializers -Wno-empty-body
        -DSTRICT -DWINVER=0x0501 -D_WIN32_WINNT=0x0501 -I"$src/tabs" -I"$src" -I"$here")
 libs=(-Wl,--start-group "$styles" "$tabs" -Wl,--end-group -lcomctl32 -lgdi32 -luser32
@@ -37,7 +43,7 @@ c_build() {
   name=$(basename "$host" _c.c)
   # The resources: the host's dialog and the tab library's bitmaps (named from the source root).
   (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return 1; }
-  "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
+  "${cache[@]}" "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
     { cat "$work/${name}_c.log"; fail "$name: compiles as C"; return 1; }
   "$cxx" -x c++ "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_cpp.log" ||
     { cat "$work/${name}_cpp.log"; fail "$name: compiles as C++"; }
@@ -69,7 +75,7 @@ mfc_build() {
   local host=$1 name
   name=$(basename "$host" _mfc.cpp)
   (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; return 1; }
-  "$cxx" "${mfcflags[@]}" -c "$host" -o "$work/${name}_mfc.o" 2>"$work/${name}_mfc.log" ||
+  "${cache[@]}" "$cxx" "${mfcflags[@]}" -c "$host" -o "$work/${name}_mfc.o" 2>"$work/${name}_mfc.log" ||
     { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; return 1; }
   "$cxx" -o "$work/${name}_mfc.exe" "$work/${name}_mfc.o" "$work/${name}_mfcrc.o" -Wl,-u,WinMain "$mfc" \
      "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; return 1; }
