@@ -36,6 +36,18 @@ status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build/x64 --output-on-failure -j"$jobs" --timeout 300 -E '^wine_desktops$' -FS wine_desktops ||
   status=$?
+# Now and then a Wine process ends the moment it starts, before the program prints a line (seen
+# once in many full runs, never for the same program twice). The tests that failed run once
+# more, alone, and are named either way: a test that fails again fails the run.
+if [ "$status" -ne 0 ]; then
+  failed=$(sed 's/^[0-9]*://' build/x64/Testing/Temporary/LastTestsFailed.log 2>/dev/null | tr '\n' ' ')
+  echo "failed on the first run: $failed; running them again"
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build/x64 --output-on-failure --timeout 300 --rerun-failed -E '^wine_desktops$' ||
+    status=$?
+  [ "$status" -ne 0 ] || echo "passed when run again: $failed"
+fi
 if ! wait "$i686_build"; then
   cat build/i686.log
   echo "the i686 build failed" >&2
