@@ -104,6 +104,9 @@ protected:
     BOOL EmitCxxPlacement(const CxxWords& w);
     void EmitCxxResizeNote(const CxxWords& w);
     void EmitCxxParentDefinitions(const CxxWords& w);
+    // Creating the layout's font (not the default font): createFormat takes the weight name
+    // and ends where the face name follows.
+    void EmitCxxFontCreation(LPCSTR validNote, LPCSTR createFormat, LPCSTR setFontLine);
     // The banner with the generator's title line.
     void EmitBanner(LPCSTR titleLine);
     int TabCount() const;

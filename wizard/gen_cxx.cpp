@@ -1,6 +1,6 @@
 // gen_cxx.cpp - the blocks the C++/MFC and C++/OWL texts share, written with the words of
 // each class library: registering the classes, placing the control in a dialog or a window,
-// and the parent class's definitions.
+// the parent class's definitions and creating the layout's font.
 #include "wizard/edview.h"
 #include <stdio.h>
 
@@ -109,4 +109,33 @@ void CEdView::EmitCxxParentDefinitions(const CxxWords& w) {
         EmitWithComment("#define $$IDC_TAB 100", "// tab control ID");
         EmitEmptyLine();
     }
+}
+
+void CEdView::EmitCxxFontCreation(LPCSTR validNote, LPCSTR createFormat, LPCSTR setFontLine) {
+    const LPCSTR notes[] = {
+        "    /* Create the font used for the tab control.               */",
+        "    /* Fonts are owned by the application and have to remain   */",
+        validNote,
+        "",
+    };
+    EmitLines(notes, COUNT(notes));
+    EmitWithComment("    int height;", "// Height in pixels");
+    EmitWithComment("    HDC hDC;", "// Device context");
+    EmitEmptyLine();
+    EmitWithComment("    hDC = ::GetDC(NULL);", "// Get a device context");
+    EmitEmptyLine();
+    EmitLine("    /* Create the font to be used for the tab control.         */");
+    EmitEmptyLine();
+    char line[160];
+    snprintf(line, sizeof line, "    height = MulDiv(%d, ::GetDeviceCaps(hDC, LOGPIXELSY), 72);", m_nFontPoints);
+    EmitWithComment(line, "/* Convert point-size to pixels */");
+    snprintf(line, sizeof line, createFormat, m_lpszFontWeight);
+    Emit(line);
+    EmitString(m_pLayout->logFont.lfFaceName);
+    EmitLine("\"));");
+    EmitEmptyLine();
+    EmitWithComment("    ::ReleaseDC(NULL, hDC);", "// Release device context");
+    EmitEmptyLine();
+    EmitWithComment(setFontLine, "// Set tab control font");
+    EmitEmptyLine();
 }
