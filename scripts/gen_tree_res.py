@@ -4,12 +4,11 @@ box, a minus box and both pressed in, each image's top-left pixel the transparen
 and the three cursors (dragging outside the tree, dragging inside it, over a column border).
 Run it again after changing a drawing; the files are committed."""
 import os
-import struct
 import sys
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'res')
 sys.path.insert(0, os.path.join(RES, 'tools'))
-from bmpwriter import CURSOR, info_header, write_bmp16, write_icon_file  # noqa: E402
+from bmpwriter import write_bmp16, write_cursor32  # noqa: E402
 
 # Indexes into the VGA palette.
 BLACK, GREY, SILVER, MAGENTA, WHITE = 0, 8, 7, 13, 15
@@ -97,32 +96,12 @@ def column_size_shape():
     return [''.join(r) for r in rows], (cx, cy)
 
 
-def write_cursor(path, shape, hotspot):
-    xor_rows, and_rows = [], []
-    for y in range(32):
-        row = shape[y].ljust(32) if y < len(shape) else ' ' * 32
-        xbits = abits = 0
-        for x, ch in enumerate(row[:32]):
-            bit = 1 << (31 - x)
-            if ch == ' ':
-                abits |= bit
-            elif ch == '.':
-                xbits |= bit
-        xor_rows.append(struct.pack('>I', xbits))
-        and_rows.append(struct.pack('>I', abits))
-    xor = b''.join(reversed(xor_rows))
-    mask = b''.join(reversed(and_rows))
-    header = info_header(32, 64, 1, len(xor) + len(mask), colours=2, important=2)
-    palette = struct.pack('<BBBBBBBB', 0, 0, 0, 0, 255, 255, 255, 0)
-    write_icon_file(path, CURSOR, [(32, 32, 2, hotspot[0], hotspot[1], header + palette + xor + mask)])
-
-
 def main():
     write_bitmap(os.path.join(RES, 'pvltree_buttons.bmp'))
-    write_cursor(os.path.join(RES, 'pvltree_dragout.cur'), with_box(ARROW, True), (0, 0))
-    write_cursor(os.path.join(RES, 'pvltree_dragin.cur'), with_box(ARROW, False), (0, 0))
+    write_cursor32(os.path.join(RES, 'pvltree_dragout.cur'), with_box(ARROW, True), (0, 0), '.')
+    write_cursor32(os.path.join(RES, 'pvltree_dragin.cur'), with_box(ARROW, False), (0, 0), '.')
     shape, hot = column_size_shape()
-    write_cursor(os.path.join(RES, 'pvltree_colsize.cur'), shape, hot)
+    write_cursor32(os.path.join(RES, 'pvltree_colsize.cur'), shape, hot, '.')
 
 
 if __name__ == '__main__':

@@ -13,7 +13,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "res", "tools"))
-from bmpwriter import ICON, PELS_PER_METRE_72DPI, info_header, write_bmp24, write_icon_file  # noqa: E402
+from bmpwriter import PELS_PER_METRE_72DPI, write_bmp24, write_ico32  # noqa: E402
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -148,44 +148,15 @@ def tab_picture():
     return c
 
 
-def dib_rows_32(canvas):
-    """Bottom-up BGRA rows and the AND mask (1 = transparent) of an icon image."""
-    n = canvas.size
-    xor = bytearray()
-    mask_row_bytes = ((n + 31) // 32) * 4
-    mask = bytearray()
-    for y in range(n - 1, -1, -1):
-        bits = 0
-        row_mask = bytearray(mask_row_bytes)
-        for x in range(n):
-            p = canvas.px[y][x]
-            if p is None:
-                xor += bytes((0, 0, 0, 0))
-                row_mask[x // 8] |= 0x80 >> (x % 8)
-            else:
-                xor += bytes((p[2], p[1], p[0], 255))
-        mask += row_mask
-    return bytes(xor), bytes(mask)
-
-
-def write_ico(path, canvases):
-    images = []
-    for cv in canvases:
-        n = cv.size
-        xor, mask = dib_rows_32(cv)
-        images.append((n, n, 0, 1, 32, info_header(n, 2 * n, 32, len(xor) + len(mask)) + xor + mask))
-    write_icon_file(path, ICON, images)
-
-
 def opaque_rows(canvas):
     """The canvas's rows with the transparent pixels in the dialog face colour."""
     return [[p or SILVER for p in row] for row in canvas.px]
 
 
 def main():
-    write_ico(os.path.join(HERE, "pvldemo.ico"), [tab_card(32), tab_card(16)])
-    write_ico(os.path.join(HERE, "pvltree.ico"), [tree_icon(32), tree_icon(16)])
-    write_ico(os.path.join(HERE, "pvlcolor.ico"), [color_icon(32), color_icon(16)])
+    write_ico32(os.path.join(HERE, "pvldemo.ico"), [tab_card(32).px, tab_card(16).px])
+    write_ico32(os.path.join(HERE, "pvltree.ico"), [tree_icon(32).px, tree_icon(16).px])
+    write_ico32(os.path.join(HERE, "pvlcolor.ico"), [color_icon(32).px, color_icon(16).px])
     write_bmp24(os.path.join(HERE, "tabpic.bmp"), opaque_rows(tab_picture()), PELS_PER_METRE_72DPI)
 
 

@@ -77,3 +77,48 @@ def write_bmp24(path, pixels, pels_per_metre=0):
         line.extend(b'\0' * (stride - len(line)))
         image.extend(line)
     _write(path, width, height, 24, b'', 0, bytes(image), pels_per_metre, 0)
+
+
+def write_ico32(path, pictures):
+    """An .ico file of 32-bit square images; each picture is rows of (r, g, b) tuples, None
+    where the icon is transparent."""
+    images = []
+    for pixels in pictures:
+        n = len(pixels[0])
+        mask_row_bytes = ((n + 31) // 32) * 4
+        xor = bytearray()
+        mask = bytearray()
+        for row in reversed(pixels):
+            row_mask = bytearray(mask_row_bytes)
+            for x, p in enumerate(row):
+                if p is None:
+                    xor += bytes((0, 0, 0, 0))
+                    row_mask[x // 8] |= 0x80 >> (x % 8)
+                else:
+                    xor += bytes((p[2], p[1], p[0], 255))
+            mask += row_mask
+        data = info_header(n, 2 * n, 32, len(xor) + len(mask)) + bytes(xor) + bytes(mask)
+        images.append((n, n, 0, 1, 32, data))
+    write_icon_file(path, ICON, images)
+
+
+def write_cursor32(path, shape, hotspot, white):
+    """A 32 x 32 two-colour .cur file; shape is rows of text, top row first: ' ' transparent,
+    the character white white, any other black. Missing rows and columns are transparent."""
+    xor_rows, and_rows = [], []
+    for y in range(32):
+        row = shape[y].ljust(32) if y < len(shape) else ' ' * 32
+        xbits = abits = 0
+        for x, ch in enumerate(row[:32]):
+            bit = 1 << (31 - x)
+            if ch == ' ':
+                abits |= bit
+            elif ch == white:
+                xbits |= bit
+        xor_rows.append(struct.pack('>I', xbits))
+        and_rows.append(struct.pack('>I', abits))
+    xor = b''.join(reversed(xor_rows))
+    mask = b''.join(reversed(and_rows))
+    header = info_header(32, 64, 1, len(xor) + len(mask), colours=2, important=2)
+    palette = struct.pack('<BBBBBBBB', 0, 0, 0, 0, 255, 255, 255, 0)
+    write_icon_file(path, CURSOR, [(32, 32, 2, hotspot[0], hotspot[1], header + palette + xor + mask)])

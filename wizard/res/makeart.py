@@ -15,7 +15,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "res", "tools"))
-from bmpwriter import ICON, info_header, write_bmp24, write_icon_file  # noqa: E402
+from bmpwriter import write_bmp24, write_ico32  # noqa: E402
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -254,41 +254,13 @@ def sample_icon(size):
     return c
 
 
-def dib_rows_32(canvas):
-    """Bottom-up BGRA rows and the AND mask (1 = transparent) of an icon image."""
-    n = canvas.width
-    xor = bytearray()
-    mask_row_bytes = ((n + 31) // 32) * 4
-    mask = bytearray()
-    for y in range(canvas.height - 1, -1, -1):
-        row_mask = bytearray(mask_row_bytes)
-        for x in range(n):
-            p = canvas.px[y][x]
-            if p is None:
-                xor += bytes((0, 0, 0, 0))
-                row_mask[x // 8] |= 0x80 >> (x % 8)
-            else:
-                xor += bytes((p[2], p[1], p[0], 255))
-        mask += row_mask
-    return bytes(xor), bytes(mask)
-
-
-def write_ico(path, canvases):
-    images = []
-    for cv in canvases:
-        n = cv.width
-        xor, mask = dib_rows_32(cv)
-        images.append((n, n, 0, 1, 32, info_header(n, 2 * n, 32, len(xor) + len(mask)) + xor + mask))
-    write_icon_file(path, ICON, images)
-
-
 def opaque_rows(canvas, ground=SILVER):
     return [[p or ground for p in row] for row in canvas.px]
 
 
 def main():
-    write_ico(os.path.join(HERE, "pvlwizard.ico"), [program_icon(32), program_icon(16)])
-    write_ico(os.path.join(HERE, "sample.ico"), [sample_icon(32), sample_icon(16)])
+    write_ico32(os.path.join(HERE, "pvlwizard.ico"), [program_icon(32).px, program_icon(16).px])
+    write_ico32(os.path.join(HERE, "sample.ico"), [sample_icon(32).px, sample_icon(16).px])
     tools = [tool_new(), tool_open(), tool_save(), tool_preview(), tool_print(), tool_cut(),
              tool_copy(), tool_paste(), tool_about()]
     strip = Canvas(16 * len(tools), 15, SILVER)

@@ -8,12 +8,11 @@
 The files are committed; run this again only after changing a picture.
 """
 import os
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "res", "tools"))
-from bmpwriter import CURSOR, info_header, write_bmp24, write_icon_file  # noqa: E402
+from bmpwriter import write_bmp24, write_cursor32  # noqa: E402
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -86,31 +85,10 @@ def drag_shape():
     return [''.join(r) for r in rows]
 
 
-def write_cursor(path, shape, hotspot):
-    # '.' black, '#' white, ' ' transparent.
-    xor_rows, and_rows = [], []
-    for y in range(32):
-        row = shape[y].ljust(32)
-        xbits = abits = 0
-        for x, ch in enumerate(row[:32]):
-            bit = 1 << (31 - x)
-            if ch == ' ':
-                abits |= bit
-            elif ch == '#':
-                xbits |= bit
-        xor_rows.append(struct.pack('>I', xbits))
-        and_rows.append(struct.pack('>I', abits))
-    xor = b''.join(reversed(xor_rows))
-    mask = b''.join(reversed(and_rows))
-    header = info_header(32, 64, 1, len(xor) + len(mask), colours=2, important=2)
-    palette = struct.pack('<BBBBBBBB', 0, 0, 0, 0, 255, 255, 255, 0)
-    write_icon_file(path, CURSOR, [(32, 32, 2, hotspot[0], hotspot[1], header + palette + xor + mask)])
-
-
 def main():
     write_bmp24(os.path.join(HERE, "tabs_enabled.bmp"), check_box(True))
     write_bmp24(os.path.join(HERE, "tabs_disabled.bmp"), check_box(False))
-    write_cursor(os.path.join(HERE, "tabs_drag.cur"), drag_shape(), (0, 0))
+    write_cursor32(os.path.join(HERE, "tabs_drag.cur"), drag_shape(), (0, 0), '#')
 
 
 if __name__ == "__main__":
