@@ -12,9 +12,13 @@
 
 namespace {
 
-// The size last given for a position's label, with what decided it.
+// The size last given for a position's label, with what decided it. The label's address tells
+// that the text is the same as long as no label was freed since (another label could have been
+// allocated at a freed one's address); comparing the text costs more than all else a layout does.
 struct LastSize {
     std::string text;
+    LPCSTR label = nullptr;
+    unsigned long generation = 0;
     HFONT font = nullptr;
     BOOL fTurned = FALSE;
     BOOL fMultiline = FALSE;
@@ -30,6 +34,8 @@ struct tagPVLTABS_LABELSIZES {
     // By position: a layout asks for the same labels at the same positions over and over, and
     // comparing a label with the last one there costs less than hashing it.
     std::vector<LastSize> last;
+    // Counts the times labels were freed.
+    unsigned long generation = 0;
 };
 
 namespace {
@@ -77,8 +83,11 @@ void PvlTabs_MeasureLabel(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fT
     }
     try {
         LastSize *last = LastAt(ctl, tab);
+        const unsigned long generation = ctl->pLabelSizes->generation;
         if (last && last->font == font && last->fTurned == fTurned && last->fMultiline == ctl->fMultiline &&
-            last->text == tab->lpszLabel) {
+            ((last->label == tab->lpszLabel && last->generation == generation) || last->text == tab->lpszLabel)) {
+            last->label = tab->lpszLabel;
+            last->generation = generation;
             *plw = last->size.cx;
             *plh = last->size.cy;
             return;
@@ -95,6 +104,8 @@ void PvlTabs_MeasureLabel(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fT
         }
         if (last) {
             last->text = tab->lpszLabel;
+            last->label = tab->lpszLabel;
+            last->generation = generation;
             last->font = font;
             last->fTurned = fTurned;
             last->fMultiline = ctl->fMultiline;
@@ -104,6 +115,10 @@ void PvlTabs_MeasureLabel(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fT
         // Without memory for the key or the entry the label is simply measured.
         Measure(ctl, font, tab, fTurned, plw, plh);
     }
+}
+
+void PvlTabs_LabelsFreed(PVLTABS_INSTANCE *ctl) {
+    if (ctl->pLabelSizes) ctl->pLabelSizes->generation++;
 }
 
 void PvlTabs_ForgetLabelSizes(PVLTABS_INSTANCE *ctl) {

@@ -189,6 +189,7 @@ LRESULT OnDestroy(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
     if (ctl->hFontBold) DeleteObject(ctl->hFontBold);
     ctl->hFontNormal = ctl->hFontBold = nullptr;
     PvlTabs_ForgetLabelSizes(ctl);
+    PvlTabs_ForgetShapes(ctl);
     if (ctl->hDefButtonBitmap) DeleteObject(ctl->hDefButtonBitmap);
     ctl->hDefButtonBitmap = nullptr;
     if (ctl->hComCtl32) FreeLibrary(ctl->hComCtl32);
@@ -200,6 +201,7 @@ LRESULT OnDestroy(PVLTABS_INSTANCE *ctl, UINT, WPARAM, LPARAM) {
 LRESULT OnNcDestroy(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = ctl->hwnd;
     PvlTabs_ForgetLabelSizes(ctl);
+    PvlTabs_ForgetShapes(ctl);
     Marks().Forget(hwnd);
     HGLOBAL hMem = GlobalHandle(ctl);
     GlobalUnlock(hMem);

@@ -115,6 +115,11 @@ typedef struct tagPVLTABS_INSTANCE {
     /* The last layout left an update region of many rectangles that no paint has taken since:
        reading it back is slow (pvltabs_layout.cpp), so the next one thins it first. */
     BOOL fLeftManyRects;
+    /* The control invalidated its whole client area with erasing and has not painted since. */
+    BOOL fWholeErased;
+    /* The outlines of the tabs the last layout left in place (pvltabs_shapes.cpp); freed by
+       PvlTabs_ForgetShapes. */
+    struct tagPVLTABS_SHAPES *pShapes;
 } PVLTABS_INSTANCE;
 
 /* One row of the style operation table. Every operation takes the instance first. */
@@ -163,6 +168,8 @@ void PvlTabs_GetMaxTabSize(PVLTABS_INSTANCE *ctl, int *pcxMax, int *pcyMax);
    PvlTabs_GetVerticalLabelSize give it in a window DC; kept until the fonts change. */
 void PvlTabs_MeasureLabel(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *tab, BOOL fTurned, int *plw, int *plh);
 void PvlTabs_ForgetLabelSizes(PVLTABS_INSTANCE *ctl);
+/* Called whenever a label is freed: the measured sizes no longer trust a label's address. */
+void PvlTabs_LabelsFreed(PVLTABS_INSTANCE *ctl);
 void PvlTabs_ExcludeClipRgn(PVLTABS_INSTANCE *ctl, HDC hdc, HRGN hrgn);
 
 /* Layout, scroll buttons, tooltips and page placement */
@@ -173,6 +180,25 @@ void PvlTabs_RecalcLayout(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BO
 void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent, BOOL fKeepValid, HRGN rgnBefore,
                                 BOOL fInvalidateCurrent);
 void PvlTabs_PositionPage(PVLTABS_INSTANCE *ctl);
+/* The tabs that kept their place and size through a layout (old: the records before it) and
+   have an outline, in index order: their bounds, their outlines (made as needed, NULL until
+   then) and the union of the outlines of those still counted (pvltabs_shapes.cpp). */
+typedef struct tagPVLTABS_UNMOVED {
+    int n;
+    int *iTab;
+    RECT *bounds;
+    HRGN *rgns;
+    HRGN rgnUnited;
+} PVLTABS_UNMOVED;
+typedef struct tagPVLTABS_SHAPES PVLTABS_SHAPES;
+BOOL PvlTabs_AnyUnmoved(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld);
+/* FALSE when a list or a region could not be made; free u with PvlTabs_FreeUnmoved either way. */
+BOOL PvlTabs_UniteUnmoved(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, PVLTABS_UNMOVED *u);
+/* Leaves in u's union only the tabs that touch nothing of waiting (of type nWaitingType).
+   FALSE when a region could not be made. */
+BOOL PvlTabs_DropTouching(PVLTABS_INSTANCE *ctl, PVLTABS_UNMOVED *u, HRGN waiting, int nWaitingType);
+void PvlTabs_FreeUnmoved(PVLTABS_UNMOVED *u);
+void PvlTabs_ForgetShapes(PVLTABS_INSTANCE *ctl);
 void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *ctl);
 void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *ctl);
 void PvlTabs_InvalidateTab(PVLTABS_INSTANCE *ctl, int iTab, BOOL fEnlarged);

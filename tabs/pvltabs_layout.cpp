@@ -16,10 +16,6 @@ static const char BUTTON_CLASS[] = "Button";
 // the square of their number, thinning one more call to the window manager).
 static const DWORD MANY_RECTS = 100;
 
-// A few tabs that cannot stay valid are cut out of the union of the unmoved ones; for more the
-// union of the rest is made anew.
-static const int FEW_TOUCHING = 8;
-
 static void MakeButton(PVLTABS_INSTANCE *ctl, HWND *phwnd, int id) {
     if (*phwnd && IsWindow(*phwnd)) return;
     *phwnd = CreateWindowExA(0, BUTTON_CLASS, "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, ctl->hwnd,
@@ -88,149 +84,6 @@ static void RunLayoutPasses(PVLTABS_INSTANCE *ctl, int iTab, BOOL fShowCurrent) 
     }
 }
 
-static BOOL SameGeometry(const PVLTABS_TAB *a, const PVLTABS_TAB *b) {
-    return a->x == b->x && a->y == b->y && a->cxNatural == b->cxNatural && a->cyNatural == b->cyNatural &&
-           a->cx == b->cx && a->cy == b->cy;
-}
-
-// Unites the regions of rgns[0..n) into rgns[0] and deletes the others. United in pairs, then
-// pairs of pairs: each union costs what its two halves hold, so a hundred tabs cost a few times
-// one tab's shape each, where uniting them one after the other costs the whole union each time.
-static void UniteInPairs(HRGN *rgns, int n) {
-    for (int step = 1; step < n; step *= 2) {
-        for (int i = 0; i + step < n; i += 2 * step) {
-            CombineRgn(rgns[i], rgns[i], rgns[i + step], RGN_OR);
-            DeleteObject(rgns[i + step]);
-        }
-    }
-}
-
-// The shapes of the tabs that kept their place and size through a layout, with their bounds.
-struct UnmovedShapes {
-    HRGN *rgns;
-    RECT *bounds;
-    int n;
-};
-
-static void FreeShapes(UnmovedShapes *shapes) {
-    for (int i = 0; i < shapes->n; i++) DeleteObject(shapes->rgns[i]);
-    free(shapes->rgns);
-    free(shapes->bounds);
-    shapes->rgns = nullptr;
-    shapes->bounds = nullptr;
-    shapes->n = 0;
-}
-
-// TRUE when tab i was shown before the layout (old) and kept its place and size through it.
-static BOOL KeptPlace(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int i) {
-    return old[i].cx > 0 && old[i].cy > 0 && SameGeometry(&old[i], &ctl->Tabs[i]);
-}
-
-// TRUE when some tab kept its place and size through the layout: only such a tab can stay valid.
-static BOOL AnyUnmoved(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld) {
-    const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
-    for (int i = 0; i < n; i++)
-        if (KeptPlace(ctl, old, i)) return TRUE;
-    return FALSE;
-}
-
-// FALSE without memory for the lists.
-static BOOL CollectUnmoved(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, UnmovedShapes *shapes) {
-    const int n = nOld < ctl->nTabs ? nOld : ctl->nTabs;
-    shapes->n = 0;
-    shapes->rgns = (HRGN *)malloc(sizeof(HRGN) * (n > 0 ? n : 1));
-    shapes->bounds = (RECT *)malloc(sizeof(RECT) * (n > 0 ? n : 1));
-    if (!shapes->rgns || !shapes->bounds) {
-        FreeShapes(shapes);
-        return FALSE;
-    }
-    for (int i = 0; i < n; i++) {
-        if (!KeptPlace(ctl, old, i)) continue;
-        HRGN rgn = PVLTABS_OPS(ctl)->lpfnCreateTabRgn(ctl, i, FALSE);
-        if (!rgn) continue;
-        if (GetRgnBox(rgn, &shapes->bounds[shapes->n]) == NULLREGION) {
-            DeleteObject(rgn);
-            continue;
-        }
-        shapes->rgns[shapes->n++] = rgn;
-    }
-    return TRUE;
-}
-
-// The union of the shapes not marked in skip (NULL: all) as a new region, the shapes left as they
-// are; NULL when a region could not be made.
-static HRGN UniteShapes(const UnmovedShapes *shapes, const BOOL *skip) {
-    HRGN *copies = (HRGN *)malloc(sizeof(HRGN) * (shapes->n > 0 ? shapes->n : 1));
-    if (!copies) return nullptr;
-    int n = 0;
-    BOOL fOk = TRUE;
-    for (int i = 0; i < shapes->n; i++) {
-        if (skip && skip[i]) continue;
-        copies[n] = CreateRectRgn(0, 0, 0, 0);
-        if (!copies[n] || CombineRgn(copies[n], shapes->rgns[i], nullptr, RGN_COPY) == ERROR) fOk = FALSE;
-        n++;
-    }
-    HRGN all = nullptr;
-    if (!fOk) {
-        for (int k = 0; k < n; k++)
-            if (copies[k]) DeleteObject(copies[k]);
-    } else if (n == 0) {
-        all = CreateRectRgn(0, 0, 0, 0);
-    } else {
-        UniteInPairs(copies, n);
-        all = copies[0];
-    }
-    free(copies);
-    return all;
-}
-
-static BOOL OverlapsMarked(const UnmovedShapes *shapes, const BOOL *marked, int j) {
-    for (int i = 0; i < shapes->n; i++) {
-        RECT overlap;
-        if (marked[i] && IntersectRect(&overlap, &shapes->bounds[i], &shapes->bounds[j])) return TRUE;
-    }
-    return FALSE;
-}
-
-// Makes the union of all unmoved tabs (*pall, replaced or changed) the union of those that touch
-// nothing waiting to be repainted: they stay valid. FALSE when a region or a list could not be
-// made.
-static BOOL RemoveTouching(const UnmovedShapes *shapes, HRGN *pall, HRGN waiting, int nWaitingType) {
-    if (nWaitingType == NULLREGION || shapes->n == 0) return TRUE;
-    BOOL *touches = (BOOL *)calloc(shapes->n, sizeof(BOOL));
-    HRGN both = CreateRectRgn(0, 0, 0, 0);
-    BOOL fOk = touches && both;
-    int nTouching = 0;
-    for (int i = 0; fOk && i < shapes->n; i++) {
-        // Most tabs lie wholly away from a small update region: their bounds tell so at once.
-        if (!RectInRegion(waiting, &shapes->bounds[i])) continue;
-        if (CombineRgn(both, shapes->rgns[i], waiting, RGN_AND) == NULLREGION) continue;
-        touches[i] = TRUE;
-        nTouching++;
-    }
-    if (fOk && nTouching > FEW_TOUCHING) {
-        HRGN rest = UniteShapes(shapes, touches);
-        if (rest) {
-            DeleteObject(*pall);
-            *pall = rest;
-        } else {
-            fOk = FALSE;
-        }
-    } else if (fOk && nTouching) {
-        // Cut out whole, the touching shapes take along what they share with others: those are
-        // put back.
-        for (int i = 0; fOk && i < shapes->n; i++)
-            if (touches[i] && CombineRgn(*pall, *pall, shapes->rgns[i], RGN_DIFF) == ERROR) fOk = FALSE;
-        for (int j = 0; fOk && j < shapes->n; j++)
-            if (!touches[j] && OverlapsMarked(shapes, touches, j) &&
-                CombineRgn(*pall, *pall, shapes->rgns[j], RGN_OR) == ERROR)
-                fOk = FALSE;
-    }
-    if (both) DeleteObject(both);
-    free(touches);
-    return fOk;
-}
-
 // The update region after a layout that keeps unmoved tabs valid: the whole control but those
 // tabs, plus what the caller adds (rgnAfter). The window manager is asked once, to add that to
 // the update region: what was to be repainted before lies outside the unmoved tabs anyway.
@@ -251,10 +104,20 @@ static BOOL InvalidateAllBut(PVLTABS_INSTANCE *ctl, HRGN unmoved, HRGN rgnAfter)
     return TRUE;
 }
 
+// TRUE when rgn covers the whole client area: then no tab can stay valid.
+static BOOL CoversClient(PVLTABS_INSTANCE *ctl, HRGN rgn) {
+    RECT rc, box;
+    GetClientRect(ctl->hwnd, &rc);
+    return GetRgnBox(rgn, &box) == SIMPLEREGION && box.left <= rc.left && box.top <= rc.top && box.right >= rc.right &&
+           box.bottom >= rc.bottom;
+}
+
 // What waits to be repainted in the control, with what the caller would have invalidated first
-// (rgnBefore) counted as waiting inside the control. ERROR when the regions could not be made.
-static int WaitingRgn(PVLTABS_INSTANCE *ctl, HRGN rgnBefore, HRGN rgnWaiting) {
+// (rgnBefore) counted as waiting inside the control; *pfAll tells whether the update region
+// itself covered the whole control. ERROR when the regions could not be made.
+static int WaitingRgn(PVLTABS_INSTANCE *ctl, HRGN rgnBefore, HRGN rgnWaiting, BOOL *pfAll) {
     int nType = GetUpdateRgn(ctl->hwnd, rgnWaiting, FALSE);
+    *pfAll = nType != ERROR && CoversClient(ctl, rgnWaiting);
     if (nType == ERROR || !rgnBefore) return nType;
     RECT rc;
     GetClientRect(ctl->hwnd, &rc);
@@ -265,12 +128,10 @@ static int WaitingRgn(PVLTABS_INSTANCE *ctl, HRGN rgnBefore, HRGN rgnWaiting) {
     return nType;
 }
 
-// TRUE when rgn covers the whole client area: then no tab can stay valid.
-static BOOL CoversClient(PVLTABS_INSTANCE *ctl, HRGN rgn) {
-    RECT rc, box;
-    GetClientRect(ctl->hwnd, &rc);
-    return GetRgnBox(rgn, &box) == SIMPLEREGION && box.left <= rc.left && box.top <= rc.top && box.right >= rc.right &&
-           box.bottom >= rc.bottom;
+// Invalidates the whole control with erasing.
+static void InvalidateWhole(PVLTABS_INSTANCE *ctl) {
+    InvalidateRect(ctl->hwnd, nullptr, TRUE);
+    ctl->fWholeErased = TRUE;
 }
 
 static BOOL HasNonClientArea(PVLTABS_INSTANCE *ctl) {
@@ -297,39 +158,39 @@ static void ThinUpdateRgn(PVLTABS_INSTANCE *ctl, HRGN all) {
 // but the tabs that kept their place and size and touch nothing that was waiting (rgnBefore
 // counting as waiting), plus the current tab's enlarged region with fInvalidateCurrent. Each
 // change of the update region is a call to the window manager, and so is reading it: it is read
-// once, only when some tab could stay valid, and added to once. Reading a region of many
+// once, only when some tab could stay valid, and added to at most once. Reading a region of many
 // rectangles costs the square of their number, so one the last layout left is thinned first.
 static void InvalidateChanged(PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld, HRGN rgnBefore,
                               BOOL fInvalidateCurrent, BOOL fLeftManyRects) {
     const BOOL fThin = fLeftManyRects && !HasNonClientArea(ctl);
     // After a change of rows nothing kept its place: everything is repainted, whatever waited.
-    if (!AnyUnmoved(ctl, old, nOld)) {
-        InvalidateRect(ctl->hwnd, nullptr, TRUE);
+    if (!PvlTabs_AnyUnmoved(ctl, old, nOld)) {
+        InvalidateWhole(ctl);
         return;
     }
     HRGN waiting = CreateRectRgn(0, 0, 0, 0);
     int nType = ERROR;
-    if (waiting && !fThin) nType = WaitingRgn(ctl, rgnBefore, waiting);
-    UnmovedShapes shapes = {nullptr, nullptr, 0};
-    HRGN unmoved = nullptr;
+    BOOL fAllWaiting = FALSE;
+    if (waiting && !fThin) nType = WaitingRgn(ctl, rgnBefore, waiting, &fAllWaiting);
+    PVLTABS_UNMOVED unmoved = {0, nullptr, nullptr, nullptr, nullptr};
     // What waits over the whole control leaves every tab to be repainted anyway.
     BOOL fWhole = !waiting || (!fThin && (nType == ERROR || CoversClient(ctl, waiting)));
-    if (!fWhole) fWhole = !CollectUnmoved(ctl, old, nOld, &shapes);
-    if (!fWhole) fWhole = !(unmoved = UniteShapes(&shapes, nullptr));
+    if (!fWhole) fWhole = !PvlTabs_UniteUnmoved(ctl, old, nOld, &unmoved);
     if (!fWhole && fThin) {
-        ThinUpdateRgn(ctl, unmoved);
-        nType = WaitingRgn(ctl, rgnBefore, waiting);
+        ThinUpdateRgn(ctl, unmoved.rgnUnited);
+        nType = WaitingRgn(ctl, rgnBefore, waiting, &fAllWaiting);
         fWhole = nType == ERROR || CoversClient(ctl, waiting);
     }
-    if (!fWhole) fWhole = !RemoveTouching(&shapes, &unmoved, waiting, nType);
+    if (!fWhole) fWhole = !PvlTabs_DropTouching(ctl, &unmoved, waiting, nType);
     if (!fWhole) {
         HRGN current = fInvalidateCurrent ? PvlTabs_TabUpdateRgn(ctl, ctl->iCurrentTab, TRUE) : nullptr;
-        fWhole = !InvalidateAllBut(ctl, unmoved, current);
+        fWhole = !InvalidateAllBut(ctl, unmoved.rgnUnited, current);
         if (current) DeleteObject(current);
     }
-    if (fWhole) InvalidateRect(ctl->hwnd, nullptr, TRUE);
-    if (unmoved) DeleteObject(unmoved);
-    FreeShapes(&shapes);
+    // Everything waits already, and so does the erasing when the control itself asked for it since
+    // it last painted: invalidating again would be one more call to the window manager for nothing.
+    if (fWhole && !(fAllWaiting && ctl->fWholeErased)) InvalidateWhole(ctl);
+    PvlTabs_FreeUnmoved(&unmoved);
     if (waiting) DeleteObject(waiting);
 }
 
@@ -346,9 +207,10 @@ extern "C" void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL
     const BOOL fLeftManyRects = ctl->fLeftManyRects;
     ctl->fLeftManyRects = FALSE;
     if (ctl->nTabs <= 0) {
+        PvlTabs_ForgetShapes(ctl);
         // The whole control covers what the caller would add.
         ctl->iFirstRowTab = 0;
-        InvalidateRect(ctl->hwnd, nullptr, TRUE);
+        InvalidateWhole(ctl);
         return;
     }
     const PVLTABS_STYLEOPS *ops = PVLTABS_OPS(ctl);
@@ -369,8 +231,11 @@ extern "C" void PvlTabs_RecalcLayoutAround(PVLTABS_INSTANCE *ctl, int iTab, BOOL
     if (old) {
         memcpy(old, ctl->Tabs, sizeof(PVLTABS_TAB) * nOld);
     } else {
+        // A layout that repaints everything mostly follows a change that moves tabs: the outlines
+        // kept for the next switch would only wait to be found stale.
+        PvlTabs_ForgetShapes(ctl);
         if (rgnBefore) InvalidateRgn(ctl->hwnd, rgnBefore, FALSE);
-        InvalidateRect(ctl->hwnd, nullptr, TRUE);
+        InvalidateWhole(ctl);
     }
     RunLayoutPasses(ctl, iTab, fShowCurrent);
 

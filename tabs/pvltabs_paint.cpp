@@ -103,6 +103,7 @@ extern "C" LRESULT PvlTabs_OnPaint(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wPara
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(ctl->hwnd, &ps);
         ctl->fLeftManyRects = FALSE;
+        ctl->fWholeErased = FALSE;
         if (hdc) Paint(ctl, hdc, ps.fErase);
         EndPaint(ctl->hwnd, &ps);
     }

@@ -88,6 +88,7 @@ void RemoveTab(PVLTABS_INSTANCE *ctl, int iTab) {
     PVLTABS_TAB *tab = &ctl->Tabs[iTab];
     free(tab->lpszLabel);
     free(tab->lpszToolTip);
+    PvlTabs_LabelsFreed(ctl);
     memmove(tab, tab + 1, (ctl->nTabs - iTab - 1) * sizeof *tab);
     ctl->nTabs--;
     ClearTab(&ctl->Tabs[ctl->nTabs]);
@@ -363,6 +364,7 @@ LRESULT PvlTabs_OnSetText(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM
     LPCSTR lpsz = reinterpret_cast<LPCSTR>(lParam);
     if (!lpsz && msg == PVLTABSM_SETTABLABEL) lpsz = "";
     if (!ReplaceText(TextOf(&ctl->Tabs[iTab], msg), lpsz)) return FALSE;
+    PvlTabs_LabelsFreed(ctl);
     if (msg == PVLTABSM_SETTOOLTIP) {
         PvlTabs_UpdateToolTips(ctl);
     } else if (ctl->fRedraw) {

@@ -4,7 +4,9 @@
 #include "tests/tabs/layout_fixture.h"
 
 #include <commctrl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <string>
 
 using namespace tabstest;
@@ -342,6 +344,60 @@ TEST_F(PagePlacementTest, FrameWindowPlacesThePageOnlyFromVersion21) {
     }
 }
 
+// What a switch must leave to be repainted: the whole control but the tabs that kept their place
+// and size (old: the records before it) and touch nothing of waiting, plus the new current tab's
+// enlarged region; the whole control when its page has no room left (fWhole).
+HRGN ExpectedAfterSwitch(PVLTABS_INSTANCE *c, const std::vector<PVLTABS_TAB> &old, HRGN waiting, bool fWhole) {
+    RECT client;
+    GetClientRect(c->hwnd, &client);
+    HRGN want = CreateRectRgnIndirect(&client), both = CreateRectRgn(0, 0, 0, 0);
+    for (int i = 0; i < c->nTabs && i < static_cast<int>(old.size()); i++) {
+        const PVLTABS_TAB &a = old[i], &b = c->Tabs[i];
+        if (fWhole || a.cx <= 0 || a.cy <= 0 || a.x != b.x || a.y != b.y || a.cx != b.cx || a.cy != b.cy ||
+            a.cxNatural != b.cxNatural || a.cyNatural != b.cyNatural)
+            continue;
+        HRGN shape = PVLTABS_OPS(c)->lpfnCreateTabRgn(c, i, FALSE);
+        if (!shape) continue;
+        if (CombineRgn(both, shape, waiting, RGN_AND) == NULLREGION) CombineRgn(want, want, shape, RGN_DIFF);
+        DeleteObject(shape);
+    }
+    if (HRGN after = PvlTabs_TabUpdateRgn(c, c->iCurrentTab, TRUE)) {
+        CombineRgn(want, want, after, RGN_OR);
+        DeleteObject(after);
+    }
+    HRGN inside = CreateRectRgnIndirect(&client);
+    CombineRgn(want, want, inside, RGN_AND);
+    DeleteObject(inside);
+    DeleteObject(both);
+    return want;
+}
+
+// Switches to target and checks what is left to be repainted against ExpectedAfterSwitch, with
+// what waited before (the old current tab's enlarged region counted in).
+void ExpectSwitchLeavesExactlyTheChangedArea(HWND hwnd, int target) {
+    PVLTABS_INSTANCE *c = PvlTabs_GetInstance(hwnd);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HRGN waiting = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(hwnd, waiting, FALSE);
+    HRGN before = PvlTabs_TabUpdateRgn(c, c->iCurrentTab, TRUE);
+    if (before) CombineRgn(waiting, waiting, before, RGN_OR);
+    HRGN inside = CreateRectRgnIndirect(&client);
+    CombineRgn(waiting, waiting, inside, RGN_AND);
+    std::vector<PVLTABS_TAB> old(c->Tabs, c->Tabs + c->nTabs);
+    RECT page = {};
+    if (c->fClientArea) PVLTABS_OPS(c)->lpfnGetClientRect(c, &page);
+    const bool fWhole = c->fClientArea && IsRectEmpty(&page);
+
+    PvlTabs_SetCurrentTab(hwnd, target);
+
+    HRGN want = ExpectedAfterSwitch(c, old, waiting, fWhole), got = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(hwnd, got, FALSE);
+    EXPECT_TRUE(EqualRgn(got, want));
+    for (HRGN r : {waiting, inside, want, got}) DeleteObject(r);
+    if (before) DeleteObject(before);
+}
+
 }  // namespace
 
 // A switch leaves to be repainted the whole control but the tabs that kept their place and size
@@ -361,60 +417,21 @@ TEST_F(LayoutPassTest, SwitchLeavesExactlyTheChangedAreaToRepaint) {
         for (int i = 0; i < 24; i++) PvlTabs_AddTab(hwnd, ("Tab number " + std::to_string(i + 1)).c_str());
         Configure([](PVLTABS_CONTROL &c) { c.nRows = 4; }, hwnd);
         PVLTABS_INSTANCE *c = PvlTabs_GetInstance(hwnd);
-        RECT client;
-        GetClientRect(hwnd, &client);
         // Waiting before the switch: nothing, one pixel of a tab, or what the last switch left.
         for (Waiting mode : {Waiting::kNothing, Waiting::kOnePixel, Waiting::kLeftOver}) {
             for (int target : targets) {
                 SCOPED_TRACE(testing::Message() << "style " << style << " to " << target << " waiting " << int(mode));
-                HRGN waiting = CreateRectRgn(0, 0, 0, 0);
                 // From a clean start the first switch, within the row, leaves its tabs valid.
                 if (mode == Waiting::kLeftOver && target == targets[0]) ValidateRect(hwnd, nullptr);
-                if (mode == Waiting::kLeftOver) {
-                    GetUpdateRgn(hwnd, waiting, FALSE);
-                    fLeftManyRects |= !!c->fLeftManyRects;
-                } else {
-                    ValidateRect(hwnd, nullptr);
-                }
+                if (mode == Waiting::kLeftOver) fLeftManyRects |= !!c->fLeftManyRects;
+                else ValidateRect(hwnd, nullptr);
                 // A pixel in the middle of the tab two places on: that tab is repainted whole.
                 const PVLTABS_TAB &w = c->Tabs[(c->iCurrentTab + 2) % c->nTabs];
                 if (mode == Waiting::kOnePixel) {
-                    SetRectRgn(waiting, w.x + w.cx / 2, w.y + w.cy / 2, w.x + w.cx / 2 + 1, w.y + w.cy / 2 + 1);
-                    InvalidateRgn(hwnd, waiting, FALSE);
+                    RECT pixel = {w.x + w.cx / 2, w.y + w.cy / 2, w.x + w.cx / 2 + 1, w.y + w.cy / 2 + 1};
+                    InvalidateRect(hwnd, &pixel, FALSE);
                 }
-                HRGN before = PvlTabs_TabUpdateRgn(c, c->iCurrentTab, TRUE);
-                if (before) CombineRgn(waiting, waiting, before, RGN_OR);
-                HRGN inside = CreateRectRgnIndirect(&client);
-                CombineRgn(waiting, waiting, inside, RGN_AND);
-                std::vector<PVLTABS_TAB> old(c->Tabs, c->Tabs + c->nTabs);
-                // A control whose page has no room left is repainted whole.
-                RECT page = {};
-                if (c->fClientArea) PVLTABS_OPS(c)->lpfnGetClientRect(c, &page);
-                const bool fWhole = c->fClientArea && IsRectEmpty(&page);
-
-                PvlTabs_SetCurrentTab(hwnd, target);
-
-                HRGN want = CreateRectRgnIndirect(&client), both = CreateRectRgn(0, 0, 0, 0);
-                for (int i = 0; i < c->nTabs; i++) {
-                    const PVLTABS_TAB &a = old[i], &b = c->Tabs[i];
-                    if (fWhole || a.cx <= 0 || a.cy <= 0 || a.x != b.x || a.y != b.y || a.cx != b.cx || a.cy != b.cy ||
-                        a.cxNatural != b.cxNatural || a.cyNatural != b.cyNatural)
-                        continue;
-                    HRGN shape = PVLTABS_OPS(c)->lpfnCreateTabRgn(c, i, FALSE);
-                    if (!shape) continue;
-                    if (CombineRgn(both, shape, waiting, RGN_AND) == NULLREGION) CombineRgn(want, want, shape, RGN_DIFF);
-                    DeleteObject(shape);
-                }
-                if (HRGN after = PvlTabs_TabUpdateRgn(c, c->iCurrentTab, TRUE)) {
-                    CombineRgn(want, want, after, RGN_OR);
-                    DeleteObject(after);
-                }
-                CombineRgn(want, want, inside, RGN_AND);
-                HRGN got = CreateRectRgn(0, 0, 0, 0);
-                GetUpdateRgn(hwnd, got, FALSE);
-                EXPECT_TRUE(EqualRgn(got, want));
-                for (HRGN r : {waiting, inside, want, both, got}) DeleteObject(r);
-                if (before) DeleteObject(before);
+                ExpectSwitchLeavesExactlyTheChangedArea(hwnd, target);
             }
         }
         DestroyWindow(hwnd);
@@ -422,4 +439,87 @@ TEST_F(LayoutPassTest, SwitchLeavesExactlyTheChangedAreaToRepaint) {
     // Some switch found many rectangles left by the one before: the way that reads them back
     // after thinning them was taken too.
     EXPECT_TRUE(fLeftManyRects);
+}
+
+// The outlines of the tabs that stay in place are kept from one switch to the next: sizes that
+// move the tabs (or only the page) between switches, and another style, never leave the outlines
+// of an earlier layout in use.
+TEST_F(LayoutPassTest, SwitchesBetweenSizeAndStyleChangesLeaveExactlyTheChangedArea) {
+    HWND hwnd = CreateTabs(parent->hwnd(), WS_CHILD | WS_VISIBLE | PVLTABSSTYLE_STANDARD, 10, 10, 380, 280, 2);
+    ASSERT_NE(hwnd, nullptr);
+    for (int i = 0; i < 24; i++) PvlTabs_AddTab(hwnd, ("Tab number " + std::to_string(i + 1)).c_str());
+    Configure([](PVLTABS_CONTROL &c) { c.nRows = 4; }, hwnd);
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"narrower", [&] { Resize(340, 280, hwnd); }},
+        {"lower", [&] { Resize(340, 240, hwnd); }},
+        {"back", [&] { Resize(380, 280, hwnd); }},
+        {"bottom tabs", [&] { Configure([](PVLTABS_CONTROL &c) { c.style = PVLTABSSTYLE_STANDARD_BOTTOM; }, hwnd); }},
+    };
+    int target = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        ExpectSwitchLeavesExactlyTheChangedArea(hwnd, ++target);
+        step.change();
+        // Once from what the change left waiting, once from a clean start.
+        ExpectSwitchLeavesExactlyTheChangedArea(hwnd, ++target);
+        ValidateRect(hwnd, nullptr);
+        ExpectSwitchLeavesExactlyTheChangedArea(hwnd, ++target);
+    }
+    DestroyWindow(hwnd);
+}
+
+// A switch that finds the whole control waiting leaves it so, and always with its background to
+// be erased: by the control's own earlier request, or else asked for again.
+TEST_F(LayoutPassTest, SwitchOverAWhollyWaitingControlKeepsTheBackgroundToBeErased) {
+    AddTabs(24);
+    Configure([](PVLTABS_CONTROL &c) { c.nRows = 4; });
+    // The paint that follows the switch is taken over here, to read what it would be told.
+    static bool s_painted, s_erase;
+    static RECT s_paint;
+    static WNDPROC s_proc;
+    s_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        tabs, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+            if (msg != WM_PAINT || !s_painted) return CallWindowProcA(s_proc, h, msg, wp, lp);
+            PAINTSTRUCT ps;
+            BeginPaint(h, &ps);
+            s_erase = ps.fErase;
+            s_paint = ps.rcPaint;
+            EndPaint(h, &ps);
+            return 0;
+        })));
+    const int otherRow = 12;   // tabs 0 to 5 share the first row, 12 lies in another
+    const struct {
+        const char *name;
+        std::function<void()> before;
+    } cases[] = {
+        {"painted, then invalidated whole without erasing",
+         [&] {
+             UpdateWindow(tabs);
+             InvalidateRect(tabs, nullptr, FALSE);
+         }},
+        {"a switch to another row before",
+         [&] {
+             UpdateWindow(tabs);
+             PvlTabs_SetCurrentTab(tabs, otherRow);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PvlTabs_SetCurrentTab(tabs, 0);
+        c.before();
+        PvlTabs_SetCurrentTab(tabs, ctl()->iCurrentTab + 1);
+        s_painted = true;
+        s_erase = false;
+        UpdateWindow(tabs);
+        s_painted = false;
+        RECT client;
+        GetClientRect(tabs, &client);
+        EXPECT_TRUE(EqualRect(&s_paint, &client));
+        EXPECT_TRUE(s_erase);
+    }
+    SetWindowLongPtrA(tabs, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_proc));
 }

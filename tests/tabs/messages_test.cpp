@@ -591,6 +591,38 @@ TEST_F(TabsTest, LabelsAndToolTipsAreCopiedAndReportedWithTheirLengths) {
     }
 }
 
+// Label sizes are remembered by position and by the label's address: a label freed and another
+// one made in its place (while the redraw flag is off, so that no layout sees the position in
+// between; most likely at the freed one's address, being of the same length) is measured anew.
+TEST_F(TabsTest, ALabelInPlaceOfAFreedOneIsMeasuredAnew) {
+    const char narrow[] = "iiiiiiiiiiii", wide[] = "WWWWWWWWWWWW";
+    const struct {
+        const char *name;
+        std::function<void(HWND)> replace;
+    } cases[] = {
+        {"label set twice",
+         [&](HWND h) {
+             EXPECT_TRUE(PvlTabs_SetTabLabel(h, 1, "x"));
+             EXPECT_TRUE(PvlTabs_SetTabLabel(h, 1, wide));
+         }},
+        {"tab deleted and inserted",
+         [&](HWND h) {
+             EXPECT_EQ(PvlTabs_DeleteTab(h, 1), 2);
+             EXPECT_EQ(PvlTabs_InsertTab(h, 1, wide), 1);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PvlTabs_DeleteAllTabs(tabs);
+        for (const char *label : {narrow, narrow, wide}) PvlTabs_AddTab(tabs, label);
+        ASSERT_LT(ctl()->Tabs[1].cxNatural, ctl()->Tabs[2].cxNatural);
+        SendMessageA(tabs, WM_SETREDRAW, FALSE, 0);
+        c.replace(tabs);
+        SendMessageA(tabs, WM_SETREDRAW, TRUE, 0);
+        EXPECT_EQ(ctl()->Tabs[1].cxNatural, ctl()->Tabs[2].cxNatural);
+    }
+}
+
 // A NULL label is an empty label; a NULL tooltip text removes the tooltip.
 TEST_F(TabsTest, NullTextsNeverReachThePointer) {
     AddTabs(1);
