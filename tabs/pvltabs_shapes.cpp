@@ -26,8 +26,7 @@ struct tagPVLTABS_SHAPES {
     HRGN rgnUnited;
 };
 
-static TabPlace PlaceOf(const PVLTABS_INSTANCE *ctl, int i) {
-    const PVLTABS_TAB *t = &ctl->Tabs[i];
+static TabPlace PlaceOf(const PVLTABS_TAB *t, int i) {
     return {i, t->x, t->y, t->cx, t->cy, t->cxNatural, t->cyNatural};
 }
 
@@ -38,9 +37,7 @@ static BOOL SamePlace(const TabPlace &a, const TabPlace &b) {
 
 // TRUE when tab i was shown before the layout (old) and kept its place and size through it.
 static BOOL KeptPlace(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int i) {
-    const PVLTABS_TAB *a = &old[i], *b = &ctl->Tabs[i];
-    return a->cx > 0 && a->cy > 0 && a->x == b->x && a->y == b->y && a->cxNatural == b->cxNatural &&
-           a->cyNatural == b->cyNatural && a->cx == b->cx && a->cy == b->cy;
+    return old[i].cx > 0 && old[i].cy > 0 && SamePlace(PlaceOf(&old[i], i), PlaceOf(&ctl->Tabs[i], i));
 }
 
 extern "C" BOOL PvlTabs_AnyUnmoved(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *old, int nOld) {
@@ -112,7 +109,7 @@ static TabPlace *UnmovedPlaces(const PVLTABS_INSTANCE *ctl, const PVLTABS_TAB *o
     *pn = 0;
     if (!places) return nullptr;
     for (int i = 0; i < n; i++)
-        if (KeptPlace(ctl, old, i)) places[(*pn)++] = PlaceOf(ctl, i);
+        if (KeptPlace(ctl, old, i)) places[(*pn)++] = PlaceOf(&ctl->Tabs[i], i);
     return places;
 }
 
@@ -123,13 +120,18 @@ static BOOL MatchesKept(const PVLTABS_SHAPES *s, PVLTABS_CREATETABRGN lpfn, cons
     return TRUE;
 }
 
-// Makes the outlines of the unmoved tabs (those without one or with an empty one drop out) and
-// their union into u.
-static BOOL MakeShapes(PVLTABS_INSTANCE *ctl, const TabPlace *places, int n, PVLTABS_UNMOVED *u) {
+// The lists of u for up to n tabs, the outlines not made yet; FALSE without memory.
+static BOOL AllocLists(PVLTABS_UNMOVED *u, int n) {
     u->iTab = (int *)malloc(sizeof(int) * (n > 0 ? n : 1));
     u->bounds = (RECT *)malloc(sizeof(RECT) * (n > 0 ? n : 1));
     u->rgns = (HRGN *)calloc(n > 0 ? n : 1, sizeof(HRGN));
-    if (!u->iTab || !u->bounds || !u->rgns) return FALSE;
+    return u->iTab && u->bounds && u->rgns;
+}
+
+// Makes the outlines of the unmoved tabs (those without one or with an empty one drop out) and
+// their union into u.
+static BOOL MakeShapes(PVLTABS_INSTANCE *ctl, const TabPlace *places, int n, PVLTABS_UNMOVED *u) {
+    if (!AllocLists(u, n)) return FALSE;
     const PVLTABS_CREATETABRGN createRgn = PVLTABS_OPS(ctl)->lpfnCreateTabRgn;
     for (int k = 0; k < n; k++) {
         HRGN rgn = createRgn(ctl, places[k].iTab, FALSE);
@@ -173,10 +175,7 @@ static void Keep(PVLTABS_INSTANCE *ctl, TabPlace *places, int n, const PVLTABS_U
 // Takes what the control kept into u; the outlines themselves are made when they are needed.
 static BOOL TakeKept(const PVLTABS_SHAPES *s, PVLTABS_UNMOVED *u) {
     const int n = s->nShaped;
-    u->iTab = (int *)malloc(sizeof(int) * (n > 0 ? n : 1));
-    u->bounds = (RECT *)malloc(sizeof(RECT) * (n > 0 ? n : 1));
-    u->rgns = (HRGN *)calloc(n > 0 ? n : 1, sizeof(HRGN));
-    if (!u->iTab || !u->bounds || !u->rgns) return FALSE;
+    if (!AllocLists(u, n)) return FALSE;
     memcpy(u->iTab, s->shaped, sizeof(int) * n);
     memcpy(u->bounds, s->bounds, sizeof(RECT) * n);
     u->n = n;
