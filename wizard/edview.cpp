@@ -387,36 +387,33 @@ void CEdView::EmitControlInitData(LPCSTR styleName, BOOL fC) {
         snprintf(text, sizeof text, "    %d,", numbers[i].value);
         EmitWithComment(text, numbers[i].comment);
     }
-    const struct { BOOL f; LPCSTR comment; } flags[] = {
-        { l.fFixed, "/* same width for all tabs */" },
-        { l.fClientArea, "/* Client area wanted */" },
-        { l.fMultiline, "/* allow multiline label text */" },
-        { l.fDialog, "/* use with dialog */" },
-        { l.fTextOnly, "/* use specified background color only for text */" },
-        { l.fScrollable, "/* scrollable tabs */" },
-        { l.fHideScrollButtons, "/* hide scroll buttons */" },
-        { l.fBoldFont, "/* bold font for active tab wanted */" },
-        { l.fFillComplete, "/* fill rows completely */" },
+    // The members after the margins in their order: the flags, with the four pointers
+    // (always NULL here) between the first nine and the last three.
+    const struct { const BOOL* pf; LPCSTR comment; } members[] = {
+        { &l.fFixed, "/* same width for all tabs */" },
+        { &l.fClientArea, "/* Client area wanted */" },
+        { &l.fMultiline, "/* allow multiline label text */" },
+        { &l.fDialog, "/* use with dialog */" },
+        { &l.fTextOnly, "/* use specified background color only for text */" },
+        { &l.fScrollable, "/* scrollable tabs */" },
+        { &l.fHideScrollButtons, "/* hide scroll buttons */" },
+        { &l.fBoldFont, "/* bold font for active tab wanted */" },
+        { &l.fFillComplete, "/* fill rows completely */" },
+        { NULL, "/* scroll button bitmap */" },
+        { NULL, "/* Dialog data associated with active tab */" },
+        { NULL, "/* Dialog window handle associated with active tab */" },
+        { NULL, "/* Frame, used as client area */" },
+        { &l.fToolTips, "/* Tooltips wanted */" },
+        { &l.fDropText, "/* drop text if it doesn't fit */" },
+        { &l.fCondScrollButtons, "/* conditional scroll buttons */" },
     };
-    for (int i = 0; i < 9; i++) {
+    for (const auto& member : members) {
         Emit("    ");
-        EmitBool(flags[i].f);
-        PadToCommentColumn(flags[i].comment);
-        EmitEmptyLine();
-    }
-    EmitWithComment("    NULL,", "/* scroll button bitmap */");
-    EmitWithComment("    NULL,", "/* Dialog data associated with active tab */");
-    EmitWithComment("    NULL,", "/* Dialog window handle associated with active tab */");
-    EmitWithComment("    NULL,", "/* Frame, used as client area */");
-    const struct { BOOL f; LPCSTR comment; } flags2[] = {
-        { l.fToolTips, "/* Tooltips wanted */" },
-        { l.fDropText, "/* drop text if it doesn't fit */" },
-        { l.fCondScrollButtons, "/* conditional scroll buttons */" },
-    };
-    for (int i = 0; i < 3; i++) {
-        Emit("    ");
-        EmitBool(flags2[i].f);
-        PadToCommentColumn(flags2[i].comment);
+        if (member.pf != NULL)
+            EmitBool(*member.pf);
+        else
+            Emit("NULL,");
+        PadToCommentColumn(member.comment);
         EmitEmptyLine();
     }
     EmitLine("};");
