@@ -378,13 +378,6 @@ void CCEdView::EmitBlocks() {
     };
     EmitBox(callbackBox, COUNT(callbackBox));
     EmitEmptyLine();
-    static const LPCSTR firstForm[] = {
-        "This first form of the callback routine destroys the page everytime the user",
-        "switches to another page.  The page is created again when the user switches",
-        "back to it.  This saves resources, but a page is initialized every time.",
-    };
-    EmitWideNotes(firstForm, COUNT(firstForm));
-    EmitEmptyLine();
     static const LPCSTR head[] = {
         "HWND CALLBACK Page_Callback(BOOL fCreate, HWND hwndOwner, HWND hwndPage, HWND hwndTab)",
         "{",
@@ -407,7 +400,11 @@ void CCEdView::EmitBlocks() {
         "            // When creating a non-dialog window, make sure to call PvlTabs_SetPageActive",
         "            // in its WM_CREATE message handler.",
     };
-    EmitLines(head, COUNT(head));
+    static const LPCSTR firstForm[] = {
+        "This first form of the callback routine destroys the page everytime the user",
+        "switches to another page.  The page is created again when the user switches",
+        "back to it.  This saves resources, but a page is initialized every time.",
+    };
     static const LPCSTR already1[] = {
         "            // already created, we could do some initialization here.",
         "            // This form destroys the page whenever the user switches away, so",
@@ -416,18 +413,6 @@ void CCEdView::EmitBlocks() {
         "            // here.",
         "",
     };
-    EmitLines(already1, COUNT(already1));
-    if (l.fTabbedDialog)
-        EmitLines(title, COUNT(title));
-    EmitLine("            return NULL;");
-    EmitLine("        } else {");
-    EmitLines(create, COUNT(create));
-    // The tab control travels as a pointer-sized value, and the dialog procedure has the
-    // type the call wants: neither is cast.
-    EmitLine("            HWND hwnd = CreateDialogParam(g_hInst, MAKEINTRESOURCE(IDD_your_dialog_ID), hwndOwner, Page_yourDialogProc, ");
-    EmitLine("                    (LPARAM)hwndTab);// pass tab control as data");
-    if (l.fTabbedDialog)
-        EmitLines(titleNew, COUNT(titleNew));
     static const LPCSTR tail1[] = {
         "            return hwnd;",
         "        }",
@@ -440,15 +425,11 @@ void CCEdView::EmitBlocks() {
         "",
         "",
     };
-    EmitLines(tail1, COUNT(tail1));
     static const LPCSTR secondForm[] = {
         "This second form of the callback routine hides the page when the user",
         "switches to another page and shows it again when the user switches back.",
         "The page is destroyed only when the main dialog or window is closed.",
     };
-    EmitWideNotes(secondForm, COUNT(secondForm));
-    EmitEmptyLine();
-    EmitLines(head, COUNT(head));
     static const LPCSTR already2[] = {
         "            // already created, we could do some initialization here.",
         "            // This form keeps the page when the user switches away; its",
@@ -456,16 +437,6 @@ void CCEdView::EmitBlocks() {
         "            // The page's WM_INITDIALOG handler ran only once.",
         "",
     };
-    EmitLines(already2, COUNT(already2));
-    if (l.fTabbedDialog)
-        EmitLines(title, COUNT(title));
-    EmitLine("            return NULL;                // return NULL, ignored");
-    EmitLine("        } else {");
-    EmitLines(create, COUNT(create));
-    EmitLine("            HWND hwnd = CreateDialogParam(g_hInst, MAKEINTRESOURCE(IDD_your_dialog_ID), hwndOwner, Page_yourDialogProc,");
-    EmitLine("                    (LPARAM)hwndTab);// pass tab control as data");
-    if (l.fTabbedDialog)
-        EmitLines(titleNew, COUNT(titleNew));
     static const LPCSTR tail2[] = {
         "            return hwnd;",
         "        }",
@@ -480,7 +451,43 @@ void CCEdView::EmitBlocks() {
         "}",
         "",
     };
-    EmitLines(tail2, COUNT(tail2));
+    // The two forms differ in their notes, in what a second creation call and the
+    // destruction do, and in the spacing of two lines; the rest is the same.
+    struct CallbackForm {
+        const LPCSTR* notes; int nNotes;
+        const LPCSTR* already; int nAlready;
+        LPCSTR returnLine;
+        LPCSTR createLine;
+        const LPCSTR* tail; int nTail;
+    };
+    // The tab control travels as a pointer-sized value, and the dialog procedure has the
+    // type the call wants: neither is cast.
+    static const CallbackForm forms[] = {
+        { firstForm, COUNT(firstForm), already1, COUNT(already1),
+          "            return NULL;",
+          "            HWND hwnd = CreateDialogParam(g_hInst, MAKEINTRESOURCE(IDD_your_dialog_ID), hwndOwner, Page_yourDialogProc, ",
+          tail1, COUNT(tail1) },
+        { secondForm, COUNT(secondForm), already2, COUNT(already2),
+          "            return NULL;                // return NULL, ignored",
+          "            HWND hwnd = CreateDialogParam(g_hInst, MAKEINTRESOURCE(IDD_your_dialog_ID), hwndOwner, Page_yourDialogProc,",
+          tail2, COUNT(tail2) },
+    };
+    for (const CallbackForm& form : forms) {
+        EmitWideNotes(form.notes, form.nNotes);
+        EmitEmptyLine();
+        EmitLines(head, COUNT(head));
+        EmitLines(form.already, form.nAlready);
+        if (l.fTabbedDialog)
+            EmitLines(title, COUNT(title));
+        EmitLine(form.returnLine);
+        EmitLine("        } else {");
+        EmitLines(create, COUNT(create));
+        EmitLine(form.createLine);
+        EmitLine("                    (LPARAM)hwndTab);// pass tab control as data");
+        if (l.fTabbedDialog)
+            EmitLines(titleNew, COUNT(titleNew));
+        EmitLines(form.tail, form.nTail);
+    }
 
     if (l.fTabbedDialog) {
         static const LPCSTR box[] = {
