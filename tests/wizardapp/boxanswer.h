@@ -1,5 +1,4 @@
-// Helpers of the wizard's in-process tests: message boxes answered as they open, and the
-// thread's queue emptied.
+// Helper of the wizard's in-process tests: message boxes answered as they open.
 #pragma once
 #include <windows.h>
 #include <string.h>
@@ -35,13 +34,5 @@ struct BoxAnswerer {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 };
-
-inline void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 }  // namespace wizardtest

@@ -22,6 +22,8 @@
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/wizardapp/boxanswer.h"
+#include "tests/wizardapp/wizardinprocess.h"
+#include "tests/support/pvltest.h"
 
 namespace {
 
@@ -43,12 +45,6 @@ std::string Tip(HWND hwnd, int i) {
     return tab.lpszToolTip;
 }
 
-std::string Text(HWND hwnd) {
-    char text[MAX_PATH] = "";
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}
-
 RECT RectIn(HWND hwnd, HWND parent) {
     RECT rc;
     GetWindowRect(hwnd, &rc);
@@ -56,20 +52,10 @@ RECT RectIn(HWND hwnd, HWND parent) {
     return rc;
 }
 
-// A folder of gallery entries written as text, removed at the end.
+// A folder of gallery entries written as text, removed with all it holds at the end.
 struct EntryFolder {
-    std::string path;   // ends with a backslash
-    EntryFolder() {
-        char dir[MAX_PATH];
-        GetTempPathA(sizeof dir, dir);
-        path = std::string(dir) + "pvlgallery_test\\";
-        Clear();
-        CreateDirectoryA(path.c_str(), nullptr);
-    }
-    ~EntryFolder() {
-        Clear();
-        RemoveDirectoryA(path.c_str());
-    }
+    pvltest::ScratchFolder folder{"pvlgallery"};
+    std::string path = folder.path() + "\\";   // ends with a backslash
     std::string Entry(int n) const { return path + "TAB" + std::to_string(n) + ".STY"; }
     void Write(int n, const std::string& text) const {
         WritePrivateProfileStringA(nullptr, nullptr, nullptr, Entry(n).c_str());
@@ -84,12 +70,6 @@ struct EntryFolder {
         for (size_t i = 0; i < labels.size(); i++)
             text += "[Tab" + std::to_string(i) + "]\r\nLabel=\"" + labels[i] + "\"\r\n";
         Write(n, text);
-    }
-    void Clear() const {
-        for (int n = 0; n < 16; n++) {
-            WritePrivateProfileStringA(nullptr, nullptr, nullptr, Entry(n).c_str());
-            DeleteFileA(Entry(n).c_str());
-        }
     }
 };
 
@@ -147,15 +127,8 @@ int RunGallery(const std::string& folder, std::function<void(TestGallery&)> body
     return result;
 }
 
-class Gallery : public ::testing::Test {
+class Gallery : public wizardtest::NewLayoutTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(g_pWizardDoc, nullptr);
-        g_pWizardDoc->SetModifiedFlag(FALSE);
-        theApp.OnFileNew();
-        Pump();
-    }
-    void TearDown() override { g_pWizardDoc->SetModifiedFlag(FALSE); }
     EntryFolder entries;
 };
 
@@ -189,6 +162,7 @@ void CALLBACK AnswerGallery(HWND, UINT, UINT_PTR, DWORD) {
     HWND gallery = FindWindowA("#32770", "PvlTabs/DLL Style Gallery");
     if (gallery == nullptr) return;
     KillTimer(nullptr, g_answerTimer);
+    g_answerTimer = 0;
     HWND owner = GetWindow(gallery, GW_OWNER);
     char title[256] = "";
     GetWindowTextA(owner, title, sizeof title);
@@ -208,8 +182,9 @@ TEST_F(Gallery, TheStylePagesButtonOpensIt) {
         g_answerTimer = SetTimer(nullptr, 0, 20, AnswerGallery);
         SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_GALLERY, BN_CLICKED), (LPARAM)button);
         Pump();
+        if (g_answerTimer != 0) KillTimer(nullptr, g_answerTimer);   // a gallery that never came up
         // Owned by the frame above the page, which it disabled while it ran.
-        EXPECT_EQ(g_galleryOwner, Text(AfxGetMainWnd()->m_hWnd));
+        EXPECT_EQ(g_galleryOwner, pvltest::WindowText(AfxGetMainWnd()->m_hWnd));
         EXPECT_TRUE(IsWindowEnabled(AfxGetMainWnd()->m_hWnd));
         EXPECT_EQ(g_pWizardDoc->IsModified() != FALSE, answer == IDOK) << answer;
     }
@@ -230,7 +205,7 @@ TEST_F(Gallery, PreviousAndNextBrowseTheNumberedEntries) {
             EXPECT_EQ(dlg.m_nEntry, n);
             EXPECT_EQ(IsWindowEnabled(back) != 0, n > 0) << n;
             EXPECT_EQ(IsWindowEnabled(next) != 0, n < 4) << n;
-            EXPECT_EQ(Text(dlg.Item(IDC_GALLERY_PATH)), entries.Entry(n));
+            EXPECT_EQ(pvltest::WindowText(dlg.Item(IDC_GALLERY_PATH)), entries.Entry(n));
             EXPECT_EQ(Label(preview, 2), "Entry " + std::to_string(n));
             PVLTABS_CONTROL ctl = {};
             PvlTabs_GetControlInfo(preview, &ctl);
@@ -422,7 +397,7 @@ TEST_F(Gallery, AnEntryThatCannotBeReadShowsTheReadersMessageAndChangesNothing) 
         EXPECT_EQ(dlg.m_nEntry, 0);
         ASSERT_EQ(PvlTabs_GetTabCount(preview), 2);
         EXPECT_EQ(Label(preview, 0), "Kept");
-        EXPECT_EQ(Text(dlg.Item(IDC_GALLERY_PATH)), entries.Entry(0));
+        EXPECT_EQ(pvltest::WindowText(dlg.Item(IDC_GALLERY_PATH)), entries.Entry(0));
         const RECT after = dlg.Preview();
         EXPECT_TRUE(EqualRect(&before, &after));
         EXPECT_TRUE(IsWindowEnabled(dlg.Item(IDC_GALLERY_NEXT)));
@@ -557,14 +532,3 @@ TEST_F(Gallery, TheShippedEntriesAreWhatTheGalleryMakerWrites) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
-    if (!theApp.InitInstance()) return 1;
-    testing::InitGoogleTest(&argc, argv);
-    int result = RUN_ALL_TESTS();
-    g_pWizardDoc->SetModifiedFlag(FALSE);
-    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
-    theApp.ExitInstance();
-    return result;
-}

@@ -18,6 +18,7 @@
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/wizardapp/boxanswer.h"
+#include "tests/wizardapp/wizardinprocess.h"
 #include "tests/support/printcheck.h"
 
 namespace {
@@ -41,14 +42,11 @@ RECT Client(HWND hwnd) {
 }
 
 // Each test starts from a new layout.
-class Wizard : public ::testing::Test {
+class Wizard : public wizardtest::NewLayoutTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(g_pWizardDoc, nullptr);
         ASSERT_NE(theApp.m_pSampleTabs, nullptr);
-        g_pWizardDoc->SetModifiedFlag(FALSE);
-        theApp.OnFileNew();
-        Pump();
+        NewLayoutTest::SetUp();
     }
     HFONT SampleFont() { return (HFONT)SendMessageA(SampleTabs(), WM_GETFONT, 0, 0); }
 };
@@ -240,8 +238,20 @@ protected:
         delete view;
         return (LPCSTR)text;
     }
-    void TearDown() override { Select(0); }
+    void TearDown() override {
+        Select(0);
+        Wizard::TearDown();
+    }
 };
+
+// A default printer (the PDF printer of CUPS) to print on.
+bool HasPrinter() {
+    CPrintDialog probe(TRUE);
+    if (!probe.GetDefaults()) return false;
+    ::GlobalFree(probe.m_pd.hDevMode);
+    ::GlobalFree(probe.m_pd.hDevNames);
+    return true;
+}
 
 TEST_F(CodePages, EachTabGeneratesItsCodeAndLeavingDropsIt) {
     struct Page {
@@ -309,10 +319,7 @@ TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
 // document's title over a rule and the page number below, the generated text in between
 // (read back from the PDF printer's file).
 TEST_F(CodePages, PrintPutsHeaderAndFooterAroundEveryPageOfTheText) {
-    CPrintDialog probe(TRUE);
-    if (!probe.GetDefaults()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
-    ::GlobalFree(probe.m_pd.hDevMode);
-    ::GlobalFree(probe.m_pd.hDevNames);
+    if (!HasPrinter()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
     const std::string title = "Code " + std::to_string(GetTickCount());
     g_pWizardDoc->SetTitle(title.c_str());
     Select(6);
@@ -375,10 +382,7 @@ TEST_F(CodePages, PrintPutsHeaderAndFooterAroundEveryPageOfTheText) {
 // Print preview takes the frame's place and gives it back with the same page current and the
 // code page the active view again.
 TEST_F(CodePages, PrintPreviewOpensPagesAndCloses) {
-    CPrintDialog probe(TRUE);
-    if (!probe.GetDefaults()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
-    ::GlobalFree(probe.m_pd.hDevMode);
-    ::GlobalFree(probe.m_pd.hDevNames);
+    if (!HasPrinter()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
     Select(8);
     CFrameWnd* frame = static_cast<CFrameWnd*>(AfxGetMainWnd());
     CView* page = TabView()->m_pPages[8];
@@ -411,10 +415,7 @@ TEST_F(CodePages, PrintPreviewOpensPagesAndCloses) {
 
 // Print Setup is the system's dialog.
 TEST_F(CodePages, PrintSetupShowsTheSystemsDialog) {
-    CPrintDialog probe(TRUE);
-    if (!probe.GetDefaults()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
-    ::GlobalFree(probe.m_pd.hDevMode);
-    ::GlobalFree(probe.m_pd.hDevNames);
+    if (!HasPrinter()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
     std::string printer;
     pvltest::DialogAnswerer answer("Print Setup", IDCANCEL, [&](HWND hwnd) {
         char name[256] = "";
@@ -428,14 +429,3 @@ TEST_F(CodePages, PrintSetupShowsTheSystemsDialog) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
-    if (!theApp.InitInstance()) return 1;
-    testing::InitGoogleTest(&argc, argv);
-    int result = RUN_ALL_TESTS();
-    g_pWizardDoc->SetModifiedFlag(FALSE);
-    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
-    theApp.ExitInstance();
-    return result;
-}

@@ -21,6 +21,8 @@
 #include "wizard/tipspage.h"
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
+#include "tests/support/pvltest.h"
+#include "tests/wizardapp/wizardinprocess.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ T* ShowPage(int tab, int id) {
     return page ? dynamic_cast<T*>(CWnd::FromHandlePermanent(page)) : nullptr;
 }
 
-// Writes the frame's picture as a 24-bit .bmp into $PTABS_SHOTS, when set.
+// Writes the picture of the frame and the Sample dialog as a .bmp into $PTABS_SHOTS, when set.
 void Shot(const char* name) {
     const char* dir = getenv("PTABS_SHOTS");
     if (!dir) return;
@@ -124,52 +126,42 @@ void Shot(const char* name) {
     RECT rs;
     GetWindowRect(theApp.m_pSampleDlg->m_hWnd, &rs);
     UnionRect(&rc, &rc, &rs);
-    int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    pvltest::Dib shot(rc.right - rc.left, rc.bottom - rc.top);
     HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, w, h, screen, rc.left, rc.top, SRCCOPY);
-    GdiFlush();
-    int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {0x4D42, (DWORD)(sizeof fh + sizeof bi.bmiHeader + stride * h), 0, 0,
-                           (DWORD)(sizeof fh + sizeof bi.bmiHeader)};
-    std::string path = std::string(dir) + "\\" + name + ".bmp";
-    if (FILE* f = fopen(path.c_str(), "wb")) {
-        fwrite(&fh, sizeof fh, 1, f);
-        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
-        fwrite(bits, stride * h, 1, f);
-        fclose(f);
-    }
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
+    BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), screen, rc.left, rc.top, SRCCOPY);
     ReleaseDC(nullptr, screen);
+    shot.save(std::string(dir) + "\\" + name + ".bmp");
 }
 
-class TabsPage : public ::testing::Test {
+// A page of the tabbed view with a grid, shown for a new layout; an edit a test leaves open
+// is cancelled.
+template <class Page, int kTab, int kId>
+class GridPage : public wizardtest::NewLayoutTest {
 protected:
-    CTabsPage* page = nullptr;
+    Page* page = nullptr;
     HWND hpage = nullptr, grid = nullptr;
     void SetUp() override {
-        ASSERT_NE(g_pWizardDoc, nullptr);
-        g_pWizardDoc->SetModifiedFlag(FALSE);
-        theApp.OnFileNew();
-        Pump();
-        page = ShowPage<CTabsPage>(1, IDD_TABSPAGE);
+        NewLayoutTest::SetUp();
+        if (HasFatalFailure()) return;
+        page = ShowPage<Page>(kTab, kId);
         ASSERT_NE(page, nullptr);
         hpage = page->m_hWnd;
         grid = page->m_grid.m_hWnd;
         ASSERT_NE(grid, nullptr);
-        Refresh();
-        ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETCOUNT, 0, 0), 6);
-        g_pWizardDoc->SetModifiedFlag(FALSE);
     }
     void TearDown() override {
         GridNotify(grid, PVLTREEN_CANCELCHILD);
+        NewLayoutTest::TearDown();
+    }
+};
+
+class TabsPage : public GridPage<CTabsPage, 1, IDD_TABSPAGE> {
+protected:
+    void SetUp() override {
+        GridPage::SetUp();
+        if (HasFatalFailure()) return;
+        Refresh();
+        ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETCOUNT, 0, 0), 6);
         g_pWizardDoc->SetModifiedFlag(FALSE);
     }
     int Rows() { return (int)SendMessageA(grid, PVLTREEM_GETCOUNT, 0, 0); }
@@ -197,9 +189,13 @@ TEST_F(TabsPage, TheGridShowsEveryTabOfTheSample) {
     tab.graph.item.hBitmap = (HBITMAP)g_bmpSampleLarge.m_hObject;
     tab.graph.location = 5;
     PutTab(1, tab);
+    struct Bitmap {
+        HBITMAP h = CreateBitmap(4, 4, 1, 1, nullptr);
+        ~Bitmap() { DeleteObject(h); }
+    } other;
     tab = Tab(2);
     tab.graph.type = PVLTABS_GRAPH_BITMAP;   // somebody else's bitmap
-    tab.graph.item.hBitmap = CreateBitmap(4, 4, 1, 1, nullptr);
+    tab.graph.item.hBitmap = other.h;
     tab.graph.location = 2;
     tab.fEnabled = FALSE;
     PutTab(2, tab);
@@ -226,7 +222,6 @@ TEST_F(TabsPage, TheGridShowsEveryTabOfTheSample) {
     for (int i = 0; i < 8; i++) EXPECT_STREQ(cols[i].title, titles[i]);
     EXPECT_EQ(cols[5].width, cols[4].width);
     EXPECT_EQ(cols[7].width, cols[4].width);
-    DeleteObject(tab.graph.item.hBitmap);
     EXPECT_FALSE(Modified());
 }
 
@@ -623,24 +618,13 @@ TEST_F(TabsPage, Screenshot) {
     GridNotify(grid, PVLTREEN_CANCELCHILD);
 }
 
-class ToolTipsPage : public ::testing::Test {
+class ToolTipsPage : public GridPage<CToolTipsPage, 2, IDD_TIPSPAGE> {
 protected:
-    CToolTipsPage* page = nullptr;
-    HWND hpage = nullptr, grid = nullptr;
     void SetUp() override {
-        g_pWizardDoc->SetModifiedFlag(FALSE);
-        theApp.OnFileNew();
-        Pump();
-        page = ShowPage<CToolTipsPage>(2, IDD_TIPSPAGE);
-        ASSERT_NE(page, nullptr);
-        hpage = page->m_hWnd;
-        grid = page->m_grid.m_hWnd;
+        GridPage::SetUp();
+        if (HasFatalFailure()) return;
         g_pWizardDoc->m_layout.fToolTips = TRUE;
         Refresh();
-        g_pWizardDoc->SetModifiedFlag(FALSE);
-    }
-    void TearDown() override {
-        GridNotify(grid, PVLTREEN_CANCELCHILD);
         g_pWizardDoc->SetModifiedFlag(FALSE);
     }
 };
@@ -708,14 +692,3 @@ TEST_F(ToolTipsPage, TheSwitchGreysTheGrid) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
-    if (!theApp.InitInstance()) return 1;
-    testing::InitGoogleTest(&argc, argv);
-    int result = RUN_ALL_TESTS();
-    g_pWizardDoc->SetModifiedFlag(FALSE);
-    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
-    theApp.ExitInstance();
-    return result;
-}

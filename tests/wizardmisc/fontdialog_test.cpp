@@ -70,7 +70,7 @@ TEST(FontDialog, StartsFromTheGivenFontAndKeepsTheCallersCopy) {
     {
         DialogAnswer answer([&](HWND dialog) {
             owner = GetWindow(dialog, GW_OWNER);
-            faceShown = Text(GetDlgItem(dialog, 0x470));
+            faceShown = pvltest::WindowText(GetDlgItem(dialog, 0x470));
             face = OtherFace(dialog);
             Pick(dialog, 0x470, face.c_str());
             Pick(dialog, 0x472, "14");

@@ -26,17 +26,15 @@ enum { TAB_STYLE = 0, TAB_FONTS = 3, TAB_COLORS = 4, TAB_CLASS = 5, TAB_EVENTS =
 
 WIZARD_LAYOUT& Layout() { return g_pWizardDoc->m_layout; }
 
-class Pages : public ::testing::Test {
+class Pages : public wizardtest::NewLayoutTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(g_pWizardDoc, nullptr);
-        g_pWizardDoc->SetModifiedFlag(FALSE);
-        theApp.OnFileNew();
-        Pump();
+        NewLayoutTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_FALSE(g_pWizardDoc->IsModified());
     }
     void TearDown() override {
-        g_pWizardDoc->SetModifiedFlag(FALSE);
+        NewLayoutTest::TearDown();
         ShowPage(TAB_STYLE, 103);
     }
 };
@@ -114,14 +112,14 @@ void ChooseInFontDialog(HWND dialog, const char* face, const char* size, UINT bu
 TEST_F(Pages, FontsPageDescribesTheLayoutsFont) {
     HWND page = ShowPage(TAB_FONTS, IDD_FONTPAGE);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Text(GetDlgItem(page, IDC_FONT_TEXT)), "MS Sans Serif, 8pt, normal");
+    EXPECT_EQ(pvltest::WindowText(GetDlgItem(page, IDC_FONT_TEXT)), "MS Sans Serif, 8pt, normal");
     Shot("fonts");
     // A layout replaced as a whole (hint 0) is described again; single settings (hint 1) are not.
     lstrcpyA(Layout().logFont.lfFaceName, "Courier");
     g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
-    EXPECT_EQ(Text(GetDlgItem(page, IDC_FONT_TEXT)), "MS Sans Serif, 8pt, normal");
+    EXPECT_EQ(pvltest::WindowText(GetDlgItem(page, IDC_FONT_TEXT)), "MS Sans Serif, 8pt, normal");
     g_pWizardDoc->UpdateAllViews(NULL, 0, NULL);
-    EXPECT_EQ(Text(GetDlgItem(page, IDC_FONT_TEXT)), "Courier, 8pt, normal");
+    EXPECT_EQ(pvltest::WindowText(GetDlgItem(page, IDC_FONT_TEXT)), "Courier, 8pt, normal");
 }
 
 TEST_F(Pages, FontDialogOkTakesTheFontAndCancelChangesNothing) {
@@ -152,7 +150,7 @@ TEST_F(Pages, FontDialogOkTakesTheFontAndCancelChangesNothing) {
     EXPECT_EQ(memcmp(&before, &Layout().logFont, sizeof(LOGFONT)), 0);
     EXPECT_EQ((HFONT)g_pWizardDoc->m_font, fontBefore);
     EXPECT_FALSE(g_pWizardDoc->IsModified());
-    EXPECT_EQ(Text(GetDlgItem(page, IDC_FONT_TEXT)), "MS Sans Serif, 8pt, normal");
+    EXPECT_EQ(pvltest::WindowText(GetDlgItem(page, IDC_FONT_TEXT)), "MS Sans Serif, 8pt, normal");
 
     // The dialog offers only sizes from 4 to 36 points.
     EXPECT_FALSE(sizes.empty());
@@ -170,7 +168,7 @@ TEST_F(Pages, FontDialogOkTakesTheFontAndCancelChangesNothing) {
     Pump();
     ASSERT_FALSE(face.empty());
     EXPECT_STREQ(Layout().logFont.lfFaceName, face.c_str());
-    EXPECT_EQ(Text(GetDlgItem(page, IDC_FONT_TEXT)), face + ", 20pt, normal");
+    EXPECT_EQ(pvltest::WindowText(GetDlgItem(page, IDC_FONT_TEXT)), face + ", 20pt, normal");
     EXPECT_TRUE(g_pWizardDoc->IsModified());
     EXPECT_EQ((HFONT)SendMessageA(sample, WM_GETFONT, 0, 0), (HFONT)g_pWizardDoc->m_font);
     LOGFONT shown = {};
@@ -313,7 +311,7 @@ const UINT kClassControls[10] = {
 
 std::vector<std::string> EditTexts(HWND page) {
     std::vector<std::string> texts;
-    for (UINT id : kEdits) texts.push_back(Text(GetDlgItem(page, id)));
+    for (UINT id : kEdits) texts.push_back(pvltest::WindowText(GetDlgItem(page, id)));
     return texts;
 }
 
@@ -344,9 +342,8 @@ TEST_F(Pages, ClassInfoFilledFromTheDocumentLeavesItUnmodified) {
     Click(page, IDC_CLASS_TABBEDDIALOG);   // window pages: the class names are the user's
     for (int i = 0; i < 7; i++) Layout().*kNames[i] = names[i].c_str();
     Layout().fDialogResource = FALSE;
-    char dir[MAX_PATH];
-    GetTempPathA(sizeof dir, dir);
-    std::string path = std::string(dir) + "wizardmisc_class.tab";
+    pvltest::ScratchFolder folder("wizardmisc");
+    const std::string path = folder.file("class.tab");
     ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str()));
 
     theApp.OnFileNew();
@@ -365,7 +362,6 @@ TEST_F(Pages, ClassInfoFilledFromTheDocumentLeavesItUnmodified) {
     EXPECT_FALSE(Checked(page, IDC_CLASS_TABBEDDIALOG));
     EXPECT_FALSE(Checked(page, IDC_CLASS_DIALOGRESOURCE));
     EXPECT_FALSE(g_pWizardDoc->IsModified());
-    DeleteFileA(path.c_str());
 }
 
 TEST_F(Pages, TabbedDialogSwitchSetsTheClassNamesAndTheGroup) {

@@ -1,10 +1,8 @@
-// pagestest.cpp - helpers of the page tests and the test program's start: the wizard's own
-// application object is started before the tests and shut down after them.
+// pagestest.cpp - helpers of the page tests.
 #include "pagestest.h"
 
 #include <afxwin.h>
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <vector>
 
@@ -14,14 +12,6 @@
 #include "wizard/wizarddoc.h"
 
 namespace pagestest {
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 static HWND TabView() {
     HWND view = GetDlgItem(AfxGetMainWnd()->m_hWnd, AFX_IDW_PANE_FIRST);
@@ -80,12 +70,6 @@ DialogAnswer::~DialogAnswer() {
 
 bool DialogAnswer::answered() const { return s_answered; }
 
-std::string Text(HWND hwnd) {
-    char text[512] = "";
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}
-
 void Shot(const char* name) {
     const char* dir = getenv("PVL_SHOT_DIR");
     if (dir == nullptr || *dir == 0) return;
@@ -97,47 +81,11 @@ void Shot(const char* name) {
     GetWindowRect(AfxGetMainWnd()->m_hWnd, &rcFrame);
     GetWindowRect(SampleDlg(), &rcSample);
     UnionRect(&rc, &rcFrame, &rcSample);
-    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    pvltest::Dib shot(rc.right - rc.left, rc.bottom - rc.top);
     HDC hdcScreen = GetDC(nullptr);
-    HDC hdc = CreateCompatibleDC(hdcScreen);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP hbm = CreateDIBSection(hdcScreen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(hdc, hbm);
-    BitBlt(hdc, 0, 0, cx, cy, hdcScreen, rc.left, rc.top, SRCCOPY);
-    GdiFlush();
-    const int stride = (cx * 3 + 3) & ~3;
-    BITMAPFILEHEADER bfh = {};
-    bfh.bfType = 0x4D42;
-    bfh.bfOffBits = sizeof(bfh) + sizeof(bmi.bmiHeader);
-    bfh.bfSize = bfh.bfOffBits + stride * cy;
-    std::string path = std::string(dir) + "\\" + name + ".bmp";
-    if (FILE* f = fopen(path.c_str(), "wb")) {
-        fwrite(&bfh, sizeof bfh, 1, f);
-        fwrite(&bmi.bmiHeader, sizeof bmi.bmiHeader, 1, f);
-        fwrite(bits, stride, cy, f);
-        fclose(f);
-    }
-    SelectObject(hdc, old);
-    DeleteObject(hbm);
-    DeleteDC(hdc);
+    BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), hdcScreen, rc.left, rc.top, SRCCOPY);
     ReleaseDC(nullptr, hdcScreen);
+    shot.save(std::string(dir) + "\\" + name + ".bmp");
 }
 
 }  // namespace pagestest
-
-int main(int argc, char** argv) {
-    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
-    if (!theApp.InitInstance()) return 1;
-    testing::InitGoogleTest(&argc, argv);
-    int result = RUN_ALL_TESTS();
-    g_pWizardDoc->SetModifiedFlag(FALSE);
-    if (AfxGetMainWnd() != NULL) AfxGetMainWnd()->DestroyWindow();
-    theApp.ExitInstance();
-    return result;
-}

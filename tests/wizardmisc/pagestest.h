@@ -1,15 +1,17 @@
-// pagestest.h - helpers of the page tests: the running wizard's tabbed view and pages, message
-// pumping, the common dialogs answered from a timer, and screenshots of the main window.
+// pagestest.h - helpers of the page tests: the running wizard's tabbed view and pages, the
+// common dialogs answered from a timer, and screenshots of the main window.
 #pragma once
 
 #include <windows.h>
 #include <functional>
 #include <string>
 
+#include "tests/wizardapp/wizardinprocess.h"
+
 namespace pagestest {
 
-// Dispatches every waiting message of the thread.
-void Pump();
+using wizardtest::Pump;
+
 // The tabbed view's tab control and the window of the page made from a template (NULL when
 // the page has no window yet).
 HWND ViewTabs();
@@ -33,8 +35,5 @@ public:
 // Saves the main window and the Sample dialog (the area around both) as
 // <PVL_SHOT_DIR>/<name>.bmp when the environment variable PVL_SHOT_DIR is set.
 void Shot(const char* name);
-
-// The text of a window.
-std::string Text(HWND hwnd);
 
 }  // namespace pagestest
