@@ -36,30 +36,16 @@ void CPreviewDC::MirrorMappingMode() {
                        m_ptOrigin.y + MulDiv(ptViewportOrg.y, m_sizeNum.cy, m_sizeDen.cy), NULL);
 }
 
-// The view's mapping goes to the printer DC; the screen DC follows it.
-template <class F>
-static auto OnPrinterThenMirror(CPreviewDC* pDC, F fn) -> decltype(fn(HDC())) {
-    const auto result = fn(pDC->m_hAttribDC);
+// The view's mapping goes to both DCs as to any CDC (the printer DC's answer comes back);
+// the screen DC's is then made again from the printer DC's.
+template <class T>
+static T ThenMirror(CPreviewDC* pDC, T result) {
     pDC->MirrorMappingMode();
     return result;
 }
 
-int CPreviewDC::SetMapMode(int nMapMode) {
-    return OnPrinterThenMirror(this, [&](HDC h) { return ::SetMapMode(h, nMapMode); });
-}
-
-POINT CPreviewDC::SetViewportOrg(int x, int y) {
-    return OnPrinterThenMirror(this, [&](HDC h) { POINT pt = {0, 0}; ::SetViewportOrgEx(h, x, y, &pt); return pt; });
-}
-
-POINT CPreviewDC::SetWindowOrg(int x, int y) {
-    return OnPrinterThenMirror(this, [&](HDC h) { POINT pt = {0, 0}; ::SetWindowOrgEx(h, x, y, &pt); return pt; });
-}
-
-SIZE CPreviewDC::SetViewportExt(int cx, int cy) {
-    return OnPrinterThenMirror(this, [&](HDC h) { SIZE size = {0, 0}; ::SetViewportExtEx(h, cx, cy, &size); return size; });
-}
-
-SIZE CPreviewDC::SetWindowExt(int cx, int cy) {
-    return OnPrinterThenMirror(this, [&](HDC h) { SIZE size = {0, 0}; ::SetWindowExtEx(h, cx, cy, &size); return size; });
-}
+int CPreviewDC::SetMapMode(int nMapMode) { return ThenMirror(this, CDC::SetMapMode(nMapMode)); }
+POINT CPreviewDC::SetViewportOrg(int x, int y) { return ThenMirror(this, CDC::SetViewportOrg(x, y)); }
+POINT CPreviewDC::SetWindowOrg(int x, int y) { return ThenMirror(this, CDC::SetWindowOrg(x, y)); }
+SIZE CPreviewDC::SetViewportExt(int cx, int cy) { return ThenMirror(this, CDC::SetViewportExt(cx, cy)); }
+SIZE CPreviewDC::SetWindowExt(int cx, int cy) { return ThenMirror(this, CDC::SetWindowExt(cx, cy)); }
