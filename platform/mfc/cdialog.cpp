@@ -68,6 +68,14 @@ HWND CDialog::GetSystemDialogOwner() const {
 }
 
 BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
+    return CreateModeless(lpszTemplateName, NULL, pParentWnd);
+}
+
+BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd) {
+    return CreateModeless(NULL, lpDialogTemplate, pParentWnd);
+}
+
+BOOL CDialog::CreateModeless(LPCTSTR lpszTemplateName, LPCDLGTEMPLATE lpTemplate, CWnd* pParentWnd) {
     if (m_hWnd != NULL)
         return FALSE;
     m_lpszTemplateName = lpszTemplateName;
@@ -75,25 +83,10 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
     m_bInModalLoop = FALSE;
     m_bEndModal = FALSE;
     BOOL bAttached;
-    if (CreateFromTemplate(lpszTemplateName, pParentWnd->GetSafeHwnd(), &bAttached) != NULL)
+    const HWND hWndParent = pParentWnd->GetSafeHwnd();
+    if ((lpTemplate != NULL ? CreateFromMemory(lpTemplate, hWndParent, &bAttached)
+                            : CreateFromTemplate(lpszTemplateName, hWndParent, &bAttached)) != NULL)
         return TRUE;
-    return CreateFailed(bAttached);
-}
-
-BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd) {
-    if (m_hWnd != NULL)
-        return FALSE;
-    m_lpszTemplateName = NULL;
-    m_pParentWnd = pParentWnd;
-    m_bInModalLoop = FALSE;
-    m_bEndModal = FALSE;
-    BOOL bAttached;
-    if (CreateFromMemory(lpDialogTemplate, pParentWnd->GetSafeHwnd(), &bAttached) != NULL)
-        return TRUE;
-    return CreateFailed(bAttached);
-}
-
-BOOL CDialog::CreateFailed(BOOL bAttached) {
     // As for every failed creation: the object hears of its end when no window reached it
     // (a window that was made and destroyed again has told it through WM_NCDESTROY).
     if (!bAttached)

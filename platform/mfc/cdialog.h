@@ -45,8 +45,8 @@ private:
     // The window from the template, attached to this object; NULL when none could be made.
     HWND CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndParent, BOOL* pbAttached);
     HWND CreateFromMemory(LPCDLGTEMPLATE lpTemplate, HWND hWndParent, BOOL* pbAttached);
-    // Create's end: FALSE, and the object hears of its end when no window reached it.
-    BOOL CreateFailed(BOOL bAttached);
+    // Create and CreateIndirect: from lpTemplate when it is given, else from the resource.
+    BOOL CreateModeless(LPCTSTR lpszTemplateName, LPCDLGTEMPLATE lpTemplate, CWnd* pParentWnd);
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     BOOL m_bInModalLoop;   // DoModal's loop runs for this dialog
