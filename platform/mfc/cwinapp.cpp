@@ -57,7 +57,7 @@ void CWinApp::SetAppNames() {
     // No folder: the profile lives in the Windows folder.
     m_strProfileName = m_strExeName + ".INI";
     m_pszProfileName = m_strProfileName;
-    SetHelpFilePath();
+    SetHelpFilePath(szPath);   // the program's path, its extension cut off above
 }
 
 BOOL CWinApp::InitInstance() {

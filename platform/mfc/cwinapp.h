@@ -126,7 +126,8 @@ private:
     void SetAppNames();
     // Makes the recent-file list of m_nMaxMRU entries and reads it from the profile.
     void LoadRecentFileList();
-    void SetHelpFilePath();
+    // lpszModuleBase: the program's path without its extension.
+    void SetHelpFilePath(LPCTSTR lpszModuleBase);
     friend BOOL AFXAPI AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
     CString m_strAppName, m_strExeName, m_strProfileName;
     LPCTSTR m_pszAppNameArg;
