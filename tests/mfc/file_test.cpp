@@ -325,54 +325,7 @@ TEST_F(RecentFiles, TheMenuShowsNumberedEntriesInPlaceOfThePlaceholderAndTheComm
     EXPECT_FALSE(app.OnCmdMsg(ID_FILE_MRU_FILE1 + 1, CN_COMMAND, NULL, &info));
 }
 
-// Drives the common dialog of this thread once it shows: types a name into its file-name
-// box and presses OK (or Cancel).
-struct DialogDriver {
-    static std::string s_typed;
-    static bool s_bCancel;
-    static std::string s_title;
-    static HWND s_hDlg;
-    static BOOL CALLBACK FindDialog(HWND hWnd, LPARAM) {
-        char szClass[16] = "";
-        ::GetClassName(hWnd, szClass, sizeof(szClass));
-        if (strcmp(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd)) {
-            s_hDlg = hWnd;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR idEvent, DWORD) {
-        s_hDlg = NULL;
-        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, 0);
-        if (s_hDlg == NULL)
-            return;
-        ::KillTimer(NULL, idEvent);
-        char szTitle[128] = "";
-        ::GetWindowText(s_hDlg, szTitle, sizeof(szTitle));
-        s_title = szTitle;
-        if (s_bCancel) {
-            ::PostMessage(s_hDlg, WM_COMMAND, IDCANCEL, 0);
-            return;
-        }
-        // The file-name box of the explorer-style dialog (an edit, or a combo box holding one).
-        HWND hName = ::GetDlgItem(s_hDlg, 0x480 /* edt1 */);
-        if (hName == NULL)
-            hName = ::GetDlgItem(s_hDlg, 0x47C /* cmb13 */);
-        ASSERT_NE(hName, nullptr);
-        ::SetWindowText(hName, s_typed.c_str());
-        ::PostMessage(s_hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)::GetDlgItem(s_hDlg, IDOK));
-    }
-    DialogDriver(const std::string& typed, bool bCancel = false) {
-        s_typed = typed;
-        s_bCancel = bCancel;
-        s_title.clear();
-        ::SetTimer(NULL, 0, 100, OnTimer);
-    }
-};
-std::string DialogDriver::s_typed;
-bool DialogDriver::s_bCancel;
-std::string DialogDriver::s_title;
-HWND DialogDriver::s_hDlg;
+using mfctest::DialogDriver;
 
 TEST(FileDialog, TheConstructorFillsTheOpenFileNameRecord) {
     CFileDialog dlg(FALSE, ".tab", "Untitled.tab", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,

@@ -52,4 +52,18 @@ struct Poisoned {
 
 void PumpMessages();
 
+// Drives the common file dialog of this thread once it shows (message boxes aside): notes
+// its title and proposed name, then types a name into its file-name box and presses OK (or
+// presses Cancel; also when it has no name box).
+struct DialogDriver {
+    static std::string s_typed, s_title, s_proposed;
+    static bool s_bCancel, s_bShown;
+    static HWND s_hDlg;
+    static BOOL CALLBACK FindDialog(HWND hWnd, LPARAM);
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR idEvent, DWORD);
+    explicit DialogDriver(const std::string& typed, bool bCancel = false);
+    ~DialogDriver();
+    UINT_PTR m_idTimer;
+};
+
 }  // namespace mfctest

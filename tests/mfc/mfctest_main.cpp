@@ -58,6 +58,59 @@ void PumpMessages() {
     }
 }
 
+std::string DialogDriver::s_typed, DialogDriver::s_title, DialogDriver::s_proposed;
+bool DialogDriver::s_bCancel, DialogDriver::s_bShown;
+HWND DialogDriver::s_hDlg;
+
+BOOL CALLBACK DialogDriver::FindDialog(HWND hWnd, LPARAM) {
+    char szClass[16] = "";
+    ::GetClassName(hWnd, szClass, sizeof(szClass));
+    if (strcmp(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, 0xFFFF) == NULL) {
+        s_hDlg = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK DialogDriver::OnTimer(HWND, UINT, UINT_PTR idEvent, DWORD) {
+    s_hDlg = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, 0);
+    if (s_hDlg == NULL)
+        return;
+    ::KillTimer(NULL, idEvent);
+    s_bShown = true;
+    char sz[MAX_PATH] = "";
+    ::GetWindowText(s_hDlg, sz, sizeof(sz));
+    s_title = sz;
+    // The file-name box of the explorer-style dialog (an edit, or a combo box holding one).
+    HWND hName = ::GetDlgItem(s_hDlg, 0x480 /* edt1 */);
+    if (hName == NULL)
+        hName = ::GetDlgItem(s_hDlg, 0x47C /* cmb13 */);
+    if (hName != NULL) {
+        ::GetWindowText(hName, sz, sizeof(sz));
+        s_proposed = sz;
+    }
+    if (s_bCancel || hName == NULL) {
+        ::PostMessage(s_hDlg, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+    ::SetWindowText(hName, s_typed.c_str());
+    ::PostMessage(s_hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)::GetDlgItem(s_hDlg, IDOK));
+}
+
+DialogDriver::DialogDriver(const std::string& typed, bool bCancel) {
+    s_typed = typed;
+    s_bCancel = bCancel;
+    s_bShown = false;
+    s_title.clear();
+    s_proposed.clear();
+    m_idTimer = ::SetTimer(NULL, 0, 100, OnTimer);
+}
+
+DialogDriver::~DialogDriver() {
+    ::KillTimer(NULL, m_idTimer);
+}
+
 }  // namespace mfctest
 
 int main(int argc, char** argv) {
