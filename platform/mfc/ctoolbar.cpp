@@ -1,6 +1,7 @@
 // CToolBar: creation, images, buttons, tooltips, layout and the idle update of the buttons.
 #include "afxwin.h"
 #include "afxext.h"
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -75,13 +76,18 @@ void CToolBar::ApplyImages() {
         ::GetObject(m_hbmImages, sizeof(bm), &bm);
         HIMAGELIST hImageList = ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR24 | ILC_MASK,
                                                  bm.bmWidth / m_sizeImage.cx, 0);
-        if (hImageList != NULL) {
-            ImageList_AddMasked(hImageList, m_hbmImages, IMAGE_BACKGROUND);
+        // Adding with a mask blackens the background of the bitmap it is given: a copy goes
+        // in, so that the images can be made again (new sizes) from the loaded ones.
+        HBITMAP hbmCopy = (HBITMAP)::CopyImage(m_hbmImages, IMAGE_BITMAP, 0, 0, 0);
+        if (hImageList != NULL && hbmCopy != NULL) {
+            ImageList_AddMasked(hImageList, hbmCopy, IMAGE_BACKGROUND);
             SendMessage(TB_SETIMAGELIST, 0, (LPARAM)hImageList);
-            if (m_hImageList != NULL)
-                ImageList_Destroy(m_hImageList);
-            m_hImageList = hImageList;
+            std::swap(hImageList, m_hImageList);   // the list it replaced goes below
         }
+        if (hImageList != NULL)
+            ImageList_Destroy(hImageList);
+        if (hbmCopy != NULL)
+            ::DeleteObject(hbmCopy);
     }
     SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(m_sizeImage.cx, m_sizeImage.cy));
     SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeButton.cx, m_sizeButton.cy));

@@ -171,6 +171,26 @@ TEST_F(Frame, LoadFrameGivesTitleMenuIconAndBarsWithTheirIds) {
     EXPECT_EQ(::SendMessage(StatusBar(), SB_GETPARTS, 0, 0), 4);
 }
 
+// The frame sized its images after loading them (SetSizes after LoadBitmap): the images made
+// again still show the bitmap's grey background as the button face.
+TEST_F(Frame, ToolbarImagesMadeAgainKeepTheirBackgroundTransparent) {
+    HIMAGELIST hImageList = (HIMAGELIST)::SendMessage(ToolBar(), TB_GETIMAGELIST, 0, 0);
+    ASSERT_NE(hImageList, (HIMAGELIST)NULL);
+    HDC hdcScreen = ::GetDC(NULL);
+    HDC hdc = ::CreateCompatibleDC(hdcScreen);
+    HBITMAP hbm = ::CreateCompatibleBitmap(hdcScreen, 16, 15);
+    ::ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = ::SelectObject(hdc, hbm);
+    const RECT rc = {0, 0, 16, 15};
+    ::FillRect(hdc, &rc, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+    ImageList_Draw(hImageList, 0, hdc, 0, 0, ILD_NORMAL);
+    EXPECT_EQ(::GetPixel(hdc, 0, 0), RGB(255, 255, 255));   // the background
+    EXPECT_EQ(::GetPixel(hdc, 5, 7), RGB(255, 0, 0));       // the picture
+    ::SelectObject(hdc, hOld);
+    ::DeleteObject(hbm);
+    ::DeleteDC(hdc);
+}
+
 TEST_F(Frame, AnAcceleratorOfTheFrameReachesItsCommandThroughThePump) {
     pView->SetFocus();
     BYTE keys[256];
