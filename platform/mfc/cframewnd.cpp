@@ -412,15 +412,7 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
         rMessage = nID == AFX_IDS_IDLEMESSAGE ? s_szIdleMessage : "";
         return;
     }
-    LPCTSTR psz = strFull;
-    LPCTSTR pszEnd = strchr(psz, '\n');
-    if (pszEnd == NULL) {
-        rMessage = strFull;
-        return;
-    }
-    const int nLen = (int)(pszEnd - psz);
-    lstrcpyn(rMessage.GetBuffer(nLen), psz, nLen + 1);
-    rMessage.ReleaseBuffer(nLen);
+    AfxExtractSubString(rMessage, strFull, 0);
 }
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {

@@ -297,20 +297,9 @@ void CPreviewView::Changed() {
     ::SetScrollInfo(m_hWnd, SB_VERT, &si, TRUE);
 
     // "Page N", or "Pages N-M" while two pages are shown.
-    CString strDesc = m_pPreviewInfo->m_strPageDesc;
-    LPCTSTR pszOne = strDesc;
-    LPCTSTR pszTwo = strchr(pszOne, '\n');
     CString strOne, strTwo;
-    if (pszTwo != NULL) {
-        lstrcpyn(strOne.GetBuffer((int)(pszTwo - pszOne)), pszOne, (int)(pszTwo - pszOne) + 1);
-        strOne.ReleaseBuffer((int)(pszTwo - pszOne));
-        strTwo = pszTwo + 1;
-        if (LPTSTR pszEnd = strchr(strTwo.GetBuffer(0), '\n'))
-            *pszEnd = 0;
-        strTwo.ReleaseBuffer();
-    } else {
-        strOne = strDesc;
-    }
+    AfxExtractSubString(strOne, m_pPreviewInfo->m_strPageDesc, 0);
+    AfxExtractSubString(strTwo, m_pPreviewInfo->m_strPageDesc, 1);
     TCHAR szText[128];
     if (m_nZoom == 0 && m_nPages == 2 && PageExists(m_nCurrentPage + 1))
         wsprintf(szText, strTwo, m_nCurrentPage, m_nCurrentPage + 1);
