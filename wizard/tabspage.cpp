@@ -2,10 +2,9 @@
 // in-place cell editors.
 #include "wizard/tabspage.h"
 
-#include <vector>
-
 #include "color/pvlclr.h"
 #include "wizard/cellcolor.h"
+#include "wizard/cellgrid.h"
 #include "wizard/celledit.h"
 #include "wizard/inplacecombo.h"
 #include "wizard/resource.h"
@@ -28,22 +27,19 @@ static const char NONE_TEXT[] = "(None)";
 static const UINT TREEN_ITEMPRESS = PVLTREEN_LBUTTONDOWN + PVLTREEAREA_ITEM;
 static const UINT TREEN_ITEMDBLCLK = PVLTREEN_LBUTTONDBLCLK + PVLTREEAREA_ITEM;
 
+static const char* const s_titles[CTabsPage::NCOLUMNS] = {
+    "Label", "Enabled", "Sample Picture", "Picture Alignment",
+    "ForeColor (active)", "BackColor (active)", "ForeColor", "BackColor",
+};
+
 struct GridColumn {
-    const char* pszTitle;
     int width;
     DWORD cellFormat;
     WORD bitmapStyle;
 };
 
 static const GridColumn s_columns[CTabsPage::NCOLUMNS] = {
-    {"Label", 52, 0, 2},
-    {"Enabled", 51, 5, 1},
-    {"Sample Picture", 40, 0, 2},
-    {"Picture Alignment", 57, 0, 2},
-    {"ForeColor (active)", 71, 2, 2},
-    {"BackColor (active)", 75, 2, 2},
-    {"ForeColor", 56, 2, 2},
-    {"BackColor", -1, 2, 2},
+    {52, 0, 2}, {51, 5, 1}, {40, 0, 2}, {57, 0, 2}, {71, 2, 2}, {75, 2, 2}, {56, 2, 2}, {-1, 2, 2},
 };
 
 static const char* const s_pictureChoices[] = {"(None)", "Small Bitmap", "Large Bitmap", "Icon"};
@@ -74,7 +70,7 @@ static void WriteTab(int index, const PVLTABS_TAB& tab)
     ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTABINFO, index, (LPARAM)&tab);
 }
 
-static int TabCount()
+int SampleTabCount()
 {
     HWND hwndTabs = SampleTabsWindow();
     return hwndTabs != NULL ? (int)::SendMessage(hwndTabs, PVLTABSM_GETTABCOUNT, 0, 0) : 0;
@@ -148,51 +144,27 @@ void CTabsPage::OnInitialUpdate()
                          PVLTREE_NOCOLOR, NULL, m_hbmEnabled, 0};
     m_grid.SendMessage(PVLTREEM_SETCELL, 0, (LPARAM)&cell);
 
-    m_grid.SendMessage(PVLTREEM_SETSHOWHEADERS, TRUE);
-    m_grid.SendMessage(PVLTREEM_SETLINES, FALSE);
-    m_grid.SendMessage(PVLTREEM_SETBUTTONS, FALSE);
-    m_grid.SendMessage(PVLTREEM_SETROOTBUTTONS, FALSE);
-    m_grid.SendMessage(PVLTREEM_SETGRIDLINES, TRUE);
-    m_grid.SendMessage(PVLTREEM_SETELLIPSIS, TRUE);
-    m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-    m_grid.SendMessage(PVLTREEM_SETHEADERBUTTONS, TRUE);
-
     PVLTREE_COLUMNEX columns[NCOLUMNS];
     memset(columns, 0, sizeof columns);
     for (int i = 0; i < NCOLUMNS; i++) {
         columns[i].width = s_columns[i].width;
         columns[i].cellFormat = s_columns[i].cellFormat;
         columns[i].headerFlags = HEADER_SPRINGBACK;
-        columns[i].title = (char*)s_columns[i].pszTitle;
+        columns[i].title = (char*)s_titles[i];
         columns[i].bitmapStyle = s_columns[i].bitmapStyle;
     }
     if (g_pWizardDoc != NULL && g_pWizardDoc->m_layout.fMultiline) columns[COL_LABEL].cellFormat = PVLTREE_CELL_MULTILINE;
-    m_grid.SendMessage(PVLTREEM_SETCOLUMNSEX, NCOLUMNS, (LPARAM)columns);
-
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERSTYLE, 3);
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERFLAGS, 0, PVLTREE_RH_NOTPRESSED);
-    m_grid.SendMessage(PVLTREEM_SETROWTITLEFLAGS, 0, PVLTREE_HDR_SPRINGBACK);
+    InitCellGrid(m_grid, columns, NCOLUMNS);
     m_grid.SendMessage(PVLTREEM_SETDRAGALLAREAS, TRUE);
     m_grid.SendMessage(PVLTREEM_SETDRAGMODE, 3);
     m_grid.SendMessage(PVLTREEM_SETDROPSTYLE, 0, PVLTREE_DROP_LINE);
-
-    WPARAM hFont = (WPARAM)m_grid.SendMessage(WM_GETFONT);
-    m_grid.SendMessage(PVLTREEM_SETHEADERFONT, hFont, MAKELPARAM(FALSE, 0));
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERFONT, hFont, MAKELPARAM(FALSE, 0));
 
     FillGrid();
 
     // Columns 0 to 4 fit their contents; the label gets room to grow and the other colours
     // the width of the first colour.
     for (int i = COL_LABEL; i <= COL_FGSEL; i++) m_grid.SendMessage(PVLTREEM_AUTOSIZECOLUMN, i);
-    PVLTREE_COLUMNEX* pCurrent = NULL;
-    int count = (int)m_grid.SendMessage(PVLTREEM_GETCOLUMNSEX, 0, (LPARAM)&pCurrent);
-    if (pCurrent != NULL && count == NCOLUMNS) {
-        memcpy(columns, pCurrent, sizeof columns);
-        for (int i = 0; i < NCOLUMNS; i++) {
-            columns[i].title = (char*)s_columns[i].pszTitle;   // the tree copies them again
-            columns[i].titleCopy = NULL;
-        }
+    if (GetCellGridColumns(m_grid, columns, NCOLUMNS, s_titles)) {
         columns[COL_LABEL].width *= 2;
         columns[COL_BGSEL].width = columns[COL_FG].width = columns[COL_BG].width = columns[COL_FGSEL].width;
         m_grid.SendMessage(PVLTREEM_SETCOLUMNSEX, NCOLUMNS, (LPARAM)columns);
@@ -209,27 +181,13 @@ void CTabsPage::OnUpdate(CView*, LPARAM lHint, CObject*)
 
 void CTabsPage::SetLabelFormat(BOOL fMultiline)
 {
-    PVLTREE_COLUMNEX* pCurrent = NULL;
-    int count = (int)m_grid.SendMessage(PVLTREEM_GETCOLUMNSEX, 0, (LPARAM)&pCurrent);
-    if (pCurrent == NULL || count != NCOLUMNS) return;
-    DWORD format = fMultiline ? (pCurrent[COL_LABEL].cellFormat | PVLTREE_CELL_MULTILINE)
-                              : (pCurrent[COL_LABEL].cellFormat & ~PVLTREE_CELL_MULTILINE);
-    if (format == pCurrent[COL_LABEL].cellFormat) return;
     PVLTREE_COLUMNEX columns[NCOLUMNS];
-    memcpy(columns, pCurrent, sizeof columns);
-    for (int i = 0; i < NCOLUMNS; i++) {
-        columns[i].title = (char*)s_columns[i].pszTitle;
-        columns[i].titleCopy = NULL;
-    }
+    if (!GetCellGridColumns(m_grid, columns, NCOLUMNS, s_titles)) return;
+    DWORD format = fMultiline ? (columns[COL_LABEL].cellFormat | PVLTREE_CELL_MULTILINE)
+                              : (columns[COL_LABEL].cellFormat & ~PVLTREE_CELL_MULTILINE);
+    if (format == columns[COL_LABEL].cellFormat) return;
     columns[COL_LABEL].cellFormat = format;
     m_grid.SendMessage(PVLTREEM_SETCOLUMNSEX, NCOLUMNS, (LPARAM)columns);
-}
-
-void CTabsPage::SetCellText(int item, int column, LPCSTR lpszText)
-{
-    m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, column);
-    m_grid.SendMessage(PVLTREEM_SETTEXT, item, (LPARAM)lpszText);
-    m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_LABEL);
 }
 
 void CTabsPage::SetColorCell(int item, int column, COLORREF color)
@@ -237,9 +195,9 @@ void CTabsPage::SetColorCell(int item, int column, COLORREF color)
     PVLTREE_CELL cell = {PVLTREE_CELLVERSION, item, column, PVLTREE_NOCOLOR, PVLTREE_NOCOLOR,
                          PVLTREE_NOCOLOR, PVLTREE_NOCOLOR, NULL, NULL, 0};
     if (color == PVLTABS_NOCOLOR) {
-        SetCellText(item, column, DEFAULT_COLOR_TEXT);
+        SetCellText(m_grid, item, column, DEFAULT_COLOR_TEXT);
     } else {
-        SetCellText(item, column, "");
+        SetCellText(m_grid, item, column, "");
         cell.colorBg = cell.colorBgSel = color;
     }
     m_grid.SendMessage(PVLTREEM_SETCELL, 0, (LPARAM)&cell);
@@ -293,18 +251,14 @@ LPCSTR CTabsPage::LocationText(int location)
 void CTabsPage::FillGrid()
 {
     if (m_grid.m_hWnd == NULL) return;
-    int caret = (int)m_grid.SendMessage(PVLTREEM_GETCARET);
-    int top = (int)m_grid.SendMessage(PVLTREEM_GETTOPINDEX);
-    int hpos = (int)m_grid.SendMessage(PVLTREEM_GETHORZPOS);
-    m_grid.SendMessage(WM_SETREDRAW, FALSE);
-
-    m_grid.SendMessage(PVLTREEM_DELETEALL);
+    CELLGRID_PLACE place;
+    BeginCellGridFill(m_grid, &place);
     BOOL fMultiline = g_pWizardDoc != NULL && g_pWizardDoc->m_layout.fMultiline;
     m_grid.SendMessage(PVLTREEM_SETITEMLINES, fMultiline ? 2 : 1);
     SetLabelFormat(fMultiline);
 
     CSampleTabs* pTabs = WizardApp()->m_pSampleTabs;
-    int count = TabCount();
+    int count = SampleTabCount();
     for (int i = 0; i < count; i++) {
         PVLTABS_TAB tab;
         if (!ReadTab(i, &tab)) break;
@@ -313,21 +267,12 @@ void CTabsPage::FillGrid()
         int item = (int)m_grid.SendMessage(PVLTREEM_ADDITEM, 0, (LPARAM)(LPCSTR)label);
         if (item < 0) break;
         SetEnabledCell(item, tab.fEnabled);
-        SetCellText(item, COL_PICTURE, PictureText(tab));
-        SetCellText(item, COL_LOCATION, LocationText(tab.graph.location));
+        SetCellText(m_grid, item, COL_PICTURE, PictureText(tab));
+        SetCellText(m_grid, item, COL_LOCATION, LocationText(tab.graph.location));
         for (int column = COL_FGSEL; column <= COL_BG; column++) SetColorCell(item, column, *TabColor(tab, column));
     }
 
-    m_grid.SendMessage(PVLTREEM_SETCARET, caret);
-    m_grid.SendMessage(PVLTREEM_SETSEL, caret);
-    m_grid.SendMessage(PVLTREEM_SETTOPINDEX, top);
-    m_grid.SendMessage(PVLTREEM_SETHORZPOS, hpos);
-    m_grid.SendMessage(WM_SETREDRAW, TRUE);
-    m_grid.Invalidate();
-
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERWIDTH, (WPARAM)-1);
-    m_grid.SendMessage(PVLTREEM_CALCHORZEXTENT);
-    m_grid.SendMessage(PVLTREEM_ADJUSTHEIGHT, 0);
+    EndCellGridFill(m_grid, place);
     EnableButtons();
 }
 
@@ -347,14 +292,19 @@ void CTabsPage::Modified()
     if (g_pWizardDoc != NULL) g_pWizardDoc->SetModifiedFlag(TRUE);
 }
 
+void CTabsPage::RefillSelecting(int item)
+{
+    FillGrid();
+    m_grid.SendMessage(PVLTREEM_SETCARET, item);
+    m_grid.SendMessage(PVLTREEM_SETSEL, item);
+    EnableButtons();
+    Modified();
+}
+
 void CTabsPage::OnAdd()
 {
     int index = (int)::SendMessage(SampleTabsWindow(), PVLTABSM_ADDTAB, 0, (LPARAM) "New");
-    FillGrid();
-    m_grid.SendMessage(PVLTREEM_SETCARET, index);
-    m_grid.SendMessage(PVLTREEM_SETSEL, index);
-    EnableButtons();
-    Modified();
+    RefillSelecting(index);
 }
 
 void CTabsPage::OnInsert()
@@ -362,11 +312,7 @@ void CTabsPage::OnInsert()
     int sel = (int)m_grid.SendMessage(PVLTREEM_GETSEL);
     if (sel < 0) return;
     int index = (int)::SendMessage(SampleTabsWindow(), PVLTABSM_INSERTTAB, sel, (LPARAM) "New");
-    FillGrid();
-    m_grid.SendMessage(PVLTREEM_SETCARET, index);
-    m_grid.SendMessage(PVLTREEM_SETSEL, index);
-    EnableButtons();
-    Modified();
+    RefillSelecting(index);
 }
 
 void CTabsPage::OnDelete()
@@ -374,36 +320,31 @@ void CTabsPage::OnDelete()
     int sel = (int)m_grid.SendMessage(PVLTREEM_GETSEL);
     if (sel < 0) return;
     ::SendMessage(SampleTabsWindow(), PVLTABSM_DELETETAB, sel, 0);
-    FillGrid();
-    m_grid.SendMessage(PVLTREEM_SETCARET, sel);
-    m_grid.SendMessage(PVLTREEM_SETSEL, sel);
-    EnableButtons();
-    Modified();
+    RefillSelecting(sel);
 }
 
-void CTabsPage::CopyColors(HWND hwndTabs, int index)
+void CTabsPage::CopyColors(int index)
 {
     PVLTABS_TAB tab;
-    memset(&tab, 0, sizeof tab);
-    if (!::SendMessage(hwndTabs, PVLTABSM_GETTABINFO, index, (LPARAM)&tab)) return;
+    if (!ReadTab(index, &tab)) return;
     tab.colorBg = tab.colorBgSel;
     tab.colorFg = tab.colorFgSel;
-    ::SendMessage(hwndTabs, PVLTABSM_SETTABINFO, index, (LPARAM)&tab);
+    WriteTab(index, tab);
 }
 
 void CTabsPage::OnCopyColors()
 {
     int sel = (int)m_grid.SendMessage(PVLTREEM_GETSEL);
     if (sel < 0) return;
-    CopyColors(SampleTabsWindow(), sel);
+    CopyColors(sel);
     Modified();
     FillGrid();
 }
 
 void CTabsPage::OnCopyAllColors()
 {
-    int count = TabCount();
-    for (int i = 0; i < count; i++) CopyColors(SampleTabsWindow(), i);
+    int count = SampleTabCount();
+    for (int i = 0; i < count; i++) CopyColors(i);
     Modified();
     FillGrid();
 }
@@ -411,14 +352,7 @@ void CTabsPage::OnCopyAllColors()
 void CTabsPage::OnSize(UINT nType, int cx, int cy)
 {
     CFormPage::OnSize(nType, cx, cy);
-    if (m_grid.m_hWnd == NULL) return;
-    RECT rc;
-    m_grid.GetWindowRect(&rc);
-    ::MapWindowPoints(NULL, m_hWnd, (POINT*)&rc, 2);
-    int width = cx - 2 * rc.left;
-    if (width < 0) width = 0;
-    m_grid.SetWindowPos(NULL, 0, 0, width, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_grid.SendMessage(PVLTREEM_ADJUSTHEIGHT, 0);
+    FitCellGridWidth(this, m_grid, cx);
 }
 
 void CTabsPage::OnDragMove()
@@ -478,15 +412,9 @@ void CTabsPage::OnStartEdit()
     // One editor at a time: a click while another cell is open drops that edit first.
     if (m_pEdit != NULL || m_pCombo != NULL || m_pColor != NULL) OnCancelCell();
 
-    int item = (int)m_grid.SendMessage(PVLTREEM_GETCARET);
-    int column = -1;
-    const RECT* pRect = (const RECT*)m_grid.SendMessage(PVLTREEM_GETCELLRECT, item, (LPARAM)&column);
-    if (pRect == NULL) return;
-    m_grid.SendMessage(PVLTREEM_MAKECOLUMNVISIBLE, column);
-    m_grid.SendMessage(PVLTREEM_MAKEITEMVISIBLE, item);
-    pRect = (const RECT*)m_grid.SendMessage(PVLTREEM_GETCELLRECT, item, (LPARAM)&column);
-    if (pRect == NULL) return;
-    RECT rc = *pRect;
+    int item, column;
+    RECT rc;
+    if (!CaretCell(m_grid, &item, &column, &rc)) return;
     m_nItem = item;
     m_nColumn = column;
     WPARAM hFont = (WPARAM)m_grid.SendMessage(WM_GETFONT);
@@ -496,23 +424,11 @@ void CTabsPage::OnStartEdit()
     PVLTABS_TAB tab;
     switch (column) {
     case COL_LABEL: {
-        m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 2);
-        m_grid.UpdateWindow();
         DWORD style = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
         if (g_pWizardDoc != NULL && g_pWizardDoc->m_layout.fMultiline) style |= WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN;
-        CCellEdit* pEdit = new CCellEdit;
-        if (!pEdit->Create(style, rc, &m_grid, ID_CELLEDIT)) {
-            delete pEdit;
-            m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-            return;
-        }
+        CCellEdit* pEdit = CreateCellEdit(m_grid, rc, style, ID_CELLEDIT, item, COL_LABEL, MAX_LABEL);
+        if (pEdit == NULL) return;
         m_pEdit = pEdit;
-        pEdit->SendMessage(WM_SETFONT, hFont, FALSE);
-        CString text;
-        m_grid.GetText(item, COL_LABEL, text);
-        pEdit->SetWindowText(text);
-        pEdit->SendMessage(EM_LIMITTEXT, MAX_LABEL);
-        pEdit->SetSel(0, -1);
         pEdit->ShowWindow(SW_SHOW);
         pEdit->SetFocus();
         break;
@@ -617,7 +533,7 @@ void CTabsPage::OnSelChangeCell()
             else if (tab.graph.location == 1) tab.graph.location = 3;
             else if (tab.graph.location == 2) tab.graph.location = 4;
         }
-        SetCellText(m_nItem, COL_LOCATION, LocationText(tab.graph.location));
+        SetCellText(m_grid, m_nItem, COL_LOCATION, LocationText(tab.graph.location));
         WriteTab(m_nItem, tab);
         Modified();
     } else if (m_pCombo != NULL && m_nColumn == COL_LOCATION) {
@@ -651,8 +567,7 @@ void CTabsPage::OnAcceptCell()
         pEdit->GetWindowText(text);
         ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTABLABEL, m_nItem, (LPARAM)(LPCSTR)text);
         delete pEdit;
-        SetCellText(m_nItem, COL_LABEL, text);
-        m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
+        SetCellText(m_grid, m_nItem, COL_LABEL, text);
         Modified();
     } else if (m_pCombo != NULL) {
         CInPlaceCombo* pCombo = m_pCombo;
@@ -668,8 +583,7 @@ void CTabsPage::OnAcceptCell()
             }
         }
         delete pCombo;
-        if (sel >= 0) SetCellText(m_nItem, m_nColumn, text);
-        m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
+        if (sel >= 0) SetCellText(m_grid, m_nItem, m_nColumn, text);
         Modified();
     } else if (m_pColor != NULL) {
         CCellColor* pColor = m_pColor;
@@ -682,18 +596,16 @@ void CTabsPage::OnAcceptCell()
             if (color == PVLCOLOR_DEFAULTITEM) color = PVLTABS_NOCOLOR;
             SetColorCell(m_nItem, m_nColumn, color);
         }
-        m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
         Modified();
     } else {
         return;
     }
-    if (fFocusOnEditor) m_grid.SetFocus();
+    EndCellEdit(m_grid, fFocusOnEditor);
 }
 
 void CTabsPage::OnCancelCell()
 {
-    HWND hwndFocus = ::GetFocus();
-    BOOL fFocusInGrid = m_grid.m_hWnd != NULL && (hwndFocus == m_grid.m_hWnd || ::IsChild(m_grid.m_hWnd, hwndFocus));
+    BOOL fFocusInGrid = FocusInCellGrid(m_grid);
     // Taken and cleared before any window goes: the focus loss of a destroyed editor comes
     // back here and finds nothing more to delete.
     CCellEdit* pEdit = m_pEdit;
@@ -706,8 +618,6 @@ void CTabsPage::OnCancelCell()
     delete pEdit;
     delete pCombo;
     delete pColor;
-    if (m_grid.m_hWnd == NULL) return;
-    m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-    if (fFocusInGrid) m_grid.SetFocus();
+    EndCellEdit(m_grid, fFocusInGrid);
 }
 

@@ -60,10 +60,11 @@ protected:
 private:
     void FillGrid();
     void EnableButtons();
+    // After a tab was added, inserted or deleted: the grid refilled with the caret and the
+    // selection on item, and the document modified.
+    void RefillSelecting(int item);
     // Marks the document modified (the page never asks the other views to update).
     static void Modified();
-    // Writes a cell's text; the grid's text column is left at the label column.
-    void SetCellText(int item, int column, LPCSTR lpszText);
     // A colour cell: "(Default)" for no colour, else a swatch of the colour.
     void SetColorCell(int item, int column, COLORREF color);
     void SetEnabledCell(int item, BOOL fEnabled);
@@ -77,8 +78,10 @@ private:
     // Height of a drop-down's selection field over a cell of the given height.
     static int SelectionFieldHeight(int cellHeight);
     // Copies the active colours of one tab to its inactive ones.
-    static void CopyColors(HWND hwndTabs, int index);
+    static void CopyColors(int index);
 };
 
 // The sample tab control's window (NULL before the Sample dialog exists).
 HWND SampleTabsWindow();
+// Its number of tabs (0 without the control).
+int SampleTabCount();

@@ -2,6 +2,7 @@
 #include "wizard/tipspage.h"
 
 #include "wizard/celledit.h"
+#include "wizard/cellgrid.h"
 #include "wizard/resource.h"
 #include "wizard/sampletabs.h"
 #include "wizard/tabspage.h"
@@ -58,14 +59,6 @@ void CToolTipsPage::DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal
 void CToolTipsPage::OnInitialUpdate()
 {
     UpdateData(FALSE);
-    m_grid.SendMessage(PVLTREEM_SETSHOWHEADERS, TRUE);
-    m_grid.SendMessage(PVLTREEM_SETLINES, FALSE);
-    m_grid.SendMessage(PVLTREEM_SETBUTTONS, FALSE);
-    m_grid.SendMessage(PVLTREEM_SETROOTBUTTONS, FALSE);
-    m_grid.SendMessage(PVLTREEM_SETGRIDLINES, TRUE);
-    m_grid.SendMessage(PVLTREEM_SETELLIPSIS, TRUE);
-    m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-    m_grid.SendMessage(PVLTREEM_SETHEADERBUTTONS, TRUE);
 
     PVLTREE_COLUMNEX columns[NCOLUMNS];
     memset(columns, 0, sizeof columns);
@@ -77,26 +70,13 @@ void CToolTipsPage::OnInitialUpdate()
         columns[i].title = (char*)s_titles[i];
         columns[i].bitmapStyle = 2;
     }
-    m_grid.SendMessage(PVLTREEM_SETCOLUMNSEX, NCOLUMNS, (LPARAM)columns);
-
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERSTYLE, 3);
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERFLAGS, 0, PVLTREE_RH_NOTPRESSED);
-    m_grid.SendMessage(PVLTREEM_SETROWTITLEFLAGS, 0, PVLTREE_HDR_SPRINGBACK);
-    WPARAM hFont = (WPARAM)m_grid.SendMessage(WM_GETFONT);
-    m_grid.SendMessage(PVLTREEM_SETHEADERFONT, hFont, MAKELPARAM(FALSE, 0));
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERFONT, hFont, MAKELPARAM(FALSE, 0));
+    InitCellGrid(m_grid, columns, NCOLUMNS);
 
     FillGrid();
 
     // The labels fit, with room to grow.
     m_grid.SendMessage(PVLTREEM_AUTOSIZECOLUMN, COL_LABEL);
-    PVLTREE_COLUMNEX* pCurrent = NULL;
-    if (m_grid.SendMessage(PVLTREEM_GETCOLUMNSEX, 0, (LPARAM)&pCurrent) == NCOLUMNS && pCurrent != NULL) {
-        memcpy(columns, pCurrent, sizeof columns);
-        for (int i = 0; i < NCOLUMNS; i++) {
-            columns[i].title = (char*)s_titles[i];
-            columns[i].titleCopy = NULL;
-        }
+    if (GetCellGridColumns(m_grid, columns, NCOLUMNS, s_titles)) {
         columns[COL_LABEL].width *= 2;
         m_grid.SendMessage(PVLTREEM_SETCOLUMNSEX, NCOLUMNS, (LPARAM)columns);
     }
@@ -116,16 +96,12 @@ void CToolTipsPage::OnUpdate(CView*, LPARAM lHint, CObject*)
 void CToolTipsPage::FillGrid()
 {
     if (m_grid.m_hWnd == NULL) return;
-    int caret = (int)m_grid.SendMessage(PVLTREEM_GETCARET);
-    int top = (int)m_grid.SendMessage(PVLTREEM_GETTOPINDEX);
-    int hpos = (int)m_grid.SendMessage(PVLTREEM_GETHORZPOS);
-    m_grid.SendMessage(WM_SETREDRAW, FALSE);
-    m_grid.SendMessage(PVLTREEM_DELETEALL);
+    CELLGRID_PLACE place;
+    BeginCellGridFill(m_grid, &place);
 
     COLORREF colorText = g_pWizardDoc != NULL && g_pWizardDoc->m_layout.fToolTips ? LABEL_TEXT : LABEL_TEXT_OFF;
     CSampleTabs* pTabs = WizardApp()->m_pSampleTabs;
-    HWND hwndTabs = SampleTabsWindow();
-    int count = hwndTabs != NULL ? (int)::SendMessage(hwndTabs, PVLTABSM_GETTABCOUNT, 0, 0) : 0;
+    int count = SampleTabCount();
     for (int i = 0; i < count; i++) {
         CString label, tip;
         pTabs->GetTabLabel(i, label);
@@ -135,33 +111,16 @@ void CToolTipsPage::FillGrid()
                              LABEL_BACKGROUND, colorText, NULL, NULL, 0};
         m_grid.SendMessage(PVLTREEM_SETCELL, 0, (LPARAM)&cell);
         pTabs->GetToolTip(i, tip);
-        m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_TIP);
-        m_grid.SendMessage(PVLTREEM_SETTEXT, item, (LPARAM)(LPCSTR)tip);
-        m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_LABEL);
+        SetCellText(m_grid, item, COL_TIP, tip);
     }
 
-    m_grid.SendMessage(PVLTREEM_SETCARET, caret);
-    m_grid.SendMessage(PVLTREEM_SETSEL, caret);
-    m_grid.SendMessage(PVLTREEM_SETTOPINDEX, top);
-    m_grid.SendMessage(PVLTREEM_SETHORZPOS, hpos);
-    m_grid.SendMessage(WM_SETREDRAW, TRUE);
-    m_grid.Invalidate();
-    m_grid.SendMessage(PVLTREEM_SETROWHEADERWIDTH, (WPARAM)-1);
-    m_grid.SendMessage(PVLTREEM_CALCHORZEXTENT);
-    m_grid.SendMessage(PVLTREEM_ADJUSTHEIGHT, 0);
+    EndCellGridFill(m_grid, place);
 }
 
 void CToolTipsPage::OnSize(UINT nType, int cx, int cy)
 {
     CFormPage::OnSize(nType, cx, cy);
-    if (m_grid.m_hWnd == NULL) return;
-    RECT rc;
-    m_grid.GetWindowRect(&rc);
-    ::MapWindowPoints(NULL, m_hWnd, (POINT*)&rc, 2);
-    int width = cx - 2 * rc.left;
-    if (width < 0) width = 0;
-    m_grid.SetWindowPos(NULL, 0, 0, width, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_grid.SendMessage(PVLTREEM_ADJUSTHEIGHT, 0);
+    FitCellGridWidth(this, m_grid, cx);
 }
 
 void CToolTipsPage::OnEnableTips()
@@ -177,34 +136,15 @@ void CToolTipsPage::OnStartEdit()
 {
     if (m_pEdit != NULL) OnCancelCell();   // one editor at a time
 
-    int item = (int)m_grid.SendMessage(PVLTREEM_GETCARET);
-    int column = -1;
-    const RECT* pRect = (const RECT*)m_grid.SendMessage(PVLTREEM_GETCELLRECT, item, (LPARAM)&column);
-    if (pRect == NULL) return;
-    m_grid.SendMessage(PVLTREEM_MAKECOLUMNVISIBLE, column);
-    m_grid.SendMessage(PVLTREEM_MAKEITEMVISIBLE, item);
-    pRect = (const RECT*)m_grid.SendMessage(PVLTREEM_GETCELLRECT, item, (LPARAM)&column);
-    if (pRect == NULL || column != COL_TIP) return;   // the labels are not edited here
-    RECT rc = *pRect;
+    int item, column;
+    RECT rc;
+    if (!CaretCell(m_grid, &item, &column, &rc) || column != COL_TIP) return;   // the labels are not edited here
     m_nItem = item;
     m_nColumn = column;
 
-    m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 2);
-    m_grid.UpdateWindow();
-    CCellEdit* pEdit = new CCellEdit;
-    if (!pEdit->Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rc, &m_grid, ID_CELLEDIT)) {
-        delete pEdit;
-        m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-        return;
-    }
+    CCellEdit* pEdit = CreateCellEdit(m_grid, rc, WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, ID_CELLEDIT, item, COL_TIP, MAX_TIP);
+    if (pEdit == NULL) return;
     m_pEdit = pEdit;
-    pEdit->SendMessage(WM_SETFONT, (WPARAM)m_grid.SendMessage(WM_GETFONT), FALSE);
-    CString text;
-    m_grid.GetText(item, COL_TIP, text);
-    m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_LABEL);
-    pEdit->SetWindowText(text);
-    pEdit->SendMessage(EM_LIMITTEXT, MAX_TIP);
-    pEdit->SetSel(0, -1);
     pEdit->ShowWindow(SW_SHOW);
     pEdit->SetFocus();
 }
@@ -222,23 +162,17 @@ void CToolTipsPage::OnAcceptCell()
     ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTOOLTIP, m_nItem, (LPARAM)(LPCSTR)text);
     if (g_pWizardDoc != NULL) g_pWizardDoc->SetModifiedFlag(TRUE);
     delete pEdit;
-    m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_TIP);
-    m_grid.SendMessage(PVLTREEM_SETTEXT, m_nItem, (LPARAM)(LPCSTR)text);
-    m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_LABEL);
-    m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-    if (fFocusOnEditor) m_grid.SetFocus();
+    SetCellText(m_grid, m_nItem, COL_TIP, text);
+    EndCellEdit(m_grid, fFocusOnEditor);
 }
 
 void CToolTipsPage::OnCancelCell()
 {
-    HWND hwndFocus = ::GetFocus();
-    BOOL fFocusInGrid = m_grid.m_hWnd != NULL && (hwndFocus == m_grid.m_hWnd || ::IsChild(m_grid.m_hWnd, hwndFocus));
+    BOOL fFocusInGrid = FocusInCellGrid(m_grid);
     CCellEdit* pEdit = m_pEdit;
     m_pEdit = NULL;
     if (pEdit == NULL) return;
     delete pEdit;
-    if (m_grid.m_hWnd == NULL) return;
-    m_grid.SendMessage(PVLTREEM_SETINACTIVESEL, 1);
-    if (fFocusInGrid) m_grid.SetFocus();
+    EndCellEdit(m_grid, fFocusInGrid);
 }
 
