@@ -26,10 +26,11 @@ namespace {
 using wizardtest::BoxAnswerer;
 using wizardtest::Pump;
 
+// A file in this program's scratch folder, which goes with everything in it when the program
+// ends, whatever became of the tests that wrote there.
 std::string TempFile(const char* name) {
-    char dir[MAX_PATH];
-    GetTempPathA(sizeof dir, dir);
-    return std::string(dir) + name;
+    static pvltest::ScratchFolder folder("inprocess");
+    return folder.file(name);
 }
 
 HWND SampleTabs() { return theApp.m_pSampleTabs->m_hWnd; }
