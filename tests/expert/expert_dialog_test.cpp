@@ -237,6 +237,19 @@ TEST_F(ExpertProgram, PageComesBackAsItsTemplateDefinesIt) {
     EXPECT_EQ(SendMessageA(GetDlgItem(ActivePage(), 104), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
+// The MDI child page's button keeps its text as it is given, mnemonic on the first letter,
+// though the class label above it has the same one: the dialog manager deals with a shared
+// mnemonic.
+TEST_F(ExpertProgram, MdiChildPageButtonSharesTheLabelsMnemonic) {
+    Open();
+    Key(VK_DOWN);
+    Key(VK_DOWN);   // the third topic, "MDI Child/View"
+    ASSERT_EQ(CurrentTab(), 10);
+    ASSERT_TRUE(MatchesTemplate(ActivePage(), 10));
+    EXPECT_EQ(pvltest::WindowText(GetWindow(ActivePage(), GW_CHILD)), "MDI &child class:");
+    EXPECT_EQ(pvltest::WindowText(GetDlgItem(ActivePage(), 104)), "&Customize child and view");
+}
+
 // Enter, a click on the picture and a double-click on the text each toggle the caret item
 // once; a double-click on the picture toggles it once too, though it arrives as a press and
 // a double-click.
