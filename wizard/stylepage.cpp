@@ -352,10 +352,15 @@ void CStylePage::OnDeltaPosRightMargin(NMHDR* pNMHDR, LRESULT* pResult)
     DeltaPos(pNMHDR, pResult, 0, MAX_MARGIN, &g_pWizardDoc->m_layout.rightMargin);
 }
 
-// The up-down controls scroll their page after every accepted change: the document is then
-// told, once per change.
-LRESULT CStylePage::OnVScroll(WPARAM, LPARAM)
+// The up-down controls send their page a scroll message after every accepted change: the
+// document is then told, once per change. The page's own scroll bar (no control window) only
+// scrolls the page, which changes nothing of the layout.
+LRESULT CStylePage::OnVScroll(WPARAM wParam, LPARAM lParam)
 {
-    LayoutChanged();
-    return Default();
+    HWND hwndFrom = (HWND)lParam;
+    if (hwndFrom != NULL &&
+        (hwndFrom == m_spinRows.m_hWnd || hwndFrom == m_spinRowTabs.m_hWnd ||
+         hwndFrom == m_spinLeftMargin.m_hWnd || hwndFrom == m_spinRightMargin.m_hWnd))
+        LayoutChanged();
+    return CFormView::OnVScrollMessage(wParam, lParam);
 }

@@ -173,6 +173,43 @@ TEST_F(Wizard, UpDownChangesAreAcceptedOrRefusedByTheirRanges) {
     g_pWizardDoc->SetModifiedFlag(FALSE);
 }
 
+// In a frame too low for it the Style page scrolls with its own scroll bar; that scrolling is
+// no change of the layout. The up-down controls' scroll messages still are.
+TEST_F(Wizard, TheStylePageScrollsWithoutChangingTheLayout) {
+    CWnd* frame = AfxGetMainWnd();
+    RECT saved;
+    frame->GetWindowRect(&saved);
+    frame->SetWindowPos(NULL, 0, 0, saved.right - saved.left, 260, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    HWND view = GetDlgItem(frame->m_hWnd, 0xE900);
+    HWND page = GetDlgItem(GetDlgItem(view, 1), IDD_STYLEPAGE);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(GetWindowLongA(page, GWL_STYLE) & WS_VSCROLL) << "the page should be lower than its template";
+    auto top = [&](int id) {
+        RECT rc;
+        GetWindowRect(GetDlgItem(page, id), &rc);
+        return rc.top;
+    };
+    int before = top(IDC_STYLE);
+    for (int i = 0; i < 3; i++) SendMessageA(page, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    SendMessageA(page, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    Pump();
+    EXPECT_GT(GetScrollPos(page, SB_VERT), 0);
+    EXPECT_LT(top(IDC_STYLE), before);
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
+
+    HWND spin = GetDlgItem(page, IDC_ROWS_SPIN);
+    SendMessageA(page, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), (LPARAM)spin);
+    EXPECT_TRUE(g_pWizardDoc->IsModified());
+    EXPECT_LT(top(IDC_STYLE), before);   // a control's scroll message leaves the page where it is
+
+    SendMessageA(page, WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+    frame->SetWindowPos(NULL, 0, 0, saved.right - saved.left, saved.bottom - saved.top,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(top(IDC_STYLE), before);
+}
+
 // Help requests, caught at the framework's help function.
 struct HelpCall {
     std::string file;
