@@ -92,6 +92,13 @@ static void FormatHex(char* pszText, size_t cchText, unsigned long value)
     snprintf(pszText, cchText, "0x%08lx", value);
 }
 
+// Handles and pointers in all their digits: 8 in a 32-bit program, 16 in a 64-bit one (a
+// pointer cut to 32 bits would show another address).
+static void FormatPointer(char* pszText, size_t cchText, ULONG_PTR value)
+{
+    snprintf(pszText, cchText, "0x%0*llx", (int)(2 * sizeof(ULONG_PTR)), (unsigned long long)value);
+}
+
 void CControlPage::FillTree()
 {
     if (m_tree.m_hWnd == NULL) return;
@@ -139,10 +146,9 @@ void CControlPage::FillTree()
         FormatBool(add("fToolTips"), cch, ctl.fToolTips);
         FormatBool(add("fDropText"), cch, ctl.fDropText);
         FormatBool(add("fCondScrollButtons"), cch, ctl.fCondScrollButtons);
-        // Handles and pointers shown in 32 bits, as the description has always shown them.
-        FormatHex(add("hButtonBitmap"), cch, (unsigned long)(ULONG_PTR)ctl.hButtonBitmap);
-        FormatHex(add("lpTabData"), cch, (unsigned long)(ULONG_PTR)ctl.lpTabData);
-        FormatHex(add("hwndSubDlg"), cch, (unsigned long)(ULONG_PTR)ctl.hwndSubDlg);
+        FormatPointer(add("hButtonBitmap"), cch, (ULONG_PTR)ctl.hButtonBitmap);
+        FormatPointer(add("lpTabData"), cch, (ULONG_PTR)ctl.lpTabData);
+        FormatPointer(add("hwndSubDlg"), cch, (ULONG_PTR)ctl.hwndSubDlg);
         for (int i = 0; i < n; i++) {
             LRESULT item = m_tree.SendMessage(PVLTREEM_ADDITEM, 0, (LPARAM)rows[i].pszMember);
             if (item < 0) continue;

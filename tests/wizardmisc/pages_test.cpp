@@ -607,7 +607,10 @@ TEST_F(Pages, ControlPageShowsTheSamplesDescriptionLive) {
     EXPECT_EQ(Value(tree, "fClientArea"), "TRUE");
     EXPECT_EQ(Value(tree, "fFixed"), "FALSE");
     EXPECT_EQ(Value(tree, "fToolTips"), "TRUE");
-    EXPECT_EQ(Value(tree, "hwndSubDlg"), "0x00000000");
+    // Handles and pointers with all the digits of a pointer.
+    const std::string noPointer = "0x" + std::string(2 * sizeof(void*), '0');
+    EXPECT_EQ(Value(tree, "hwndSubDlg"), noPointer);
+    EXPECT_EQ(Value(tree, "lpTabData"), noPointer);
     Shot("control");
 
     // Resizing the Sample dialog refreshes the grid at each size notification.
@@ -627,6 +630,20 @@ TEST_F(Pages, ControlPageShowsTheSamplesDescriptionLive) {
     SetWindowPos(SampleDlg(), nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Nothing is written to the event list while the Control page is registered.
     EXPECT_EQ(g_pWizardDoc->m_pControlPage, CWnd::FromHandlePermanent(page));
+
+    // Page data beyond 32 bits shows whole (a 64-bit program's pointers mostly are).
+    const unsigned long long data = sizeof(void*) > 4 ? 0x0000123456789abcULL : 0x12345678ULL;
+    ASSERT_TRUE(PvlTabs_GetControlInfo(SampleTabs(), &ctl));
+    ctl.lpTabData = (LPVOID)(ULONG_PTR)data;
+    PvlTabs_SetControlInfo(SampleTabs(), &ctl);
+    PvlTabs_SetCurrentTab(SampleTabs(), 1);   // a logged notification refreshes the grid
+    Pump();
+    sprintf(text, "0x%0*llx", (int)(2 * sizeof(void*)), data);
+    EXPECT_EQ(Value(tree, "lpTabData"), text);
+    ctl.lpTabData = NULL;
+    PvlTabs_SetControlInfo(SampleTabs(), &ctl);
+    PvlTabs_SetCurrentTab(SampleTabs(), 0);
+    Pump();
 }
 
 TEST_F(Pages, ControlPageSortsByAClickedHeaderAndKeepsTheCaret) {
