@@ -106,6 +106,48 @@ TEST_F(Wizard, AStoredSampleSizeComesBackFromTheFile) {
     DeleteFileA(path.c_str());
 }
 
+// A save that cannot write its file says so once, leaves no file of its own and keeps the
+// document modified and untitled, so its changes are still offered for saving.
+TEST_F(Wizard, AFailedSaveKeepsTheDocumentModifiedAndLeavesNoFile) {
+    std::string missing = TempFile("no such folder\\layout.tab");
+    // A file another program holds without sharing, and a read-only file (which a program of
+    // the administrator may write all the same under Wine: then it is left out).
+    std::string locked = TempFile("inprocess_locked.tab");
+    { std::ofstream(locked, std::ios::binary) << "[Old]\r\nkey=1\r\n"; }
+    HANDLE lock = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    std::string readOnly = TempFile("inprocess_readonly.tab");
+    { std::ofstream(readOnly, std::ios::binary) << "[Old]\r\nkey=2\r\n"; }
+    ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+    std::vector<std::string> targets = {missing, locked};
+    HANDLE probe = CreateFileA(readOnly.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) targets.push_back(readOnly);
+    else CloseHandle(probe);
+
+    g_pWizardDoc->m_layout.fBoldFont = TRUE;
+    g_pWizardDoc->SetModifiedFlag(TRUE);
+    for (const std::string& target : targets) {
+        BoxAnswerer boxes;
+        EXPECT_FALSE(g_pWizardDoc->DoSave(target.c_str())) << target;
+        Pump();
+        ASSERT_EQ(boxes.seen.size(), 1u) << target;
+        EXPECT_NE(boxes.seen[0].find(target), std::string::npos) << boxes.seen[0];
+        EXPECT_TRUE(g_pWizardDoc->IsModified()) << target;
+        EXPECT_EQ(g_pWizardDoc->GetTitle(), CString("Untitled")) << target;
+        EXPECT_TRUE(g_pWizardDoc->GetPathName().IsEmpty()) << target;
+    }
+    CloseHandle(lock);
+    EXPECT_EQ(GetFileAttributesA(missing.c_str()), INVALID_FILE_ATTRIBUTES);
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytes(locked), "[Old]\r\nkey=1\r\n");
+    EXPECT_EQ(bytes(readOnly), "[Old]\r\nkey=2\r\n");
+    SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+}
+
 TEST_F(Wizard, ARejectedFileLeavesTheSampleShowingTheNewLayout) {
     BoxAnswerer boxes;
     std::string path = TempFile("inprocess_bad.tab");
