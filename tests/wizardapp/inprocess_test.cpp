@@ -106,6 +106,43 @@ TEST_F(Wizard, AStoredSampleSizeComesBackFromTheFile) {
     DeleteFileA(path.c_str());
 }
 
+// A file that stores no sample size (or only half of one) leaves the sample as large as it is.
+TEST_F(Wizard, AFileWithoutASampleSizeLeavesTheSampleAsItIs) {
+    BoxAnswerer boxes;
+    const char* const files[] = {
+        "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=2\r\n[Tab0]\r\nLabel=\"A\"\r\n[Tab1]\r\nLabel=\"B\"\r\n",
+        "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=1\r\ncxSample=50\r\n[Tab0]\r\nLabel=\"A\"\r\n",
+    };
+    std::string path = TempFile("inprocess_nosize.tab");
+    for (const char* text : files) {
+        theApp.m_pSampleDlg->SetSampleSize(330, 210);
+        { std::ofstream(path, std::ios::binary) << text; }
+        ASSERT_TRUE(g_pWizardDoc->OnOpenDocument(path.c_str())) << text;
+        RECT rc = Client(SampleDlg());
+        EXPECT_EQ(rc.right, 330) << text;
+        EXPECT_EQ(rc.bottom, 210) << text;
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    DeleteFileA(path.c_str());
+}
+
+// An empty file goes to the reader like any other and is refused by it: one message, and the
+// framework falls back to a new layout.
+TEST_F(Wizard, AnEmptyFileIsRefusedAndLeavesANewLayout) {
+    BoxAnswerer boxes;
+    std::string path = TempFile("inprocess_empty.tab");
+    { std::ofstream(path, std::ios::binary); }
+    PvlTabs_DeleteTab(SampleTabs(), 0);
+    EXPECT_EQ(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(path.c_str()), nullptr);
+    Pump();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0], "File " + path + " does not contain tab definitions.");
+    EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+    EXPECT_EQ(g_pWizardDoc->GetTitle(), CString("Untitled"));
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
+    DeleteFileA(path.c_str());
+}
+
 // A save that cannot write its file says so once, leaves no file of its own and keeps the
 // document modified and untitled, so its changes are still offered for saving.
 TEST_F(Wizard, AFailedSaveKeepsTheDocumentModifiedAndLeavesNoFile) {
