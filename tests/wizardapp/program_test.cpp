@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -158,6 +159,18 @@ TEST_F(WizardRunning, StartsWithANewUntitledLayoutAndTheSampleBesideTheFrame) {
     EXPECT_EQ(GetWindow(W().sample, GW_OWNER), W().frame);
     EXPECT_TRUE(IsWindowVisible(W().frame));
     EXPECT_TRUE(IsWindowVisible(W().sample));
+    // With no saved place the Sample dialog stands to the right of the frame, not over it (as
+    // far as the screen leaves room), at the frame's height.
+    RECT frameWindow, sampleWindow, work;
+    GetWindowRect(W().frame, &frameWindow);
+    GetWindowRect(W().sample, &sampleWindow);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (frameWindow.right + (sampleWindow.right - sampleWindow.left) <= work.right) {
+        EXPECT_EQ(sampleWindow.left, frameWindow.right);
+    } else {
+        EXPECT_EQ(sampleWindow.right, work.right);
+    }
+    EXPECT_EQ(sampleWindow.top, std::max(work.top, frameWindow.top));
 
     // Six default tabs in a standard control with a client area, the sample's client area
     // filled by the control inside equal margins.
