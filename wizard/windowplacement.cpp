@@ -12,8 +12,7 @@ BOOL ParseWindowPlacement(LPCSTR lpszValue, WINDOWPLACEMENT* pwp)
     if (lpszValue == NULL || *lpszValue == '\0') return FALSE;
     UINT flags, showCmd;
     int v[8];
-    // %n after the last number tells that all ten were converted (sscanf's count does too,
-    // but a value of nine numbers must never be taken).
+    // Taken only when all ten numbers were converted: a value of nine is left alone.
     if (sscanf(lpszValue, WINDOWPLACEMENT_FORMAT, &flags, &showCmd, &v[0], &v[1], &v[2], &v[3],
                &v[4], &v[5], &v[6], &v[7]) != 10)
         return FALSE;
