@@ -20,8 +20,8 @@ BOOL CSampleApp::InitInstance()
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
     LoadStdProfileSettings(4);
 
-    // Nothing is shown without the tab control, yet the program goes on as the original does:
-    // a missing class makes the view's creation fail and with it the new document.
+    // Neither registration is checked: without the tab control's class the view's creation
+    // fails, and with it the new document.
     PvlTabs_RegisterClasses(m_hInstance, m_hPrevInstance, FALSE);
     CPvlTabs::RegisterApp();
 
