@@ -451,21 +451,33 @@ TEST_F(Gallery, AnEmptyGalleryFolderOffersNothingAndOkTakesNothing) {
 }
 
 // The entries the build put beside the program: each is read without a word, the families of
-// styles are all there.
+// styles are all there, and between them they show rows, both ways of scrolling, colours and
+// pictures.
 TEST_F(Gallery, TheShippedGalleryShowsEveryFamily) {
     BoxAnswerer boxes;
     std::set<int> styles;
     std::string folder;
     int count = 0;
+    bool rows = false, condButtons = false, hiddenButtons = false, colours = false, pictures = false;
     RunGallery("", [&](TestGallery& dlg) {
         folder = (LPCTSTR)dlg.m_strFolder;
         for (;;) {
             ASSERT_EQ(dlg.m_nEntry, count);
             count++;
+            HWND preview = dlg.m_tabPreview.m_hWnd;
             PVLTABS_CONTROL ctl = {};
-            PvlTabs_GetControlInfo(dlg.m_tabPreview.m_hWnd, &ctl);
+            PvlTabs_GetControlInfo(preview, &ctl);
             styles.insert(ctl.style & 0xFF);
-            EXPECT_GT(PvlTabs_GetTabCount(dlg.m_tabPreview.m_hWnd), 0);
+            EXPECT_GT(PvlTabs_GetTabCount(preview), 0);
+            rows |= ctl.nRows > 1;
+            condButtons |= ctl.fScrollable && ctl.fCondScrollButtons && !ctl.fHideScrollButtons;
+            hiddenButtons |= ctl.fScrollable && ctl.fHideScrollButtons;
+            for (int i = 0; i < PvlTabs_GetTabCount(preview); i++) {
+                PVLTABS_TAB tab = {};
+                PvlTabs_GetTabInfo(preview, i, &tab);
+                colours |= tab.colorBg != PVLTABS_NOCOLOR;
+                pictures |= tab.graph.type != 0;
+            }
             // PVLTEST_LOOK_MS holds each entry on the screen, for a screenshot from outside
             // (import -window root on the X display).
             if (const char* look = getenv("PVLTEST_LOOK_MS")) {
@@ -497,6 +509,11 @@ TEST_F(Gallery, TheShippedGalleryShowsEveryFamily) {
     EXPECT_TRUE(has(PVLTABSSTYLE_SPIRAL_BOTTOM, PVLTABSSTYLE_SPIRAL_RIGHT_V));
     EXPECT_TRUE(has(PVLTABSSTYLE_3RING_BOTTOM, PVLTABSSTYLE_3RING_RIGHT_V));
     EXPECT_TRUE(has(PVLTABSSTYLE_MODERN_I, PVLTABSSTYLE_MODERN_I_BOTTOM));
+    EXPECT_TRUE(rows);
+    EXPECT_TRUE(condButtons) << "scroll buttons that come only when the tabs do not fit";
+    EXPECT_TRUE(hiddenButtons) << "a row scrolled by the keyboard alone";
+    EXPECT_TRUE(colours);
+    EXPECT_TRUE(pictures);
 }
 
 // The shipped entries are what the gallery maker writes today: a layout changed in the maker

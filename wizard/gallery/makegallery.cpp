@@ -262,7 +262,9 @@ int main(int argc, char** argv)
             ApplyLayoutControlSettings(hwndTab, layout);
             if (layout.style != wanted.style || layout.nRows != wanted.nRows || layout.fClientArea != wanted.fClientArea ||
                 layout.fScrollable != wanted.fScrollable || layout.fFixed != wanted.fFixed ||
-                layout.nRowTabs != wanted.nRowTabs || layout.leftMargin != wanted.leftMargin) {
+                layout.nRowTabs != wanted.nRowTabs || layout.leftMargin != wanted.leftMargin ||
+                layout.fHideScrollButtons != wanted.fHideScrollButtons ||
+                layout.fCondScrollButtons != wanted.fCondScrollButtons) {
                 fprintf(stderr, "entry %d: style %d refused the settings\n", n, entry.style);
                 return 1;
             }
