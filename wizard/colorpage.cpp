@@ -35,6 +35,8 @@ static const COLORREF s_colors[CColorPage::NCOLORS + 1] = {
 
 // The "(Default)" item: the layout stores it as "no colour", never as its item data.
 static const int DEFAULT_ITEM = 0;
+// The 3-D controls library's kind of control for combo boxes.
+static const int CTL3D_COMBO = 3;
 
 IMPLEMENT_DYNCREATE(CColorPage, CFormPage)
 
@@ -69,6 +71,9 @@ void CColorPage::DeactivatePage(CWnd* pParent, CPvlTabs* pTabCtl, BOOL fFinal)
 void CColorPage::OnInitialUpdate()
 {
     CFormPage::OnInitialUpdate();
+    // The dialog-wide 3-D look knows only the system's classes: the colour combo asks for the
+    // combo-box look itself.
+    m_color.SubclassCtl3d(CTL3D_COMBO);
     if (!m_bAreasLoaded) {
         for (int i = 0; i < NAREAS; i++) {
             int index = (int)m_comboArea.SendMessage(CB_ADDSTRING, 0, (LPARAM)s_areas[i].lpszName);

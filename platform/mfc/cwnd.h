@@ -62,6 +62,11 @@ public:
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
+    // Asks for the three-dimensional look of one control (nControlType: the kind of control,
+    // -1 for the kind its class names). The system draws its controls in three dimensions
+    // itself, as it does for CWinApp::Enable3dControls: the control keeps its look and its
+    // window procedure. TRUE for an object with a window, FALSE without one.
+    BOOL SubclassCtl3d(int nControlType = -1);
 
     // Creation.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,

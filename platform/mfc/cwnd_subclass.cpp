@@ -24,3 +24,8 @@ HWND CWnd::UnsubclassWindow() {
     m_pfnSuper = NULL;
     return Detach();
 }
+
+BOOL CWnd::SubclassCtl3d(int nControlType) {
+    (void)nControlType;
+    return m_hWnd != NULL;
+}

@@ -552,10 +552,18 @@ TEST(Subclass, DlgItemKeepsTheOldProcedureForDefault) {
     EXPECT_EQ(1u, start);
     EXPECT_EQ(3u, end);
 
+    // The 3-D look asked for afterwards leaves the object's procedure and its rows in place.
+    const LONG_PTR subclassedProc = GetWindowLongPtr(hWndEdit, GWLP_WNDPROC);
+    EXPECT_TRUE(edit.SubclassCtl3d(3));
+    EXPECT_EQ(subclassedProc, GetWindowLongPtr(hWndEdit, GWLP_WNDPROC));
+    ::SetWindowText(hWndEdit, "hello");
+    EXPECT_EQ(2, edit.nSetText);
+
     CUpperEdit second;
     EXPECT_FALSE(second.SubclassDlgItem(IDC_TEST_EDIT, &dialog));  // subclassed once only
     EXPECT_FALSE(second.SubclassDlgItem(999, &dialog));           // no such control
     EXPECT_EQ(nullptr, second.m_hWnd);
+    EXPECT_FALSE(second.SubclassCtl3d());                          // no window to give the look
 
     EXPECT_EQ(hWndEdit, edit.UnsubclassWindow());
     EXPECT_EQ(oldProc, GetWindowLongPtr(hWndEdit, GWLP_WNDPROC));
