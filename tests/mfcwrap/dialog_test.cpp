@@ -83,12 +83,7 @@ public:
         if (onDestroy) onDestroy(*this);
     }
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_APP && script) {
-            auto run = script;
-            script = nullptr;
-            run(*this);
-            return 0;
-        }
+        if (wraptest::RunPostedScript(msg, script, *this)) return 0;
         return CPvlTabsDialog::WindowProc(msg, wParam, lParam);
     }
     DECLARE_MESSAGE_MAP()

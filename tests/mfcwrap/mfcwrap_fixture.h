@@ -6,6 +6,7 @@
 #include "tests/mfcwrap/mfcwrap_ids.h"
 #include "tests/support/pvltest.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,17 @@ inline void Activate(HWND hwnd) {
     SetForegroundWindow(hwnd);
     SetActiveWindow(hwnd);
     pvltest::PumpMessages();
+}
+
+// A script a dialog runs inside its modal loop: its OnInitDialog posts WM_APP, and its window
+// procedure hands each message here first. The script runs once; TRUE when the message was it.
+template <class Window>
+BOOL RunPostedScript(UINT msg, std::function<void(Window&)>& script, Window& window) {
+    if (msg != WM_APP || !script) return FALSE;
+    auto run = script;
+    script = nullptr;
+    run(window);
+    return TRUE;
 }
 
 }  // namespace wraptest

@@ -6,9 +6,7 @@
 #include "samples/widget/resource.h"
 #include "samples/widget/widgetdlg.h"
 #include "samples/widget/widgetpages.h"
-#include "tests/support/pvltest.h"
-#include <gtest/gtest.h>
-#include <functional>
+#include "tests/mfcwrap/mfcwrap_fixture.h"
 #include <map>
 
 namespace {
@@ -80,12 +78,7 @@ protected:
         return fResult;
     }
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_APP && script) {
-            auto run = script;
-            script = nullptr;
-            run(*this);
-            return 0;
-        }
+        if (wraptest::RunPostedScript(msg, script, *this)) return 0;
         return CWidgetDialog::WindowProc(msg, wParam, lParam);
     }
 };
@@ -93,8 +86,7 @@ protected:
 class WidgetDialog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(PvlTabs_RegisterClasses(AfxGetInstanceHandle(), nullptr, FALSE));
-        ASSERT_TRUE(CPvlTabs::RegisterApp());
+        wraptest::RegisterLibrary();
     }
     void SetUp() override { g_deleted.clear(); }
 };
