@@ -13,6 +13,7 @@
 #include "tree/pvltree.h"
 #include "wizard/fontpage.h"
 #include "wizard/miscpageids.h"
+#include "wizard/resource.h"
 #include "wizard/sampledlg.h"
 #include "wizard/sampletabs.h"
 #include "wizard/wizardapp.h"
@@ -22,7 +23,10 @@ using namespace pagestest;
 
 namespace {
 
-enum { TAB_STYLE = 0, TAB_FONTS = 3, TAB_COLORS = 4, TAB_CLASS = 5, TAB_EVENTS = 9, TAB_CONTROL = 10 };
+enum {
+    TAB_STYLE = 0, TAB_TABS = 1, TAB_TIPS = 2, TAB_FONTS = 3, TAB_COLORS = 4, TAB_CLASS = 5, TAB_EVENTS = 9,
+    TAB_CONTROL = 10
+};
 
 WIZARD_LAYOUT& Layout() { return g_pWizardDoc->m_layout; }
 
@@ -697,6 +701,42 @@ TEST_F(Pages, ControlPageGridNeverGetsANegativeSize) {
     SendMessageA(page, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcPage.right, rcPage.bottom));
     GetWindowRect(tree, &rc);
     EXPECT_GT(rc.right - rc.left, 100);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every page
+
+// A label one line high shows its whole text: in the label's own font the text is no wider
+// than the label (a longer one wraps onto a line the label has no room for).
+TEST_F(Pages, OneLineLabelsShowTheirWholeText) {
+    struct PageRef { int tab; UINT id; };
+    const PageRef pages[] = {{TAB_TABS, IDD_TABSPAGE},       {TAB_TIPS, IDD_TIPSPAGE},     {TAB_FONTS, IDD_FONTPAGE},
+                             {TAB_COLORS, IDD_COLORPAGE},     {TAB_CLASS, IDD_CLASSPAGE},   {TAB_EVENTS, IDD_EVENTSPAGE},
+                             {TAB_CONTROL, IDD_CONTROLPAGE}};
+    int labels = 0;
+    for (const PageRef& p : pages) {
+        HWND page = ShowPage(p.tab, p.id);
+        ASSERT_NE(page, nullptr) << p.id;
+        for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char cls[16] = "";
+            GetClassNameA(child, cls, sizeof cls);
+            if (lstrcmpiA(cls, "Static") != 0 || (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_LEFT) continue;
+            const std::string text = pvltest::WindowText(child);
+            RECT rc, need = {0, 0, 0, 0};
+            GetClientRect(child, &rc);
+            HDC dc = GetDC(child);
+            HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(child, WM_GETFONT, 0, 0));
+            TEXTMETRICA tm;
+            GetTextMetricsA(dc, &tm);
+            DrawTextA(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_SINGLELINE);
+            SelectObject(dc, old);
+            ReleaseDC(child, dc);
+            if (rc.bottom >= 2 * tm.tmHeight) continue;   // room for more lines
+            labels++;
+            EXPECT_LE(need.right, rc.right) << p.id << ": \"" << text << "\"";
+        }
+    }
+    EXPECT_GT(labels, 10);
 }
 
 }  // namespace
