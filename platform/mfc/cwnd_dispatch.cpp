@@ -81,6 +81,21 @@ const AFX_MSGMAP_ENTRY* CWnd::FindMessageEntry(UINT nMsg, UINT nCode, UINT nID) 
     return NULL;
 }
 
+// F1 makes the system send WM_HELP to the focused window, which passes it on to its parent
+// until a window that is no child takes it. There it becomes the framework's Help command
+// (ID_HELP) to the main window, unless Shift, Ctrl or Alt is held (the system's own help modes).
+static BOOL SendHelpCommand(HWND hWnd) {
+    if (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD)
+        return FALSE;
+    if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
+        return FALSE;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd == NULL || pMainWnd->m_hWnd == NULL)
+        return FALSE;
+    pMainWnd->SendMessage(WM_COMMAND, ID_HELP);
+    return TRUE;
+}
+
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
@@ -121,6 +136,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
                 *pResult = (LRESULT)hbr;
                 return TRUE;
             }
+        }
+        if (message == WM_HELP && SendHelpCommand(m_hWnd)) {
+            *pResult = TRUE;
+            return TRUE;
         }
         return FALSE;
     }

@@ -70,6 +70,7 @@ protected:
     afx_msg void OnUpdated() { g.handled.push_back("updated"); }
     afx_msg void OnForbidden() { g.handled.push_back("forbidden"); }
     afx_msg void OnAccel() { g.handled.push_back("accelerator"); }
+    afx_msg void OnHelpCommand() { g.handled.push_back("help"); }
     afx_msg void OnUpdateUpdated(CCmdUI* pCmdUI) {
         pCmdUI->SetCheck(1);
         pCmdUI->SetText("Re&named");
@@ -84,6 +85,7 @@ BEGIN_MESSAGE_MAP(CBarFrame, CFrameWnd)
     ON_COMMAND(ID_CMD_UPDATED, OnUpdated)
     ON_COMMAND(ID_CMD_FORBIDDEN, OnForbidden)
     ON_COMMAND(ID_CMD_ACCEL, OnAccel)
+    ON_COMMAND(ID_HELP, OnHelpCommand)
     ON_UPDATE_COMMAND_UI(ID_CMD_UPDATED, OnUpdateUpdated)
     ON_UPDATE_COMMAND_UI(ID_CMD_FORBIDDEN, OnUpdateForbidden)
 END_MESSAGE_MAP()
@@ -203,6 +205,33 @@ TEST_F(Frame, AnAcceleratorOfTheFrameReachesItsCommandThroughThePump) {
     PumpThroughFramework();
     ::SetKeyboardState(keys);
     EXPECT_EQ(g.handled, std::vector<std::string>{"accelerator"});
+}
+
+// F1 asks for help (WM_HELP, passed on from the focused child to its top-level window); there the
+// framework makes it its Help command to the main window, unless Shift, Ctrl or Alt is held.
+TEST_F(Frame, F1BecomesTheHelpCommandOfTheMainWindow) {
+    struct Case {
+        BYTE modifier;   // 0: none
+        bool help;
+    };
+    const Case cases[] = {{0, true}, {VK_SHIFT, false}, {VK_CONTROL, false}, {VK_MENU, false}};
+    ::SetForegroundWindow(pFrame->m_hWnd);
+    for (const Case& c : cases) {
+        g.handled.clear();
+        pView->SetFocus();
+        PumpThroughFramework();
+        // Typed on the keyboard: the system makes WM_HELP of real key input only.
+        if (c.modifier) ::keybd_event(c.modifier, 0, 0, 0);
+        ::keybd_event(VK_F1, 0, 0, 0);
+        ::keybd_event(VK_F1, 0, KEYEVENTF_KEYUP, 0);
+        if (c.modifier) ::keybd_event(c.modifier, 0, KEYEVENTF_KEYUP, 0);
+        for (int i = 0; i < 10; i++) {
+            ::Sleep(20);
+            PumpThroughFramework();
+        }
+        EXPECT_EQ(g.handled, c.help ? std::vector<std::string>{"help"} : std::vector<std::string>{})
+            << (int)c.modifier;
+    }
 }
 
 TEST_F(Frame, TheViewFillsWhatTheVisibleBarsLeave) {

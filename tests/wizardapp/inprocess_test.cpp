@@ -328,6 +328,35 @@ TEST_F(Wizard, HelpCommandsAskForTheHelpFileBesideTheProgram) {
     EXPECT_EQ(g_helpCalls[2].key, "");
 }
 
+// F1, typed with the focus on the Style page or in the Sample dialog, opens the help contents
+// (the menu shows "Contents" with F1).
+TEST_F(Wizard, F1OpensTheHelpContents) {
+    HWND frame = AfxGetMainWnd()->m_hWnd;
+    HWND page = GetDlgItem(GetDlgItem(GetDlgItem(frame, 0xE900), 1), IDD_STYLEPAGE);
+    ASSERT_NE(page, nullptr);
+    struct Recording {
+        AFX_WINHELPPROC saved = AfxWinHelpProc;
+        Recording() { AfxWinHelpProc = RecordHelp; }
+        ~Recording() { AfxWinHelpProc = saved; }
+    } recording;
+    for (HWND focus : {GetDlgItem(page, IDC_BOLDFONT), SampleTabs()}) {
+        g_helpCalls.clear();
+        SetForegroundWindow(GetAncestor(focus, GA_ROOT));
+        SetFocus(focus);
+        Pump();
+        keybd_event(VK_F1, 0, 0, 0);
+        keybd_event(VK_F1, 0, KEYEVENTF_KEYUP, 0);
+        for (int i = 0; i < 10 && g_helpCalls.empty(); i++) {
+            Sleep(20);
+            Pump();
+        }
+        ASSERT_EQ(g_helpCalls.size(), 1u);
+        EXPECT_EQ(g_helpCalls[0].command, (UINT)HELP_FINDER);
+        EXPECT_EQ(g_helpCalls[0].file, theApp.m_szHelpPath);
+    }
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
+}
+
 
 // The three code pages of the tabbed view: each shows the text its generator makes from the
 // document and the sample when its tab becomes current, is the frame's active view (so the
