@@ -460,6 +460,24 @@ TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
     EXPECT_EQ(Text(page).substr(0, 6), "/*/*--");
 }
 
+// Working in the Sample dialog and coming back to the frame keeps the shown page the frame's
+// active view, so the Edit and Print commands still reach it.
+TEST_F(CodePages, TheShownPageStaysTheActiveViewAcrossTheSampleDialog) {
+    CFrameWnd* frame = static_cast<CFrameWnd*>(AfxGetMainWnd());
+    for (int tab : {6, 8}) {
+        Select(tab);
+        CView* page = TabView()->m_pPages[tab];
+        ASSERT_EQ(frame->GetActiveView(), page) << tab;
+        SetActiveWindow(SampleDlg());
+        Pump();
+        ASSERT_EQ(GetActiveWindow(), SampleDlg());
+        SetActiveWindow(frame->m_hWnd);
+        Pump();
+        ASSERT_EQ(GetActiveWindow(), frame->m_hWnd);
+        EXPECT_EQ(frame->GetActiveView(), page) << tab;
+    }
+}
+
 
 // Printing a code page: the Print dialog, then every page with the program's name and the
 // document's title over a rule and the page number below, the generated text in between
