@@ -91,6 +91,34 @@ TEST_F(Wizard, TheSampleKeepsItsWantedSizeAndStaysOnTheScreen) {
     dlg->SetSampleSize(320, 180);
 }
 
+// A minimised Sample dialog keeps its wanted size through layout changes and comes back at it;
+// its icon is the program's, also when dragged.
+TEST_F(Wizard, AMinimisedSampleKeepsItsSize) {
+    CSampleDlg* dlg = theApp.m_pSampleDlg;
+    dlg->SetSampleSize(310, 190);
+    ShowWindow(SampleDlg(), SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(IsIconic(SampleDlg()));
+    // Turned and turned back while minimised: the wanted size stays as it was.
+    for (int style : {PVLTABSSTYLE_STANDARD_LEFT, PVLTABSSTYLE_STANDARD}) {
+        g_pWizardDoc->m_layout.style = style;
+        g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
+        Pump();
+        EXPECT_EQ(dlg->m_cxSample, 310) << style;
+        EXPECT_EQ(dlg->m_cySample, 190) << style;
+    }
+    EXPECT_EQ((HICON)SendMessageA(SampleDlg(), WM_QUERYDRAGICON, 0, 0), dlg->m_hIcon);
+    ShowWindow(SampleDlg(), SW_RESTORE);
+    Pump();
+    RECT rc = Client(SampleDlg());
+    EXPECT_EQ(rc.right, 310);
+    EXPECT_EQ(rc.bottom, 190);
+    EXPECT_EQ(dlg->m_cxSample, 310);
+    EXPECT_EQ(dlg->m_cySample, 190);
+    EXPECT_EQ((HICON)SendMessageA(SampleDlg(), WM_GETICON, ICON_BIG, 0), dlg->m_hIcon);
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+}
+
 TEST_F(Wizard, AStoredSampleSizeComesBackFromTheFile) {
     BoxAnswerer boxes;
     std::string path = TempFile("inprocess_size.tab");
