@@ -754,6 +754,12 @@ TEST_F(WizardRunning, EscapeLeavesTheSampleOpen) {
     PressKey(VK_ESCAPE);
     W().Settle();
     EXPECT_TRUE(IsWindowVisible(W().sample));
+    // Alt+F4 neither (with the Sample dialog in front: in the frame it would end the program).
+    ASSERT_EQ(GetForegroundWindow(), W().sample);
+    PressAltKey(VK_F4);
+    W().Settle();
+    EXPECT_TRUE(IsWindowVisible(W().sample));
+    EXPECT_EQ(W().process->ExitCode(0), (DWORD)STILL_ACTIVE);
     HMENU sys = GetSystemMenu(W().sample, FALSE);
     EXPECT_EQ(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND), (UINT)-1);
     EXPECT_EQ(GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND), (UINT)-1);
