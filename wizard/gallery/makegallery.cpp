@@ -1,6 +1,7 @@
 // makegallery.cpp - writes the wizard's style gallery (TAB0.STY, TAB1.STY, ...) with the
-// wizard's own layout file writer, into the folder named on the command line:
-//     wine makegallery.exe <folder>
+// wizard's own layout file writer, into the folder named on the command line (on a display:
+// each layout is applied to a real tab control, which takes only what it accepts):
+//     xvfb-run wine pvlwizard_makegallery.exe <folder>
 // The entries are committed beside this file; run it again only after changing a layout
 // below. Each family of styles gets at least one entry that shows what it does.
 #include <afxwin.h>
