@@ -11,11 +11,12 @@ std::string BinDir() {
     return dir.substr(0, dir.find_last_of("\\/") + 1);
 }
 
-Process::Process(const std::string &name) {
+Process::Process(const std::string &name, const std::string &arguments) {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     std::string exe = BinDir() + name;
     std::string cmd = "\"" + exe + "\"";
+    if (!arguments.empty()) cmd += " " + arguments;
     started_ = CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
                               BinDir().c_str(), &si, &pi_) != FALSE;
     if (started_) WaitForInputIdle(pi_.hProcess, kStartTimeout);

@@ -29,8 +29,9 @@ bool WaitFor(Pred pred, DWORD timeout = kStepTimeout) {
 
 class Process {
 public:
-    // Starts BinDir()\<name> with the bin folder as its current folder.
-    explicit Process(const std::string &name);
+    // Starts BinDir()\<name> with the bin folder as its current folder, and with the arguments
+    // after the program's name on its command line.
+    explicit Process(const std::string &name, const std::string &arguments = "");
     ~Process();
     Process(const Process &) = delete;
     Process &operator=(const Process &) = delete;

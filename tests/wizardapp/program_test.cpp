@@ -652,6 +652,22 @@ TEST_F(Files, ChangesAreOfferedForSavingOnNewAndOnExit) {
     EXPECT_NE(ReadFile(path).find("fBoldFont=1"), std::string::npos);
 }
 
+// A layout file named on the command line is not opened: the wizard starts with a new layout.
+TEST(WizardCommandLine, IsNotLookedAt) {
+    ClearProfile();
+    pvltest::ScratchFolder folder;
+    std::string path = folder.file("given.tab");
+    WriteFile(path, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=2\r\nstyle=13\r\n[Tab0]\r\nLabel=\"A\"\r\n"
+                    "[Tab1]\r\nLabel=\"B\"\r\n");
+    Wizard wizard("\"" + path + "\"");
+    ASSERT_TRUE(wizard.ok());
+    EXPECT_EQ(wizard.Title(), "Untitled - PvlTabs/DLL Wizard");
+    EXPECT_EQ(wizard.SampleTabCount(), 6);
+    EXPECT_EQ(wizard.SampleInfo().style & 0xFF, 0);
+    EXPECT_EQ(wizard.Exit(), 0u);
+    ClearProfile();
+}
+
 TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
     std::string path = folder_.file("nothing.tab");
     WriteFile(path, "[PVLTABS_CONTROL]\r\nnTabs=2\r\nstyle=5\r\n");

@@ -28,8 +28,8 @@ void WriteProfile(const char* section, const char* key, const char* value) {
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, ProfilePath().c_str());
 }
 
-Wizard::Wizard() {
-    process = std::make_unique<Process>(kProgram);
+Wizard::Wizard(const std::string& arguments) {
+    process = std::make_unique<Process>(kProgram, arguments);
     if (!process->started()) return;
     frame = process->WaitForTopWindow([](HWND hwnd) { return ClassOf(hwnd) == "PvlWizardFrame"; }, kStartTimeout);
     sample = process->WaitForTopWindow([](HWND hwnd) { return ClassOf(hwnd) == "#32770" && Text(hwnd) == "Sample"; });

@@ -28,7 +28,9 @@ void WriteProfile(const char* section, const char* key, const char* value);
 // The running program and its main windows.
 class Wizard {
 public:
-    Wizard();   // starts the program and waits for the frame and the Sample dialog
+    // Starts the program (with the arguments on its command line) and waits for the frame and
+    // the Sample dialog.
+    explicit Wizard(const std::string& arguments = "");
     bool ok() const { return frame != nullptr && sample != nullptr; }
 
     std::unique_ptr<Process> process;
