@@ -628,6 +628,18 @@ TEST_F(Files, OpenByTheRecentFileListAndSaveWithCtrlS) {
     W().Settle();
     EXPECT_EQ(W().SampleInfo().nRows, 3);
     EXPECT_EQ(EditValue(IDC_ROWS), 3);
+
+    // The same through the File menu's keys: the list's first entry is "&1".
+    PressCtrlKey('N');
+    W().Settle();
+    ASSERT_EQ(W().SampleTabCount(), 6);
+    ASSERT_TRUE(W().Foreground());
+    PressAltKey('F');
+    W().Settle();
+    PressKey('1');
+    ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 3; }));
+    W().Settle();
+    EXPECT_NE(W().Title().find("three"), std::string::npos) << W().Title();
 }
 
 TEST_F(Files, ChangesAreOfferedForSavingOnNewAndOnExit) {
