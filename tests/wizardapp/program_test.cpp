@@ -264,6 +264,9 @@ TEST_F(WizardRunning, TheStylePageIsKeptHiddenWhileAnotherTabIsCurrentAndComesBa
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(page); }));
     EXPECT_EQ(W().StylePage(), page);   // the same window, not made again
     EXPECT_TRUE(IsWindowEnabled(page));
+    // Every page has its window now: ending the program leaves each one finally, deleting the
+    // page objects, and the program ends normally (nothing was changed: no prompt).
+    EXPECT_EQ(W().Exit(), 0u);
 }
 
 TEST_F(WizardRunning, ANarrowFrameKeepsTheTabsWideAndTabLeadsIntoThePage) {
