@@ -22,6 +22,7 @@
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/support/pvltest.h"
+#include "tests/wizardapp/gridcell.h"
 #include "tests/wizardapp/wizardinprocess.h"
 
 namespace {
@@ -74,14 +75,9 @@ PVLTREE_CELL Cell(HWND grid, int item, int column) {
     return cell;
 }
 
-// A press and release in the middle of a cell, as the mouse gives them.
+// A click in the middle of a cell, with what it brings about.
 void ClickCell(HWND grid, int item, int column) {
-    int col = column;
-    const RECT* rc = (const RECT*)SendMessageA(grid, PVLTREEM_GETCELLRECT, item, (LPARAM)&col);
-    ASSERT_NE(rc, nullptr) << item << "," << column;
-    LPARAM pt = MAKELPARAM((rc->left + rc->right) / 2, (rc->top + rc->bottom) / 2);
-    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, pt);
-    SendMessageA(grid, WM_LBUTTONUP, 0, pt);
+    ASSERT_TRUE(wizardtest::PressCell(grid, item, column)) << item << "," << column;
     Pump();
 }
 
