@@ -1,7 +1,12 @@
-// Checks the test support itself: the GDI count follows creation and deletion, and a window
-// renders into a DIB that the probes read.
+// Checks the test support itself: the GDI count follows creation and deletion, the growth of
+// repeated actions shows what each run leaves, and a window renders into a DIB that the probes
+// read.
 #include "tests/support/pvltest.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 TEST(Support, CountsGdiObjectsAndDCs) {
     const long objects = pvltest::LiveGdiObjects();
@@ -16,6 +21,50 @@ TEST(Support, CountsGdiObjectsAndDCs) {
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(pvltest::LiveGdiObjects(), objects);
     EXPECT_EQ(pvltest::LiveDCs(), dcs);
+}
+
+// The thread's windows count owned popups and grandchildren; what each run keeps (a GDI
+// object, a window, a block of operator new) shows as growth, what only the first run keeps
+// does not.
+TEST(Support, GrowthOfRepeatedActions) {
+    pvltest::NotifyParent parent(200, 150);
+    const long windows = pvltest::ThreadWindows();
+    HWND child = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, parent.hwnd(), nullptr, nullptr, nullptr);
+    CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 5, 5, child, nullptr, nullptr, nullptr);
+    HWND popup = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, parent.hwnd(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(pvltest::ThreadWindows(), windows + 3);
+    DestroyWindow(child);
+    DestroyWindow(popup);
+    EXPECT_EQ(pvltest::ThreadWindows(), windows);
+
+    std::vector<HGDIOBJ> kept;
+    kept.reserve(16);
+    std::vector<std::unique_ptr<int>> blocks;
+    blocks.reserve(16);
+    HBRUSH once = nullptr;
+    std::unique_ptr<int> onceBlock;
+    std::vector<void*> mallocs;
+    mallocs.reserve(16);
+    const pvltest::LiveCounts leak = pvltest::GrowthOver(3, [&] {
+        kept.push_back(CreateSolidBrush(RGB(1, 2, 3)));
+        kept.push_back(CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 5, 5, parent.hwnd(), nullptr, nullptr, nullptr));
+        blocks.push_back(std::make_unique<int>(1));
+        if (!once) once = CreateSolidBrush(RGB(4, 5, 6));
+        if (!onceBlock) onceBlock = std::make_unique<int>(2);
+        mallocs.push_back(std::malloc(16));
+    });
+    EXPECT_EQ(leak.gdi, 3);
+    EXPECT_EQ(leak.dcs, 0);
+    EXPECT_EQ(leak.windows, 3);
+    EXPECT_EQ(leak.heap, 3);
+    EXPECT_GE(leak.process, 6);
+    EXPECT_EQ(pvltest::GrowthOver(3, [&] {
+        DeleteObject(CreateSolidBrush(RGB(1, 2, 3)));
+        std::string text(100, 'x');   // a block of its own, given back
+    }), pvltest::LiveCounts());
+    for (size_t i = 0; i < kept.size(); i += 2) DeleteObject(kept[i]);
+    for (void* p : mallocs) std::free(p);
+    DeleteObject(once);
 }
 
 TEST(Support, ParentRecordsCommandsAndRendersBackground) {

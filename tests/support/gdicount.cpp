@@ -1,15 +1,35 @@
-// Counts the GDI objects and DCs that the test build creates and deletes. Every call of a
+// Counts the GDI objects and DCs that the test build creates and deletes (and a thread's
+// windows, for what repeated actions leave behind). Every call of a
 // wrapped function from the test program or the libraries linked into it goes through its
 // import pointer; the link step (-Wl,--wrap=__imp_Name) points those references at the
 // pointers defined here, which call the real import pointer and keep the books.
 #include "pvltest.h"
+#include <cstdlib>
+#include <new>
+#include <ostream>
 #include <set>
 
 namespace {
 
-std::set<HGDIOBJ>& Objects() { static std::set<HGDIOBJ> s; return s; }
-std::set<HDC>& CreatedDCs() { static std::set<HDC> s; return s; }
-std::multiset<HDC>& BorrowedDCs() { static std::multiset<HDC> s; return s; }
+// The books take their memory from malloc, outside the count of operator new's blocks.
+template <typename T> struct BookAllocator {
+    using value_type = T;
+    BookAllocator() = default;
+    template <typename U> BookAllocator(const BookAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (void* p = std::malloc(n * sizeof(T))) return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <typename U> bool operator==(const BookAllocator<U>&) const { return true; }
+    template <typename U> bool operator!=(const BookAllocator<U>&) const { return false; }
+};
+template <typename T> using Book = std::set<T, std::less<T>, BookAllocator<T>>;
+template <typename T> using MultiBook = std::multiset<T, std::less<T>, BookAllocator<T>>;
+
+Book<HGDIOBJ>& Objects() { static Book<HGDIOBJ> s; return s; }
+Book<HDC>& CreatedDCs() { static Book<HDC> s; return s; }
+MultiBook<HDC>& BorrowedDCs() { static MultiBook<HDC> s; return s; }
 
 template <typename T> T AddObject(T h) { if (h) Objects().insert(reinterpret_cast<HGDIOBJ>(h)); return h; }
 HDC AddCreatedDC(HDC h) { if (h) CreatedDCs().insert(h); return h; }
@@ -122,4 +142,55 @@ decltype(&::ReleaseDC) __wrap___imp_ReleaseDC = CountReleaseDC;
 namespace pvltest {
 long LiveGdiObjects() { return static_cast<long>(Objects().size()); }
 long LiveDCs() { return static_cast<long>(CreatedDCs().size() + BorrowedDCs().size()); }
+}  // namespace pvltest
+
+namespace pvltest {
+
+static BOOL CALLBACK CountChild(HWND, LPARAM lParam) {
+    ++*reinterpret_cast<long*>(lParam);
+    return TRUE;
+}
+
+static BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM lParam) {
+    ++*reinterpret_cast<long*>(lParam);
+    EnumChildWindows(hwnd, CountChild, lParam);   // every descendant, not only the children
+    return TRUE;
+}
+
+long ThreadWindows(DWORD idThread) {
+    long n = 0;
+    EnumThreadWindows(idThread ? idThread : GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+LiveCounts LiveCounts::Now() {
+    LiveCounts c;
+    c.gdi = LiveGdiObjects();
+    c.dcs = LiveDCs();
+    c.windows = ThreadWindows();
+    c.heap = LiveHeapBlocks();
+    c.process = LiveProcessHeapBlocks();
+    return c;
+}
+
+std::ostream& operator<<(std::ostream& os, const LiveCounts& c) {
+    return os << "{gdi " << c.gdi << ", dcs " << c.dcs << ", windows " << c.windows << ", heap " << c.heap << ", process " << c.process << "}";
+}
+
+LiveCounts GrowthOver(int n, const std::function<void()>& action) {
+    action();
+    PumpMessages();
+    const LiveCounts before = LiveCounts::Now();
+    for (int i = 0; i < n; i++) action();
+    PumpMessages();
+    const LiveCounts after = LiveCounts::Now();
+    LiveCounts growth;
+    growth.gdi = after.gdi - before.gdi;
+    growth.dcs = after.dcs - before.dcs;
+    growth.windows = after.windows - before.windows;
+    growth.heap = after.heap - before.heap;
+    growth.process = after.process - before.process;
+    return growth;
+}
+
 }  // namespace pvltest

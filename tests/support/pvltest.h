@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,32 @@ void PumpMessages();
 // yet deleted or released.
 long LiveGdiObjects();
 long LiveDCs();
+
+// A thread's windows (by default the calling thread's, else those of any thread, also of
+// another process): its top-level windows (owned popups too) and all their descendants.
+long ThreadWindows(DWORD idThread = 0);
+
+// Blocks allocated with operator new by the test program (and everything linked into it) and
+// not yet deleted.
+long LiveHeapBlocks();
+// Blocks in use in every heap of the process: malloc's, GlobalAlloc's and LocalAlloc's, and
+// those the system's own libraries take for the program.
+long LiveProcessHeapBlocks();
+
+// What a repeated action must give back: live GDI objects, DCs, the thread's windows, the
+// blocks of operator new and the blocks of the process's heaps.
+struct LiveCounts {
+    long gdi = 0, dcs = 0, windows = 0, heap = 0, process = 0;
+    static LiveCounts Now();
+    bool operator==(const LiveCounts& o) const {
+        return gdi == o.gdi && dcs == o.dcs && windows == o.windows && heap == o.heap && process == o.process;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const LiveCounts& c);
+
+// Runs the action once (what it fills on first use stays), then n times more, and returns
+// what those n runs left behind (an empty LiveCounts when they gave everything back).
+LiveCounts GrowthOver(int n, const std::function<void()>& action);
 
 std::string ClassName(HWND hwnd);
 std::string WindowText(HWND hwnd);
