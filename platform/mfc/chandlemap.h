@@ -72,6 +72,7 @@ public:
     }
 
     size_t TemporaryCount() const { return m_temporary.size(); }
+    size_t PermanentCount() const { return m_permanent.size(); }
 
 private:
     void DeleteOneTemp(H h) {

@@ -413,6 +413,42 @@ TEST(HandleMap, TemporariesAreSharedUntilIdleAndNeverDestroyWindows) {
     ::DestroyWindow(hWnd);
 }
 
+// Temporaries of windows, menus and GDI objects made round after round go at every idle
+// time, with nothing they wrap: no window, GDI object or map entry stays behind.
+TEST(HandleMap, TemporariesOfEveryRoundGoAtIdle) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Temporaries", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, NULL, ::CreateMenu()));
+    ::AppendMenu(::GetMenu(wnd.m_hWnd), MF_POPUP, (UINT_PTR)::CreatePopupMenu(), "&Popup");
+    CStatic label;
+    ASSERT_TRUE(label.Create("text", WS_CHILD, kRect, &wnd));
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    const size_t nPermanent = pState->m_windowMap.PermanentCount();
+    const pvltest::LiveCounts growth = pvltest::GrowthOver(40, [&] {
+        EXPECT_EQ(label.GetParent()->m_hWnd, wnd.m_hWnd);
+        EXPECT_NE(CWnd::FromHandle(::GetDesktopWindow()), nullptr);
+        CMenu* pMenu = wnd.GetMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_NE(CMenu::FromHandle(::GetSubMenu(pMenu->m_hMenu, 0)), nullptr);
+        {
+            CClientDC dc(&wnd);
+            CFont* pOld = dc.SelectObject(CFont::FromHandle((HFONT)::GetStockObject(ANSI_VAR_FONT)));
+            EXPECT_NE(pOld, nullptr);
+            dc.SelectObject(pOld);
+        }
+        EXPECT_GT(pState->m_windowMap.TemporaryCount(), 0u);
+        EXPECT_GT(pState->m_gdiMap.TemporaryCount(), 0u);
+        for (LONG lCount = 0; App().OnIdle(lCount); lCount++) {
+        }
+        EXPECT_EQ(pState->m_windowMap.TemporaryCount(), 0u);
+        EXPECT_EQ(pState->m_menuMap.TemporaryCount(), 0u);
+        EXPECT_EQ(pState->m_gdiMap.TemporaryCount(), 0u);
+    });
+    EXPECT_EQ(growth, pvltest::LiveCounts());
+    EXPECT_EQ(pState->m_windowMap.PermanentCount(), nPermanent);
+    EXPECT_TRUE(::IsMenu(::GetMenu(wnd.m_hWnd)));
+    wnd.DestroyWindow();
+}
+
 TEST(HandleMap, PermanentObjectWinsOverTemporary) {
     HWND hWnd = ::CreateWindow("STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
     CWnd* pTemp = CWnd::FromHandle(hWnd);

@@ -1,10 +1,13 @@
 // Files of documents: CFile and CArchive (round trips, buffer sizes, Close and Abort repeated,
 // the sequence of a document that closes both to reach the file by name), CFileException
 // (causes from system errors, texts), the wait cursor's count, the recent-file list (order,
-// duplicates, length, profile, menu) and CFileDialog on the real common dialog.
+// duplicates, length, profile, menu) and CFileDialog on the real common dialog; the file and
+// font dialogs answered and cancelled again and again leave nothing behind.
 #include "mfctest.h"
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -358,6 +361,71 @@ TEST(FileDialog, TheRealSaveDialogTakesATypedNameAndAddsTheDefaultExtension) {
     CFileDialog dlgOpen(TRUE);
     DialogDriver cancel("", true);
     EXPECT_EQ(dlgOpen.DoModal(), IDCANCEL);
+}
+
+// Presses OK in the font dialog of this thread once it shows.
+struct FontDialogOk {
+    static BOOL CALLBACK Find(HWND hWnd, LPARAM lParam) {
+        char szClass[16] = "";
+        ::GetClassName(hWnd, szClass, sizeof(szClass));
+        if (strcmp(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd)) {
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR idEvent, DWORD) {
+        HWND hDlg = NULL;
+        ::EnumThreadWindows(::GetCurrentThreadId(), Find, (LPARAM)&hDlg);
+        if (hDlg == NULL)
+            return;
+        ::KillTimer(NULL, idEvent);
+        ::PostMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)::GetDlgItem(hDlg, IDOK));
+    }
+    FontDialogOk() : m_idTimer(::SetTimer(NULL, 0, 100, OnTimer)) {}
+    ~FontDialogOk() { ::KillTimer(NULL, m_idTimer); }
+    UINT_PTR m_idTimer;
+};
+
+// The common dialogs, answered and cancelled round after round, leave no window or GDI object.
+TEST(CommonDialogs, AnsweredAndCancelledAgainLeaveNothing) {
+    pvltest::ScratchFolder dir;
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, NULL, "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL));
+    LOGFONT lfStart = {};
+    lfStart.lfHeight = -13;
+    lstrcpy(lfStart.lfFaceName, "Arial");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"file dialog answered", [&] {
+             CFileDialog dlg(FALSE, ".tab", NULL, OFN_HIDEREADONLY, "Layouts (*.tab)|*.tab||", &owner);
+             DialogDriver driver(dir.file("typed"));
+             EXPECT_EQ(dlg.DoModal(), IDOK);
+         }},
+        {"file dialog cancelled", [&] {
+             CFileDialog dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY, NULL, &owner);
+             DialogDriver driver("", true);
+             EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+         }},
+        {"font dialog answered", [&] {
+             CFontDialog dlg(&lfStart, CF_EFFECTS | CF_SCREENFONTS, NULL, &owner);
+             FontDialogOk driver;
+             EXPECT_EQ(dlg.DoModal(), IDOK);
+         }},
+        {"font dialog cancelled", [&] {
+             CFontDialog dlg(&lfStart, CF_EFFECTS | CF_SCREENFONTS, NULL, &owner);
+             DialogDriver driver("", true);
+             EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(pvltest::GrowthOver(20, k.run), pvltest::LiveCounts());
+    }
+    owner.DestroyWindow();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <afxext.h>
 #include "tests/mfc/frame_test_rc.h"
 #include "tests/support/pvltest.h"
+#include "afxstate.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -438,6 +439,43 @@ TEST_F(Frame, ClosingAsksTheDocumentAndACancelKeepsTheFrame) {
 }
 
 // The replaced help procedure records the requests.
+// A frame with its toolbar and status bar made, laid out, shown, idled, toggled and painted,
+// then destroyed, again and again: every window, GDI object, document and framework object
+// (permanent or temporary) goes with it.
+TEST(FrameRepeated, GivesBackWhatItMade) {
+    g = Record();
+    CSingleDocTemplate docTemplate(IDR_BARFRAME, RUNTIME_CLASS(CBarDoc), RUNTIME_CLASS(CBarFrame),
+                                   RUNTIME_CLASS(CBarView));
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    const size_t nPermanent = pState->m_windowMap.PermanentCount();
+    const pvltest::LiveCounts growth = pvltest::GrowthOver(20, [&] {
+        ASSERT_NE(docTemplate.OpenDocumentFile(NULL), nullptr);
+        auto* pFrame = static_cast<CBarFrame*>(AfxGetMainWnd());
+        ASSERT_NE(pFrame, nullptr);
+        pFrame->MoveWindow(10, 10, 500, 300);
+        pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)::GetSubMenu(::GetMenu(pFrame->m_hWnd), 0), 0);
+        pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_CMD_HANDLED, MF_HILITE),
+                            (LPARAM)::GetSubMenu(::GetMenu(pFrame->m_hWnd), 0));
+        pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        pFrame->ShowControlBar(&pFrame->m_wndToolBar, FALSE, FALSE);
+        pFrame->ShowControlBar(&pFrame->m_wndToolBar, TRUE, FALSE);
+        pFrame->UpdateWindow();
+        pvltest::Render(pFrame->m_hWnd, true);
+        PumpThroughFramework();
+        for (LONG lCount = 0; AfxGetApp()->OnIdle(lCount); lCount++) {
+        }
+        pFrame->DestroyWindow();
+        mfctest::App().m_pMainWnd = NULL;
+        TakeQuit();
+    });
+    EXPECT_EQ(growth, pvltest::LiveCounts());
+    EXPECT_EQ(g.nDocs, 0);
+    EXPECT_EQ(pState->m_windowMap.PermanentCount(), nPermanent);
+    EXPECT_EQ(pState->m_windowMap.TemporaryCount(), 0u);
+    EXPECT_EQ(pState->m_gdiMap.TemporaryCount(), 0u);
+    EXPECT_EQ(pState->m_menuMap.TemporaryCount(), 0u);
+}
+
 struct HelpCall {
     HWND hWnd;
     std::string file;

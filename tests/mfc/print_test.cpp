@@ -5,6 +5,7 @@
 #include "mfctest.h"
 #include "tests/mfc/print_test_rc.h"
 #include "tests/support/pvltest.h"
+#include "afxstate.h"
 #include "tests/support/printcheck.h"
 #include <afxext.h>
 #include <ceditview.h>
@@ -505,6 +506,42 @@ TEST_F(Print, PreviewTakesOverTheFrameAndGivesItBackExactly) {
     DialogAnswerer answer("Print", IDOK);
     Command(ID_FILE_PRINT);
     EXPECT_EQ(g.printed.size(), nPages);
+}
+
+// The preview opened, paged, switched to two pages, zoomed, painted and closed again and again
+// leaves no window, GDI object, DC or framework object behind, and the frame as it was.
+TEST_F(Print, PreviewOpenedAndClosedAgainLeavesNothing) {
+    HWND hWndView = pView->m_hWnd;
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    const size_t nPermanent = pState->m_windowMap.PermanentCount();
+    auto click = [this](UINT nID) {
+        ::SendMessage(PreviewButton(hFrame(), nID), BM_CLICK, 0, 0);
+        mfctest::PumpMessages();
+        AfxIdleUpdateCmdUI(pFrame);
+    };
+    const pvltest::LiveCounts growth = pvltest::GrowthOver(20, [&] {
+        Command(ID_FILE_PRINT_PREVIEW);
+        HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+        ASSERT_NE(hWndPane, hWndView);
+        ::UpdateWindow(hWndPane);
+        AfxIdleUpdateCmdUI(pFrame);
+        click(AFX_ID_PREVIEW_NEXT);
+        click(AFX_ID_PREVIEW_NUMPAGE);
+        click(AFX_ID_PREVIEW_ZOOMIN);
+        ::UpdateWindow(hFrame());
+        click(AFX_ID_PREVIEW_ZOOMOUT);
+        ::SetFocus(hWndPane);
+        ::SendMessage(hWndPane, WM_KEYDOWN, VK_ESCAPE, 0);
+        mfctest::PumpMessages();
+        ASSERT_FALSE(::IsWindow(hWndPane));
+        for (LONG lCount = 0; AfxGetThread()->OnIdle(lCount); lCount++) {
+        }
+    });
+    EXPECT_EQ(growth, pvltest::LiveCounts());
+    EXPECT_EQ(pState->m_windowMap.PermanentCount(), nPermanent);
+    EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), hWndView);
+    EXPECT_EQ(g.nBegin, 21);
+    EXPECT_EQ(g.nEnd, 21);
 }
 
 TEST_F(Print, PreviewPrintButtonClosesThePreviewAndPrints) {
