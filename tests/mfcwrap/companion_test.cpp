@@ -7,6 +7,7 @@
 #include "decor/pvldecor_mfc.h"
 #include "tests/support/pvltest.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -140,6 +141,58 @@ TEST_F(CompanionTest, TemporariesLeaveTheControls) {
     ASSERT_NE(CWnd::FromHandle(hwnd), nullptr);
     CWnd::DeleteTempMap();
     EXPECT_TRUE(IsWindow(hwnd));
+}
+
+// Each wrapper object made with its window, shown and painted, then deleted, again and again,
+// gives back every window and GDI object.
+TEST_F(CompanionTest, RepeatedObjectsGiveBackWhatTheyMade) {
+    struct Case {
+        const char* name;
+        std::function<CWnd*(CWnd*)> make;
+    };
+    const Case cases[] = {
+        {"tree", [](CWnd* p) -> CWnd* {
+             auto* tree = new CPvlTree;
+             tree->Create(PVLTREE_CLASS, "", WS_CHILD | WS_VISIBLE, Rc(0, 0, 300, 200), p, 1);
+             PVLTREE_COLUMN cols[3] = {{80, 0, 0, nullptr}, {80, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+             ::SendMessage(tree->m_hWnd, PVLTREEM_SETCOLUMNS, 3, (LPARAM)cols);
+             ::SendMessage(tree->m_hWnd, PVLTREEM_ADDITEM, 0, (LPARAM)"first");
+             ::SendMessage(tree->m_hWnd, PVLTREEM_ADDITEM, 0, (LPARAM)"second");
+             return tree;
+         }},
+        {"colour combo", [](CWnd* p) -> CWnd* {
+             auto* color = new CPvlColor;
+             color->Create(WS_CHILD | WS_VISIBLE | PVLCOLORS_WIDESAMPLE, Rc(10, 10, 200, 150), p, 7);
+             return color;
+         }},
+        {"title", [](CWnd* p) -> CWnd* {
+             auto* title = new CPvlDecorTitle;
+             title->Create(PVLDT_CLASS_GLOBAL, "Title", WS_CHILD | WS_VISIBLE, Rc(0, 0, 100, 20), p, 1);
+             return title;
+         }},
+        {"bullet", [](CWnd* p) -> CWnd* {
+             auto* bullet = new CPvlDecorBullet;
+             bullet->Create(PVLDBLT_CLASS_GLOBAL, "", WS_CHILD | WS_VISIBLE, Rc(0, 30, 20, 50), p, 2);
+             return bullet;
+         }},
+        {"bitmap", [](CWnd* p) -> CWnd* {
+             auto* bitmap = new CPvlDecorBitmap;
+             bitmap->Create(PVLDBMP_CLASS_GLOBAL, "", WS_CHILD | WS_VISIBLE, Rc(0, 60, 50, 110), p, 3);
+             return bitmap;
+         }},
+    };
+    ::ShowWindow(parent->hwnd(), SW_SHOW);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(pvltest::GrowthOver(25, [&] {
+            CWnd* wnd = k.make(Parent());
+            ASSERT_NE(wnd->m_hWnd, nullptr);
+            wnd->UpdateWindow();
+            pvltest::Render(wnd->m_hWnd, true);
+            delete wnd;
+            CWnd::DeleteTempMap();
+        }), pvltest::LiveCounts());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // deleting every page object once.
 #include "pvltbm.cpp"
 #include "tests/mfcwrap/mfcwrap_fixture.h"
+#include "afxstate.h"
 #include <functional>
 #include <map>
 #include <vector>
@@ -18,8 +19,12 @@ std::map<const void*, int> g_deleted;   // destructor calls per page object
 
 class TestPage : public CPvlTabsPage {
 public:
-    TestPage(UINT nID, CWnd* pParent) : CPvlTabsPage(nID, pParent) {}
-    ~TestPage() override { g_deleted[this]++; }
+    TestPage(UINT nID, CWnd* pParent) : CPvlTabsPage(nID, pParent) { live++; }
+    ~TestPage() override {
+        g_deleted[this]++;
+        live--;
+    }
+    static int live;   // page objects made and not yet deleted
 
     BOOL valid = TRUE;            // the page's data exchange accepts what it holds
     BOOL destroyOnLeave = FALSE;
@@ -50,6 +55,8 @@ public:
     BOOL DestroyOnDeactivate() override { return destroyOnLeave; }
     using CPvlTabsPage::PreTranslateMessage;
 };
+
+int TestPage::live = 0;
 
 class TestSheet : public CPvlTabsDialog {
 public:
@@ -608,6 +615,55 @@ TEST(SheetModal, OkAndCancel) {
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_EQ(asked, 0);
         EXPECT_EQ(g_deleted[page], 1);
+    }
+}
+
+// A sheet run again and again, modal (ended by OK or Cancel) or modeless, each time through
+// every tab (a kept page, one destroyed whenever it is left, a tab without a page, a page
+// shown once) and back, gives back every window, GDI object, page object, framework object
+// and block of memory it made.
+TEST(SheetRepeated, GivesBackWhatItMade) {
+    wraptest::RegisterLibrary();
+    enum How { kModalOk, kModalCancel, kModeless };
+    struct Case { How how; const char* name; };
+    const Case cases[] = {{kModalOk, "modal, OK"}, {kModalCancel, "modal, Cancel"}, {kModeless, "modeless"}};
+    AFX_THREAD_STATE* state = AfxGetThreadState();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto setup = [](TestSheet& s) {
+            wraptest::AddTabs(s.m_Tab, 4);
+            auto* b = new TestPage(IDD_WRAP_PAGE_B, &s);
+            b->destroyOnLeave = TRUE;
+            s.m_Tab.SetTabDialog(0, new TestPage(IDD_WRAP_PAGE_A, &s));
+            s.m_Tab.SetTabDialog(1, b);
+            s.m_Tab.SetTabDialog(3, new TestPage(IDD_WRAP_PAGE_N, &s));
+            s.InitializeTabControl(0, &s.m_Tab, nullptr);
+        };
+        auto visitAll = [](TestSheet& s) {
+            for (int tab : {1, 2, 3, 0, 1, 0}) EXPECT_EQ(s.m_Tab.SetCurrentTab(tab), tab);
+        };
+        const size_t permanent = state->m_windowMap.PermanentCount();
+        const pvltest::LiveCounts growth = pvltest::GrowthOver(30, [&] {
+            g_deleted.clear();
+            TestSheet sheet;
+            sheet.onInit = setup;
+            if (k.how == kModeless) {
+                ASSERT_TRUE(sheet.Create(IDD_WRAP_SHEET));
+                visitAll(sheet);
+                sheet.DestroyWindow();
+                return;
+            }
+            sheet.script = [&](TestSheet& s) {
+                visitAll(s);
+                s.SendMessage(WM_COMMAND, k.how == kModalOk ? IDOK : IDCANCEL, 0);
+            };
+            EXPECT_EQ(sheet.DoModal(), k.how == kModalOk ? IDOK : IDCANCEL);
+        });
+        EXPECT_EQ(growth, pvltest::LiveCounts());
+        EXPECT_EQ(TestPage::live, 0);
+        EXPECT_EQ(state->m_windowMap.PermanentCount(), permanent);
+        CWnd::DeleteTempMap();
+        EXPECT_EQ(state->m_windowMap.TemporaryCount(), 0u);
     }
 }
 

@@ -236,4 +236,29 @@ TEST_F(WindowSheetTest, HostDestruction) {
     EXPECT_FALSE(IsWindow(hwndHost));
 }
 
+// Switching again and again (the list kept, the edit destroyed whenever it is left, a tab
+// without a page), and whole hosts made and destroyed, give back every window, GDI object and
+// block of memory.
+TEST_F(WindowSheetTest, RepeatedUseGivesBackWhatItMade) {
+    host->m_Edit.destroyOnLeave = TRUE;
+    ASSERT_TRUE(host->InitializeTabControl(host.get(), 0, &host->m_Tab, &host->m_Frame));
+    auto visitAll = [this] {
+        g_log.clear();
+        for (int tab : {1, 2, 3, 0}) EXPECT_EQ(host->m_Tab.SetCurrentTab(tab), tab);
+    };
+    EXPECT_EQ(pvltest::GrowthOver(40, visitAll), pvltest::LiveCounts());
+
+    host->DestroyWindow();
+    EXPECT_EQ(pvltest::GrowthOver(20, [] {
+        g_log.clear();
+        TestHost other;
+        ASSERT_TRUE(other.Open());
+        other.Fill();
+        other.m_Edit.destroyOnLeave = TRUE;
+        other.InitializeTabControl(&other, 0, &other.m_Tab, &other.m_Frame);
+        for (int tab : {1, 2, 3, 0}) other.m_Tab.SetCurrentTab(tab);
+        other.DestroyWindow();
+    }), pvltest::LiveCounts());
+}
+
 }  // namespace
