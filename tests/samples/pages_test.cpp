@@ -8,6 +8,7 @@
 #include <string>
 #include "samples/pages/resource.h"
 #include "tests/samples/sampleprocess.h"
+#include "tests/support/pvltest.h"
 
 using namespace samples;
 
@@ -229,6 +230,23 @@ TEST_F(PagesRunning, EditPageIsBuiltAgainAtEveryVisit) {
     SwitchTo(1);
     ASSERT_NE(Page(IDC_EDITPAGE), nullptr);
     EXPECT_EQ(Text(Page(IDC_EDITPAGE)), kEditText);
+}
+
+// Round after round through every page (the edit built again at every visit, the list boxes
+// kept), by clicks and by the keyboard, the program's thread keeps the windows it had.
+TEST_F(PagesRunning, SwitchingAgainAndAgainKeepsTheWindows) {
+    auto round = [&] {
+        SwitchTo(1);
+        SwitchTo(2);
+        PressCtrlKey(VK_TAB);
+        ASSERT_TRUE(WaitFor([&] { return CurrentTab() == 0; }));
+        ASSERT_TRUE(WaitFor([&] { return Page(IDC_EDITPAGE) == nullptr; }));
+    };
+    round();
+    const long windows = pvltest::ThreadWindows(program_->threadId());
+    ASSERT_GT(windows, 0);
+    for (int i = 0; i < 25; i++) round();
+    EXPECT_EQ(pvltest::ThreadWindows(program_->threadId()), windows);
 }
 
 // A switch that does not come from the tab control itself (here the control's own message) while

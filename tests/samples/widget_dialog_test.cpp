@@ -8,6 +8,7 @@
 #include "samples/widget/widgetpages.h"
 #include "tests/mfcwrap/mfcwrap_fixture.h"
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -181,6 +182,41 @@ TEST_F(WidgetDialog, FinishAsksTheLastPageAndCancelAsksNone) {
         EXPECT_EQ(g_deleted[done], 1) << button;
     }
     EXPECT_EQ(pvltest::LiveGdiObjects(), gdiBefore);
+}
+
+// Widget Maker run again and again, through its pages forth and back and ended by Finish or
+// Cancel (also at once, on its first page), leaves no window, GDI object or page object behind.
+TEST_F(WidgetDialog, RunAgainAndAgainLeavesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> presses;   // the last one ends the run
+        int result;
+    };
+    const Case cases[] = {
+        {"finished", {IDC_NEXT, IDC_NEXT, IDC_BACK, IDC_BACK, IDC_NEXT, IDC_NEXT, IDOK}, IDOK},
+        {"cancelled on the last page", {IDC_NEXT, IDC_NEXT, IDC_BACK, IDC_NEXT, IDCANCEL}, IDCANCEL},
+        {"cancelled at once", {IDCANCEL}, IDCANCEL},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        int runs = 0;
+        EXPECT_EQ(pvltest::GrowthOver(15, [&] {
+            g_deleted.clear();
+            TestWidget dlg;
+            const void *color = nullptr, *done = nullptr;
+            dlg.script = [&](TestWidget& w) {
+                color = w.color;
+                done = w.done;
+                for (int nID : k.presses) w.Press(nID);
+            };
+            EXPECT_EQ(dlg.DoModal(), k.result);
+            EXPECT_EQ(g_deleted[color], 1);
+            EXPECT_EQ(g_deleted[done], 1);
+            CWnd::DeleteTempMap();
+            runs++;
+        }), pvltest::LiveCounts());
+        EXPECT_EQ(runs, 16);
+    }
 }
 
 }  // namespace
