@@ -272,6 +272,27 @@ TEST_F(Print, CancelledDialogOrDecliningViewPrintsNothing) {
     }
 }
 
+// Printing again and again, with the dialog cancelled or through every page to the printer,
+// leaves no window, GDI object, DC or block behind (a few real jobs: each one is a PDF).
+TEST_F(Print, PrintingAgainLeavesNothing) {
+    const struct {
+        const char* name;
+        int nButton, nRuns;
+    } cases[] = {{"dialog cancelled", IDCANCEL, 20}, {"printed", IDOK, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pvltest::GrowthOver(c.nRuns, [&] {
+            g = Record();
+            DialogAnswerer answer("Print", c.nButton);
+            Command(ID_FILE_PRINT);
+            EXPECT_EQ(answer.nSeen, 1);
+            EXPECT_EQ(g.printed.empty(), c.nButton == IDCANCEL);
+            for (LONG lCount = 0; AfxGetThread()->OnIdle(lCount); lCount++) {
+            }
+        }), pvltest::LiveCounts());
+    }
+}
+
 TEST_F(Print, CancelInThePrintingWindowAbortsTheWholeJob) {
     g.nCancelOnPage = 2;
     {
