@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -404,6 +405,61 @@ TEST_F(DocFile, AFailedSaveIsReportedOnceAndTheDocumentStaysModified) {
         EXPECT_TRUE(DialogDriver::s_bShown);
     }
     EXPECT_TRUE(pDoc->IsModified());
+}
+
+// New, Save, Open and the failures of Open and Save (each with its report), again and again,
+// leave no window, GDI object, block or exception object behind once idle time came.
+TEST_F(DocFile, RepeatedNewOpenSaveAndTheirFailuresLeaveNothing) {
+    New();
+    const std::string good = dir.file("good.tab"), bad = dir.file("bad.tab");
+    Saved(good, "kept");
+    WriteWhole(bad, std::string("\x06\0\0\0GARBAGE", 11));
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"new", [&] { EXPECT_EQ(pTemplate->OpenDocumentFile(NULL), pDoc); }},
+        {"save and open", [&] {
+             Saved(good, "again");
+             EXPECT_EQ(pTemplate->OpenDocumentFile(good.c_str()), pDoc);
+         }},
+        {"open of a missing file", [&] {
+             EXPECT_EQ(pTemplate->OpenDocumentFile(dir.file("missing.tab").c_str()), nullptr);
+         }},
+        {"open of a refused file", [&] { EXPECT_EQ(pTemplate->OpenDocumentFile(bad.c_str()), nullptr); }},
+        {"open, the reader told the user", [&] {
+             g.loadFault = Record::userException;
+             EXPECT_EQ(pTemplate->OpenDocumentFile(good.c_str()), nullptr);
+             g.loadFault = Record::none;
+         }},
+        {"save, the writer throws", [&] {
+             g.storeFault = Record::otherException;
+             pDoc->SetModifiedFlag();
+             EXPECT_FALSE(pDoc->DoSave(good.c_str()));
+             g.storeFault = Record::none;
+         }},
+        {"save into a missing folder", [&] {
+             pDoc->SetModifiedFlag();
+             EXPECT_FALSE(pDoc->DoSave(dir.file("nofolder\\x.tab").c_str()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pvltest::GrowthOver(20, [&] {
+            g.updates.clear();
+            pDoc->SetModifiedFlag(FALSE);
+            {
+                mfctest::MessageBoxWatcher watcher(IDOK);
+                c.run();
+            }
+            // The temporary objects of the windows the reports activated go at idle time.
+            for (LONG lCount = 0; app.OnIdle(lCount); lCount++) {
+            }
+        }), pvltest::LiveCounts());
+    }
+    EXPECT_EQ(g.nDocs, 1);
+    EXPECT_EQ(g.nFrames, 1);
 }
 
 TEST_F(DocFile, TheReportPicksTheTextByExceptionAndStaysSilentForUserExceptions) {
