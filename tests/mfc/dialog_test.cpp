@@ -199,6 +199,54 @@ TEST(DialogModal, CancelEndsWithoutReadingTheControls) {
     EXPECT_EQ(dlg.m_nCount, 5);
 }
 
+// Modal dialogs run again and again (accepted, refused by a check with its message box and
+// then accepted, cancelled, with a control bound by the exchange) and modeless ones made and
+// destroyed leave no window, GDI object or block once idle time came.
+TEST(DialogRepeated, LeavesNothing) {
+    MainWindow main;
+    struct Case {
+        const char* name;
+        bool bModal, bBindEdit;
+        std::vector<std::pair<int, const char*>> typed;   // then OK, else Cancel
+        int nResult;
+    };
+    const Case cases[] = {
+        {"accepted", true, false, {{IDC_COUNT, "3"}}, IDOK},
+        {"refused once", true, false, {{IDC_COUNT, "abc"}, {IDC_COUNT, "4"}}, IDOK},
+        {"cancelled", true, false, {}, IDCANCEL},
+        {"bound control", true, true, {{IDC_NAME, "bound"}}, IDOK},
+        {"modeless", false, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pvltest::GrowthOver(20, [&] {
+            {
+                CTestDialog dlg(IDD_DX_DIALOG, &main.wnd);
+                dlg.m_bBindEdit = c.bBindEdit;
+                mfctest::MessageBoxWatcher watcher;
+                if (!c.bModal) {
+                    ASSERT_TRUE(dlg.Create(IDD_DX_DIALOG, &main.wnd));
+                    EXPECT_TRUE(dlg.UpdateData(TRUE));
+                    dlg.DestroyWindow();
+                } else {
+                    std::vector<std::function<void()>> steps;
+                    for (const auto& t : c.typed)
+                        steps.push_back([&dlg, t] {
+                            ::SetWindowText(dlg.Item(t.first), t.second);
+                            Click(dlg, IDOK);
+                        });
+                    if (c.typed.empty())
+                        steps.push_back([&dlg] { Click(dlg, IDCANCEL); });
+                    EXPECT_EQ(RunModal(dlg, steps), c.nResult);
+                    EXPECT_EQ(watcher.boxes.size(), c.typed.size() > 1 ? 1u : 0u);
+                }
+            }
+            for (LONG lCount = 0; mfctest::App().OnIdle(lCount); lCount++) {
+            }
+        }), pvltest::LiveCounts());
+    }
+}
+
 TEST(DialogModal, OwnerIsTheMainWindowDisabledWhileTheDialogRuns) {
     MainWindow main;
     CTestDialog dlg;
