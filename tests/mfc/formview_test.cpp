@@ -258,6 +258,24 @@ TEST_F(Form, TheBrushOfOnCtlColorPaintsTheControl) {
     EXPECT_EQ(corner->pixel(1, 1), ::GetSysColor(COLOR_3DFACE));
 }
 
+// Forms made (with their documents), painted, scrolled and destroyed again and again leave no
+// window, GDI object or block once idle time came.
+TEST_F(Form, MadeAndDestroyedAgainLeavesNothing) {
+    EXPECT_EQ(pvltest::GrowthOver(20, [&] {
+        const RECT rcSmall = {0, 0, 120, 90};
+        CTestForm* pForm = MakeForm(rcSmall);
+        ASSERT_NE(pForm, nullptr);
+        pForm->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+        pForm->SendMessage(WM_HSCROLL, SB_BOTTOM, 0);
+        pForm->UpdateWindow();
+        pvltest::Render(pForm->m_hWnd, true);
+        pForm->DestroyWindow();   // the document closes with its last view
+        for (LONG lCount = 0; mfctest::App().OnIdle(lCount); lCount++) {
+        }
+    }), pvltest::LiveCounts());
+    EXPECT_EQ(g.nDocs, 0);
+}
+
 // A frame whose map has the activation, sizing-limit and drag-icon rows.
 class CMsgFrame : public CFrameWnd {
 public:
