@@ -10,6 +10,7 @@
 #include <vector>
 #include "samples/widget/resource.h"
 #include "tests/samples/sampleprocess.h"
+#include "tests/support/pvltest.h"
 
 using namespace samples;
 
@@ -312,6 +313,24 @@ TEST_F(WidgetRunning, ASecondRunStartsWithNewPages) {
     for (HWND h = GetWindow(dlg_, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
         pages += ClassOf(h) == "#32770";
     EXPECT_EQ(pages, 1);
+}
+
+// The wizard run again and again, through every page and ended by Finish or Cancel, leaves the
+// program's thread with the windows it had.
+TEST_F(WidgetRunning, RunAgainAndAgainKeepsTheWindowsOfItsThread) {
+    auto run = [&](int button) {
+        OpenWizard();
+        GoTo(2);
+        GoTo(0);
+        GoTo(2);
+        PostMessageA(Button(button), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WizardGone());
+    };
+    run(IDOK);
+    const long windows = pvltest::ThreadWindows(program_->threadId());
+    ASSERT_GT(windows, 0);
+    for (int i = 0; i < 15; i++) run(i % 2 ? IDCANCEL : IDOK);
+    EXPECT_EQ(pvltest::ThreadWindows(program_->threadId()), windows);
 }
 
 TEST_F(WidgetRunning, ExitEndsTheProgram) {
