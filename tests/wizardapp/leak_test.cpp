@@ -39,28 +39,12 @@ enum { TAB_STYLE = 0, TAB_TABS = 1, TAB_TIPS = 2, TAB_FONTS = 3, TAB_COLORS = 4,
 
 HWND SampleTabs() { return theApp.m_pSampleTabs->m_hWnd; }
 
-// Every window of the thread: the top-level ones and all their descendants.
-BOOL CALLBACK CountChild(HWND, LPARAM lParam) {
-    ++*(long*)lParam;
-    return TRUE;
-}
-BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM lParam) {
-    ++*(long*)lParam;
-    EnumChildWindows(hwnd, CountChild, lParam);
-    return TRUE;
-}
-long ThreadWindows() {
-    long n = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountTopLevel, (LPARAM)&n);
-    return n;
-}
-
 struct Counts {
     long gdi, dcs, windows;
 };
 Counts Take() {
     Pump();
-    return {pvltest::LiveGdiObjects(), pvltest::LiveDCs(), ThreadWindows()};
+    return {pvltest::LiveGdiObjects(), pvltest::LiveDCs(), pvltest::ThreadWindows()};
 }
 
 void Click(HWND dialog, int id) {
