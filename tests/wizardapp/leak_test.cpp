@@ -1,9 +1,9 @@
 // pvlwizard used over and over inside the test program: every operation a user repeats in a
 // session (new layouts, opening files, visiting the pages, the gallery, the font dialog, the
 // cell editors of the Tabs and ToolTips pages, the Colors page, the About box, layout changes
-// that turn or resize the Sample dialog) gives back the GDI objects, DCs and windows it takes.
-// The first run of an operation may fill a cache; every later run must leave the counts where
-// they were.
+// that turn or resize the Sample dialog) gives back the GDI objects, DCs, windows and blocks
+// of operator new it takes. The first run of an operation may fill a cache; every later run
+// must leave the counts where they were.
 #include <gtest/gtest.h>
 #include <afxwin.h>
 
@@ -38,14 +38,6 @@ const int kRepeats = 20;
 enum { TAB_STYLE = 0, TAB_TABS = 1, TAB_TIPS = 2, TAB_FONTS = 3, TAB_COLORS = 4, NVIEWTABS = 11 };
 
 HWND SampleTabs() { return theApp.m_pSampleTabs->m_hWnd; }
-
-struct Counts {
-    long gdi, dcs, windows;
-};
-Counts Take() {
-    Pump();
-    return {pvltest::LiveGdiObjects(), pvltest::LiveDCs(), pvltest::ThreadWindows()};
-}
 
 void Click(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
@@ -343,15 +335,18 @@ TEST_F(Leaks, RepeatedOperationsGiveBackWhatTheyTake) {
                 RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             Pump();
             g_pWizardDoc->SetModifiedFlag(FALSE);   // the next File New asks nothing
+            // Temporary objects of the windows the run showed and closed go at idle time.
+            for (LONG lCount = 0; theApp.OnIdle(lCount); lCount++) {
+            }
         };
-        run();   // the first run may fill a cache
+        pvltest::LiveCounts growth = pvltest::GrowthOver(kRepeats, run);
+        // The blocks of the process's heaps are not compared: besides the program's own
+        // (operator new's, which are) they hold the system libraries' caches, which go on
+        // filling for a few runs after the first, by how much depending on what earlier
+        // operations showed.
+        growth.process = 0;
+        EXPECT_EQ(growth, pvltest::LiveCounts()) << op.name << ": left behind by " << kRepeats << " more runs";
         if (HasFatalFailure()) return;
-        const Counts before = Take();
-        for (int i = 0; i < kRepeats && !HasFatalFailure(); i++) run();
-        const Counts after = Take();
-        EXPECT_EQ(after.gdi, before.gdi) << op.name << ": GDI objects after " << kRepeats << " more runs";
-        EXPECT_EQ(after.dcs, before.dcs) << op.name << ": DCs after " << kRepeats << " more runs";
-        EXPECT_EQ(after.windows, before.windows) << op.name << ": windows after " << kRepeats << " more runs";
     }
     ShowPage(TAB_STYLE, IDD_STYLEPAGE);
 }
