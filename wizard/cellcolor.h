@@ -1,5 +1,6 @@
 // cellcolor.h - CCellColor, the colour drop-down the Tabs page lays over a colour cell. Its
-// choice is applied as it is made; losing the focus asks the page to end the edit.
+// choice is applied as it is made; losing the focus asks the page to end the edit without it,
+// which puts the tab back as it was.
 #pragma once
 
 #include <afxwin.h>

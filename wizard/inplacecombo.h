@@ -1,6 +1,7 @@
 // inplacecombo.h - CInPlaceCombo, the drop-down list the Tabs page lays over a picture or
 // picture-alignment cell. Its choices are applied as they are made (the page listens to its
-// CBN_SELCHANGE); losing the focus asks the page to end the edit.
+// CBN_SELCHANGE); losing the focus asks the page to end the edit without them, which puts the
+// tab back as it was.
 #pragma once
 
 #include <afxwin.h>

@@ -22,6 +22,7 @@ static const int DROPDOWN_ROWS = 6;
 static const DWORD HEADER_SPRINGBACK = PVLTREE_HDR_SPRINGBACK;
 static const char DEFAULT_COLOR_TEXT[] = "(Default)";
 static const char NONE_TEXT[] = "(None)";
+static const char TABLIMIT_TEXT[] = "A tab control can hold at most 128 tabs.";
 
 // The tree's mouse notifications on an item's cells.
 static const UINT TREEN_ITEMPRESS = PVLTREEN_LBUTTONDOWN + PVLTREEAREA_ITEM;
@@ -98,8 +99,10 @@ BEGIN_MESSAGE_MAP(CTabsPage, CFormPage)
 END_MESSAGE_MAP()
 
 CTabsPage::CTabsPage()
-    : CFormPage(IDD_TABSPAGE), m_nItem(-1), m_nColumn(-1), m_pEdit(NULL), m_pCombo(NULL), m_pColor(NULL)
+    : CFormPage(IDD_TABSPAGE), m_nItem(-1), m_nColumn(-1), m_pEdit(NULL), m_pCombo(NULL), m_pColor(NULL),
+      m_fChoiceApplied(FALSE), m_fModifiedBefore(FALSE)
 {
+    memset(&m_tabBefore, 0, sizeof m_tabBefore);
     HINSTANCE hInst = AfxGetResourceHandle();
     m_hbmEnabled = ::LoadBitmap(hInst, MAKEINTRESOURCE(IDB_TAB_ENABLED));
     m_hbmDisabled = ::LoadBitmap(hInst, MAKEINTRESOURCE(IDB_TAB_DISABLED));
@@ -248,9 +251,20 @@ LPCSTR CTabsPage::LocationText(int location)
     return NONE_TEXT;
 }
 
+void CTabsPage::FillRow(int item, PVLTABS_TAB tab)
+{
+    SetEnabledCell(item, tab.fEnabled);
+    SetCellText(m_grid, item, COL_PICTURE, PictureText(tab));
+    SetCellText(m_grid, item, COL_LOCATION, LocationText(tab.graph.location));
+    for (int column = COL_FGSEL; column <= COL_BG; column++) SetColorCell(item, column, *TabColor(tab, column));
+}
+
 void CTabsPage::FillGrid()
 {
     if (m_grid.m_hWnd == NULL) return;
+    // A refill with a drop-down open follows a new tab list (a layout replaced): the tab the
+    // drop-down found is not this row's any more and is not put back when the refill closes it.
+    m_fChoiceApplied = FALSE;
     CELLGRID_PLACE place;
     BeginCellGridFill(m_grid, &place);
     BOOL fMultiline = g_pWizardDoc != NULL && g_pWizardDoc->m_layout.fMultiline;
@@ -266,10 +280,7 @@ void CTabsPage::FillGrid()
         pTabs->GetTabLabel(i, label);
         int item = (int)m_grid.SendMessage(PVLTREEM_ADDITEM, 0, (LPARAM)(LPCSTR)label);
         if (item < 0) break;
-        SetEnabledCell(item, tab.fEnabled);
-        SetCellText(m_grid, item, COL_PICTURE, PictureText(tab));
-        SetCellText(m_grid, item, COL_LOCATION, LocationText(tab.graph.location));
-        for (int column = COL_FGSEL; column <= COL_BG; column++) SetColorCell(item, column, *TabColor(tab, column));
+        FillRow(item, tab);
     }
 
     EndCellGridFill(m_grid, place);
@@ -301,18 +312,26 @@ void CTabsPage::RefillSelecting(int item)
     Modified();
 }
 
+void CTabsPage::TabAdded(int index)
+{
+    // A full control took nothing: the layout and the selection stay as they were.
+    if (index < 0) {
+        AfxMessageBox(TABLIMIT_TEXT, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    RefillSelecting(index);
+}
+
 void CTabsPage::OnAdd()
 {
-    int index = (int)::SendMessage(SampleTabsWindow(), PVLTABSM_ADDTAB, 0, (LPARAM) "New");
-    RefillSelecting(index);
+    TabAdded((int)::SendMessage(SampleTabsWindow(), PVLTABSM_ADDTAB, 0, (LPARAM) "New"));
 }
 
 void CTabsPage::OnInsert()
 {
     int sel = (int)m_grid.SendMessage(PVLTREEM_GETSEL);
     if (sel < 0) return;
-    int index = (int)::SendMessage(SampleTabsWindow(), PVLTABSM_INSERTTAB, sel, (LPARAM) "New");
-    RefillSelecting(index);
+    TabAdded((int)::SendMessage(SampleTabsWindow(), PVLTABSM_INSERTTAB, sel, (LPARAM) "New"));
 }
 
 void CTabsPage::OnDelete()
@@ -320,7 +339,9 @@ void CTabsPage::OnDelete()
     int sel = (int)m_grid.SendMessage(PVLTREEM_GETSEL);
     if (sel < 0) return;
     ::SendMessage(SampleTabsWindow(), PVLTABSM_DELETETAB, sel, 0);
-    RefillSelecting(sel);
+    // Without the last row the new last row keeps a selection.
+    int count = SampleTabCount();
+    RefillSelecting(sel < count ? sel : count - 1);
 }
 
 void CTabsPage::CopyColors(int index)
@@ -415,13 +436,17 @@ void CTabsPage::OnStartEdit()
     int item, column;
     RECT rc;
     if (!CaretCell(m_grid, &item, &column, &rc)) return;
+    PVLTABS_TAB tab;
+    if (!ReadTab(item, &tab)) return;
     m_nItem = item;
     m_nColumn = column;
+    m_tabBefore = tab;
+    m_fChoiceApplied = FALSE;
+    m_fModifiedBefore = g_pWizardDoc != NULL && g_pWizardDoc->IsModified();
     WPARAM hFont = (WPARAM)m_grid.SendMessage(WM_GETFONT);
     int cellHeight = rc.bottom - rc.top;
     RECT rcList = {rc.left, rc.top, rc.right, rc.top + DROPDOWN_ROWS * (cellHeight - 1)};
 
-    PVLTABS_TAB tab;
     switch (column) {
     case COL_LABEL: {
         DWORD style = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
@@ -434,7 +459,6 @@ void CTabsPage::OnStartEdit()
         break;
     }
     case COL_ENABLED:
-        if (!ReadTab(item, &tab)) return;
         tab.fEnabled = !tab.fEnabled;
         WriteTab(item, tab);
         SetEnabledCell(item, tab.fEnabled);
@@ -443,7 +467,6 @@ void CTabsPage::OnStartEdit()
         break;
     case COL_PICTURE:
     case COL_LOCATION: {
-        if (!ReadTab(item, &tab)) return;
         CInPlaceCombo* pCombo = new CInPlaceCombo;
         if (!pCombo->Create("COMBOBOX", NULL, WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, rcList, &m_grid, ID_CELLLIST)) {
             delete pCombo;
@@ -462,7 +485,8 @@ void CTabsPage::OnStartEdit()
         CString text;
         m_grid.GetText(item, column, text);
         m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_LABEL);
-        pCombo->SendMessage(CB_SELECTSTRING, (WPARAM)-1, (LPARAM)(LPCSTR)text);
+        // The whole text: "Left" is also the start of "Left, Aligned".
+        pCombo->SetCurSel((int)pCombo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCSTR)text));
         pCombo->SendMessage(WM_SETFONT, hFont, FALSE);
         pCombo->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(cellHeight));
         pCombo->ShowWindow(SW_SHOW);
@@ -535,12 +559,14 @@ void CTabsPage::OnSelChangeCell()
         }
         SetCellText(m_grid, m_nItem, COL_LOCATION, LocationText(tab.graph.location));
         WriteTab(m_nItem, tab);
+        m_fChoiceApplied = TRUE;
         Modified();
     } else if (m_pCombo != NULL && m_nColumn == COL_LOCATION) {
         int choice = m_pCombo->GetCurSel();
         if (choice < 0 || !ReadTab(m_nItem, &tab)) return;
         tab.graph.location = (WORD)m_pCombo->GetItemData(choice);
         WriteTab(m_nItem, tab);
+        m_fChoiceApplied = TRUE;
         Modified();
     } else if (m_pColor != NULL && m_nColumn >= COL_FGSEL && m_nColumn <= COL_BG) {
         int choice = (int)m_pColor->SendMessage(CB_GETCURSEL);
@@ -549,6 +575,7 @@ void CTabsPage::OnSelChangeCell()
         if (color == PVLCOLOR_DEFAULTITEM) color = PVLTABS_NOCOLOR;
         *TabColor(tab, m_nColumn) = color;
         WriteTab(m_nItem, tab);
+        m_fChoiceApplied = TRUE;
         Modified();
     }
 }
@@ -557,6 +584,7 @@ void CTabsPage::OnAcceptCell()
 {
     HWND hwndFocus = ::GetFocus();
     BOOL fFocusOnEditor = FALSE;
+    m_fChoiceApplied = FALSE;   // the choices stay
     // Each editor's pointer is cleared before its window goes: destroying a focused editor
     // makes it lose the focus, and its cancel request must find no editor left to delete.
     if (m_pEdit != NULL) {
@@ -606,6 +634,8 @@ void CTabsPage::OnAcceptCell()
 void CTabsPage::OnCancelCell()
 {
     BOOL fFocusInGrid = FocusInCellGrid(m_grid);
+    BOOL fRestore = m_fChoiceApplied;
+    m_fChoiceApplied = FALSE;
     // Taken and cleared before any window goes: the focus loss of a destroyed editor comes
     // back here and finds nothing more to delete.
     CCellEdit* pEdit = m_pEdit;
@@ -618,6 +648,13 @@ void CTabsPage::OnCancelCell()
     delete pEdit;
     delete pCombo;
     delete pColor;
+    if (fRestore) RestoreTab();
     EndCellEdit(m_grid, fFocusInGrid);
 }
 
+void CTabsPage::RestoreTab()
+{
+    WriteTab(m_nItem, m_tabBefore);
+    if (m_grid.m_hWnd != NULL) FillRow(m_nItem, m_tabBefore);
+    if (g_pWizardDoc != NULL) g_pWizardDoc->SetModifiedFlag(m_fModifiedBefore);
+}

@@ -58,11 +58,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The tab as a drop-down found it, put back when its edit is cancelled (its choices are
+    // applied as they are made), and whether the document was modified before.
+    PVLTABS_TAB m_tabBefore;
+    BOOL m_fChoiceApplied, m_fModifiedBefore;
+
     void FillGrid();
+    // Columns 1 to 7 of a row from the tab's record.
+    void FillRow(int item, PVLTABS_TAB tab);
+    // The choices of the drop-down undone, tab and row as they were when it opened.
+    void RestoreTab();
     void EnableButtons();
     // After a tab was added, inserted or deleted: the grid refilled with the caret and the
     // selection on item, and the document modified.
     void RefillSelecting(int item);
+    // A tab added or inserted at index (-1: the control refused it, being full).
+    void TabAdded(int index);
     // Marks the document modified (the page never asks the other views to update).
     static void Modified();
     // A colour cell: "(Default)" for no colour, else a swatch of the colour.

@@ -22,6 +22,7 @@
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/support/pvltest.h"
+#include "tests/wizardapp/boxanswer.h"
 #include "tests/wizardapp/gridcell.h"
 #include "tests/wizardapp/wizardinprocess.h"
 
@@ -93,6 +94,23 @@ int ChildCount(HWND grid) {
     int n = 0;
     for (HWND h = GetWindow(grid, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) n++;
     return n;
+}
+
+// A key typed as the user types it, with the focus on focus (the grid's keyboard hook sees
+// it): true once the window gone has been destroyed.
+bool TypeKeyUntilGone(HWND focus, WORD vk, HWND gone) {
+    SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+    SetFocus(focus);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    for (int i = 0; i < 250 && IsWindow(gone); i++) {
+        Sleep(20);
+        Pump();
+    }
+    return !IsWindow(gone);
 }
 
 // Every view of the document shows it again (hint 0).
@@ -249,15 +267,40 @@ TEST_F(TabsPage, AddInsertDeleteAndTheButtonsTheyEnable) {
     EXPECT_TRUE(Enabled(IDC_ADDTAB));
     for (int id : {IDC_INSERTTAB, IDC_DELETETAB, IDC_COPYCOLORS, IDC_COPYALLCOLORS}) EXPECT_FALSE(Enabled(id)) << id;
 
-    // A full control takes no more: caret and selection go to -1.
+    // A full control takes no more: Add and Insert change nothing, not even the selection,
+    // and say why.
     for (int i = 0; i < PVLTABS_MAXTABS; i++) SendMessageA(Tabs(), PVLTABSM_ADDTAB, 0, (LPARAM) "T");
     Refresh();
     Select(3);
-    Click(hpage, IDC_ADDTAB);
-    EXPECT_EQ(TabCount(), PVLTABS_MAXTABS);
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    for (int id : {IDC_ADDTAB, IDC_INSERTTAB}) {
+        wizardtest::BoxAnswerer boxes;
+        Click(hpage, id);
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"A tab control can hold at most 128 tabs."}) << id;
+        EXPECT_EQ(TabCount(), PVLTABS_MAXTABS) << id;
+        EXPECT_EQ(Rows(), PVLTABS_MAXTABS) << id;
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), 3) << id;
+        EXPECT_TRUE(Enabled(IDC_DELETETAB)) << id;
+        EXPECT_FALSE(Modified()) << id;
+    }
+}
+
+// Deleting the selected last row each time: the new last row takes the selection, and
+// the buttons that need one stay enabled until no row is left.
+TEST_F(TabsPage, DeletingTheLastRowSelectsTheNewLastRow) {
+    Select(5);
+    for (int count = 5; count > 0; count--) {
+        Click(hpage, IDC_DELETETAB);
+        ASSERT_EQ(TabCount(), count);
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), count - 1) << count;
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), count - 1) << count;
+        for (int id : {IDC_DELETETAB, IDC_INSERTTAB, IDC_COPYCOLORS}) EXPECT_TRUE(Enabled(id)) << id << " " << count;
+    }
+    Click(hpage, IDC_DELETETAB);
+    EXPECT_EQ(TabCount(), 0);
     EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), -1);
-    EXPECT_FALSE(Enabled(IDC_DELETETAB));
-    EXPECT_TRUE(Enabled(IDC_COPYALLCOLORS));
+    EXPECT_TRUE(Enabled(IDC_ADDTAB));
+    for (int id : {IDC_INSERTTAB, IDC_DELETETAB, IDC_COPYCOLORS, IDC_COPYALLCOLORS}) EXPECT_FALSE(Enabled(id)) << id;
 }
 
 TEST_F(TabsPage, CopyColorsCopiesTheActiveColoursOfOneOrEveryTab) {
@@ -352,19 +395,8 @@ TEST_F(TabsPage, KeysAcceptOrCancelTheLabel) {
         ClickCell(grid, 0, 0);
         ASSERT_NE(page->m_pEdit, nullptr);
         HWND edit = page->m_pEdit->m_hWnd;
-        SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
-        SetFocus(edit);
         SetWindowTextA(edit, c.typed);
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_KEYBOARD;
-        in[0].ki.wVk = in[1].ki.wVk = c.vk;
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, in, sizeof(INPUT));
-        for (int i = 0; i < 20 && IsWindow(edit); i++) {
-            Sleep(20);
-            Pump();
-        }
-        EXPECT_FALSE(IsWindow(edit)) << c.vk;
+        EXPECT_TRUE(TypeKeyUntilGone(edit, c.vk, edit)) << c.vk;
         EXPECT_EQ(page->m_pEdit, nullptr) << c.vk;
         EXPECT_EQ(Label(0), c.label) << c.vk;
     }
@@ -417,11 +449,9 @@ TEST_F(TabsPage, PictureChoicesRemapTheAlignment) {
     EXPECT_EQ(Tab(1).graph.type, 0);
     EXPECT_EQ(Tab(1).graph.location, 0);
     EXPECT_EQ(CellText(grid, 1, 3), "(None)");
-    // A focus loss ends the edit; the choice was applied already.
-    SetFocus(GetDlgItem(hpage, IDC_ADDTAB));
-    Pump();
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
     EXPECT_EQ(page->m_pCombo, nullptr);
-    EXPECT_EQ(Tab(1).graph.type, 0);
+    EXPECT_EQ(CellText(grid, 1, 2), "(None)");
 
     // The alignment list offers what the tab's picture allows.
     ClickCell(grid, 1, 3);
@@ -440,6 +470,89 @@ TEST_F(TabsPage, PictureChoicesRemapTheAlignment) {
     EXPECT_EQ(Tab(0).graph.location, 8);
     GridNotify(grid, PVLTREEN_CANCELCHILD);
     EXPECT_EQ(ChildCount(grid), 0);
+}
+
+// The alignment list opens on the entry that is the cell's whole text, not the first that
+// begins with it ("Left" begins "Left, Aligned"): taken unchanged, cell and tab still agree.
+TEST_F(TabsPage, TheAlignmentListOpensOnTheCellsOwnEntry) {
+    struct Case { WORD type; WORD location; const char* text; };
+    const Case cases[] = {{PVLTABS_GRAPH_ICON, 7, "Left"}, {PVLTABS_GRAPH_ICON, 8, "Right"},
+                          {PVLTABS_GRAPH_ICON, 3, "Left, Aligned"}, {PVLTABS_GRAPH_ICON, 4, "Right, Aligned"},
+                          {PVLTABS_GRAPH_ICON, 6, "Bottom"}, {0, 2, "Right, Aligned"}, {0, 0, "(None)"}};
+    for (const Case& c : cases) {
+        PVLTABS_TAB tab = Tab(0);
+        tab.graph.type = c.type;
+        tab.graph.item.hIcon = g_hSampleIcon;
+        tab.graph.location = c.location;
+        PutTab(0, tab);
+        Refresh();
+        ASSERT_EQ(CellText(grid, 0, 3), c.text);
+        ClickCell(grid, 0, 3);
+        ASSERT_NE(page->m_pCombo, nullptr) << c.text;
+        HWND list = page->m_pCombo->m_hWnd;
+        int sel = (int)SendMessageA(list, CB_GETCURSEL, 0, 0);
+        char entry[64] = "";
+        SendMessageA(list, CB_GETLBTEXT, sel, (LPARAM)entry);
+        EXPECT_STREQ(entry, c.text);
+        GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+        EXPECT_EQ(CellText(grid, 0, 3), c.text);
+        EXPECT_EQ(Tab(0).graph.location, c.location) << c.text;
+    }
+}
+
+// A drop-down's choices are applied as they are made; ending its edit without the value (Esc,
+// or the focus lost) puts the tab back as it was, with its row and the document's modified
+// state, so that the grid always shows the tab.
+TEST_F(TabsPage, EndingADropDownWithoutItsValueUndoesItsChoices) {
+    PVLTABS_TAB before = Tab(1);
+    before.graph.location = 0;
+    before.colorBg = RGB(0, 128, 0);
+    PutTab(1, before);
+    Refresh();
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    struct Case { int column; int choice; bool byEscape; };
+    const Case cases[] = {{2, 3, true}, {2, 2, false}, {3, 2, true}, {7, 0, true}, {4, 5, true}, {6, 9, false}};
+    for (const Case& c : cases) {
+        ClickCell(grid, 1, c.column);
+        HWND editor = page->m_pCombo ? page->m_pCombo->m_hWnd : page->m_pColor ? page->m_pColor->m_hWnd : nullptr;
+        ASSERT_NE(editor, nullptr) << c.column;
+        Choose(editor, c.choice);
+        PVLTABS_TAB chosen = Tab(1);
+        ASSERT_TRUE(chosen.graph.type != before.graph.type || chosen.graph.location != before.graph.location ||
+                    chosen.colorBg != before.colorBg || chosen.colorFg != before.colorFg ||
+                    chosen.colorFgSel != before.colorFgSel)
+            << c.column;
+        ASSERT_TRUE(Modified());
+        if (c.byEscape) {
+            HWND focus = editor;
+            if (HWND inner = (HWND)SendMessageA(editor, PVLCOLORM_GETCOMBOBOX, 0, 0)) focus = inner;
+            EXPECT_TRUE(TypeKeyUntilGone(focus, VK_ESCAPE, editor)) << c.column;
+        } else {
+            SetFocus(GetDlgItem(hpage, IDC_ADDTAB));
+            Pump();
+            EXPECT_FALSE(IsWindow(editor)) << c.column;
+        }
+        PVLTABS_TAB after = Tab(1);
+        EXPECT_EQ(after.graph.type, 0) << c.column;
+        EXPECT_EQ(after.graph.location, 0) << c.column;
+        EXPECT_EQ(after.colorBg, RGB(0, 128, 0)) << c.column;
+        EXPECT_EQ(after.colorFgSel, PVLTABS_NOCOLOR) << c.column;
+        EXPECT_EQ(after.colorFg, PVLTABS_NOCOLOR) << c.column;
+        EXPECT_EQ(CellText(grid, 1, 2), "(None)") << c.column;
+        EXPECT_EQ(CellText(grid, 1, 3), "(None)") << c.column;
+        EXPECT_EQ(Cell(grid, 1, 7).colorBg, RGB(0, 128, 0)) << c.column;
+        EXPECT_EQ(CellText(grid, 1, 4), "(Default)") << c.column;
+        EXPECT_EQ(CellText(grid, 1, 6), "(Default)") << c.column;
+        EXPECT_FALSE(Modified()) << c.column;
+    }
+    // A document modified before the edit stays modified.
+    g_pWizardDoc->SetModifiedFlag(TRUE);
+    ClickCell(grid, 1, 2);
+    ASSERT_NE(page->m_pCombo, nullptr);
+    Choose(page->m_pCombo->m_hWnd, 1);
+    GridNotify(grid, PVLTREEN_CANCELCHILD);
+    EXPECT_EQ(Tab(1).graph.type, 0);
+    EXPECT_TRUE(Modified());
 }
 
 TEST_F(TabsPage, ColourCellsTakeAColourOrTheDefault) {
@@ -471,11 +584,18 @@ TEST_F(TabsPage, ColourCellsTakeAColourOrTheDefault) {
     EXPECT_EQ(SendMessageA(color, CB_GETCURSEL, 0, 0), red);
     Choose(color, 0);
     EXPECT_EQ(Tab(1).colorBg, PVLTABS_NOCOLOR);
-    // Its own focus loss ends the edit once.
+    // Its own focus loss ends the edit once, without the choice.
     SetFocus(GetDlgItem(hpage, IDC_ADDTAB));
     Pump();
     EXPECT_EQ(page->m_pColor, nullptr);
     EXPECT_EQ(ChildCount(grid), 0);
+    EXPECT_EQ(Tab(1).colorBg, RGB(255, 0, 0));
+    ClickCell(grid, 1, 7);
+    ASSERT_NE(page->m_pColor, nullptr);
+    Choose(page->m_pColor->m_hWnd, 0);
+    GridNotify(grid, PVLTREEN_ACCEPTCHILD);
+    EXPECT_EQ(Tab(1).colorBg, PVLTABS_NOCOLOR);
+    EXPECT_EQ(CellText(grid, 1, 7), "(Default)");
     Refresh();
     EXPECT_EQ(CellText(grid, 1, 7), "(Default)");
 
