@@ -94,6 +94,10 @@ int main() {
     g_layout.colors.colorBg = RGB(10, 20, 30);
     g_layout.logFont.lfWeight = FW_BOLD;
     g_hwndSample = MakeSample(g_layout);
+    if (PvlTabs_GetTabCount(g_hwndSample) != PVLTABS_MAXTABS) {
+        printf("the sample tab control could not be made (run on a display)\n");
+        return 1;
+    }
     size_t nC = 0, nMFC = 0, nOWL = 0;
     double c = TimeView<CCEdView>(g_layout, g_hwndSample, &nC);
     double mfc = TimeView<CMFCEdView>(g_layout, g_hwndSample, &nMFC);
