@@ -1,5 +1,5 @@
 // The emitter's rules and the generated texts' shape: placeholders, the comment column,
-// value formatting, line ends, string escapes, the conditional blocks and the bounded buffer.
+// value formatting, line ends, string escapes, the conditional blocks and whole texts of the largest layouts.
 #include <gtest/gtest.h>
 #include "gencase.h"
 #include <string>

@@ -90,6 +90,7 @@ HWND CreateCaseSample(const GenCase& c, WIZARD_LAYOUT& layout) {
     const char* const* labels = c.fNastyLabels ? nastyLabels : plainLabels;
     const char* const* tips = c.fNastyLabels ? nastyTips : plainTips;
     int n = c.fFull ? PVLTABS_MAXTABS : c.fNastyLabels ? 7 : 5;
+    HBITMAP hCheck = c.fGraphics ? LoadBitmap(NULL, MAKEINTRESOURCE(OBM_CHECK)) : NULL;
     for (int index, i = 0; i < n; i++) {
         if (c.fFull) {
             index = PvlTabs_AddTab(hwndTab, FullCaseText(i, 39, FALSE).c_str());
@@ -115,7 +116,7 @@ HWND CreateCaseSample(const GenCase& c, WIZARD_LAYOUT& layout) {
             if (kind == 0) {
                 tab.graph.location = PVLTABS_GRAPH_TOP;
                 tab.graph.type = PVLTABS_GRAPH_BITMAP;
-                tab.graph.item.hBitmap = LoadBitmap(NULL, MAKEINTRESOURCE(OBM_CHECK));
+                tab.graph.item.hBitmap = hCheck;
             } else if (kind == 2) {
                 tab.graph.location = PVLTABS_GRAPH_LEFT;
                 tab.graph.type = PVLTABS_GRAPH_ICON;
