@@ -1,15 +1,31 @@
-// codegen_bench: the wizard's three code generators on a layout of 128 tabs (labels and
-// tooltips of every tab, a bitmap or an icon on every third tab, colours and a font), each run
-// many times; prints the median time of one C, one C++/MFC and one C++/OWL text. The figure
-// to stay under is 10 ms each.
+// codegen_bench: the wizard's three code generators on the largest layout it makes: 128 tabs
+// with labels of 39 characters and tooltips of 79, full of characters C must escape, a bitmap
+// or an icon on every third tab, colours and a font. Each generator runs many times; prints
+// the median time of one whole C, C++/MFC and C++/OWL text (10 ms each at most wanted), and
+// of filling a code page with it as each activation does (generation and the edit control).
 #include <afxwin.h>
 #include "pvltbm.cpp"
 #include "wizard/edview.h"
 #include "benchtime.h"
 #include <stdio.h>
 
-const WIZARD_LAYOUT* EdViewLayout() { return NULL; }
-HWND EdViewSampleTabs() { return NULL; }
+static WIZARD_LAYOUT g_layout;
+static HWND g_hwndSample;
+const WIZARD_LAYOUT* EdViewLayout() { return &g_layout; }
+HWND EdViewSampleTabs() { return g_hwndSample; }
+
+// A text of the given length that starts with the tab's number and goes on through pieces
+// that each need escaping somewhere.
+static void HostileText(char* text, size_t length, int index, const char* lead) {
+    static const char* const pieces[] = {
+        "\"q\" ", "\\", "*/", "/*", "%d%%", "?" "?/", "&Mn", "\xe9\xfc\xdf", "\r\n", "$$m_Tab",
+    };
+    size_t n = (size_t)snprintf(text, length + 1, "%s%d ", lead, index);
+    for (int k = index; n < length; k++)
+        for (const char* p = pieces[k % 10]; *p != '\0' && n < length; p++)
+            text[n++] = *p;
+    text[length] = '\0';
+}
 
 static HWND MakeSample(WIZARD_LAYOUT& layout) {
     HINSTANCE hInst = GetModuleHandle(NULL);
@@ -21,9 +37,9 @@ static HWND MakeSample(WIZARD_LAYOUT& layout) {
     HBITMAP hBitmap = LoadBitmap(NULL, MAKEINTRESOURCE(32754));   // OBM_CLOSE
     HICON hIcon = LoadIcon(NULL, IDI_APPLICATION);
     for (int i = 0; i < PVLTABS_MAXTABS; i++) {
-        char label[80], tip[80];
-        snprintf(label, sizeof label, "Tab &%d \"%s\"", i, i % 2 ? "odd" : "even");
-        snprintf(tip, sizeof tip, "The tooltip of tab %d, with a backslash \\ in it", i);
+        char label[40], tip[80];
+        HostileText(label, 39, i, "");
+        HostileText(tip, 79, i, "Tip ");
         int index = PvlTabs_AddTab(hwndTab, label);
         PvlTabs_SetToolTip(hwndTab, index, tip);
         PVLTABS_TAB tab;
@@ -43,35 +59,64 @@ static HWND MakeSample(WIZARD_LAYOUT& layout) {
     return hwndTab;
 }
 
-// The texts of 128 tabs outgrow the 65,000-byte buffer: they end with a note, and the time
-// covers everything up to it.
-template <class View> static double TimeView(const WIZARD_LAYOUT& layout, HWND hwndSample, size_t* pLength, bool* pCut) {
+template <class View> static double TimeView(const WIZARD_LAYOUT& layout, HWND hwndSample, size_t* pLength) {
     std::vector<double> times;
     for (int run = 0; run < 31; run++) {
         View* view = new View;
         CString text;
         times.push_back(bench::Time([&] { view->GenerateText(layout, hwndSample, text); }));
         *pLength = text.GetLength();
-        *pCut = strstr(text, "did not fit into 65,000 bytes") != NULL;
+        delete view;
+    }
+    return bench::Median(times);
+}
+
+// A code page's window, made as the tabbed view makes it, filled as each activation fills it.
+template <class View> static double TimePage(CWnd* pParent, size_t* pShown) {
+    View* view = new View;
+    CCreateContext context;
+    view->SetCreateContext(&context);
+    std::vector<double> times;
+    if (view->Create(pParent, &view->m_createContext)) {
+        for (int run = 0; run < 11; run++) {
+            times.push_back(bench::Time([&] { view->GenerateCode(); }));
+            *pShown = (size_t)view->GetWindowTextLength();
+        }
+        view->DestroyWindow();   // deletes the view
+    } else {
         delete view;
     }
     return bench::Median(times);
 }
 
 int main() {
-    WIZARD_LAYOUT layout;
-    SetNewLayout(layout);
-    layout.colors.colorBg = RGB(10, 20, 30);
-    layout.logFont.lfWeight = FW_BOLD;
-    HWND hwndSample = MakeSample(layout);
+    SetNewLayout(g_layout);
+    g_layout.colors.colorBg = RGB(10, 20, 30);
+    g_layout.logFont.lfWeight = FW_BOLD;
+    g_hwndSample = MakeSample(g_layout);
+    if (PvlTabs_GetTabCount(g_hwndSample) != PVLTABS_MAXTABS) {
+        printf("the sample tab control could not be made (run on a display)\n");
+        return 1;
+    }
     size_t nC = 0, nMFC = 0, nOWL = 0;
-    bool cutC = false, cutMFC = false, cutOWL = false;
-    double c = TimeView<CCEdView>(layout, hwndSample, &nC, &cutC);
-    double mfc = TimeView<CMFCEdView>(layout, hwndSample, &nMFC, &cutMFC);
-    double owl = TimeView<COWLEdView>(layout, hwndSample, &nOWL, &cutOWL);
-    printf("code generation, 128 tabs (median of 31 runs; each under 10 ms wanted)\n");
-    printf("  C        %7.3f ms  %6u bytes%s\n", c, (unsigned)nC, cutC ? "  (cut at the buffer's end)" : "");
-    printf("  C++/MFC  %7.3f ms  %6u bytes%s\n", mfc, (unsigned)nMFC, cutMFC ? "  (cut at the buffer's end)" : "");
-    printf("  C++/OWL  %7.3f ms  %6u bytes%s\n", owl, (unsigned)nOWL, cutOWL ? "  (cut at the buffer's end)" : "");
+    double c = TimeView<CCEdView>(g_layout, g_hwndSample, &nC);
+    double mfc = TimeView<CMFCEdView>(g_layout, g_hwndSample, &nMFC);
+    double owl = TimeView<COWLEdView>(g_layout, g_hwndSample, &nOWL);
+    printf("code generation, 128 tabs, labels of 39 and tooltips of 79 characters (median of 31 runs; each under 10 ms wanted)\n");
+    printf("  C        %7.3f ms  %6u bytes\n", c, (unsigned)nC);
+    printf("  C++/MFC  %7.3f ms  %6u bytes\n", mfc, (unsigned)nMFC);
+    printf("  C++/OWL  %7.3f ms  %6u bytes\n", owl, (unsigned)nOWL);
+
+    CWnd parent;
+    parent.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, NULL, NULL);
+    size_t shownC = 0, shownMFC = 0, shownOWL = 0;
+    double pageC = TimePage<CCEdView>(&parent, &shownC);
+    double pageMFC = TimePage<CMFCEdView>(&parent, &shownMFC);
+    double pageOWL = TimePage<COWLEdView>(&parent, &shownOWL);
+    printf("code page filled on activation: generation and edit control (median of 11 runs)\n");
+    printf("  C        %7.3f ms  %6u characters shown\n", pageC, (unsigned)shownC);
+    printf("  C++/MFC  %7.3f ms  %6u characters shown\n", pageMFC, (unsigned)shownMFC);
+    printf("  C++/OWL  %7.3f ms  %6u characters shown\n", pageOWL, (unsigned)shownOWL);
+    parent.DestroyWindow();
     return 0;
 }

@@ -17,10 +17,6 @@ END_MESSAGE_MAP()
 
 // The column at which line comments start (the 42nd character of a line).
 static const int COMMENT_COLUMN = 41;
-// Room kept at the end of the buffer for the note that ends a text that did not fit.
-static const int OUT_RESERVE = 160;
-static const char OUT_FULL_NOTE[] =
-    "/* The generated text did not fit into 65,000 bytes; the rest is left out. */\r\n";
 static const char RULE_LINE[] =
     "/*------------------------------------------------------------------------------*/";
 // The width of a box's text between "/* " and " */".
@@ -28,9 +24,9 @@ static const int BOX_TEXT_WIDTH = 76;
 static const UINT IDW_CODEPAGE = 200;
 
 CEdView::CEdView()
-    : m_pOutPos(NULL), m_pOutBuffer(NULL), m_nOutColumn(0), m_pLayout(NULL), m_hwndSample(NULL),
+    : m_pOutPos(NULL), m_pOutBuffer(NULL), m_pOutEnd(NULL), m_nOutColumn(0), m_pLayout(NULL), m_hwndSample(NULL),
       m_hdcScreen(NULL), m_lpszStyleName(""), m_fGraphics(FALSE), m_fBitmaps(FALSE), m_fIcons(FALSE),
-      m_fDefaultFont(TRUE), m_nFontPoints(8), m_lpszFontWeight("FW_NORMAL"), m_fOutFull(FALSE) {
+      m_fDefaultFont(TRUE), m_nFontPoints(8), m_lpszFontWeight("FW_NORMAL"), m_fOutFailed(FALSE) {
     HDC hdc = ::GetDC(NULL);
     int height = -MulDiv(9, ::GetDeviceCaps(hdc, LOGPIXELSY), 72);
     ::ReleaseDC(NULL, hdc);
@@ -110,10 +106,11 @@ BOOL CEdView::BeginOutput() {
         AfxMessageBox("Not enough memory", MB_OK, 0);
         return FALSE;
     }
+    m_pOutEnd = m_pOutBuffer + EDVIEW_OUTBUFFER;
     m_pOutPos = m_pOutBuffer;
     *m_pOutPos = '\0';
     m_nOutColumn = 0;
-    m_fOutFull = FALSE;
+    m_fOutFailed = FALSE;
     return TRUE;
 }
 
@@ -121,50 +118,49 @@ void CEdView::EndOutput() {
     free(m_pOutBuffer);
     m_pOutBuffer = NULL;
     m_pOutPos = NULL;
+    m_pOutEnd = NULL;
 }
 
-// The last position text may reach; the NUL and the closing note fit behind it.
-char* CEdView::OutLimit() const {
-    return m_pOutBuffer + EDVIEW_OUTBUFFER - OUT_RESERVE;
-}
-
-// The text outgrew the buffer: the line begun so far goes, so that the text ends with whole
-// lines, and nothing more is written. The note follows at the end of the run.
-void CEdView::OutOverflow() {
-    m_fOutFull = TRUE;
-    char* p = m_pOutPos;
-    while (p > m_pOutBuffer && p[-1] != '\n')
-        --p;
-    m_pOutPos = p;
-    *m_pOutPos = '\0';
-    m_nOutColumn = 0;
-}
-
-void CEdView::AppendText(LPCSTR text, int n) {
-    if (m_pOutBuffer == NULL || m_fOutFull)
-        return;
-    char* limit = OutLimit();
-    while (n >= 1 && *text != '\0') {
-        if (n >= 2 && text[0] == '\r' && text[1] == '\n') {
-            if (m_pOutPos + 2 > limit) {
-                OutOverflow();
-                return;
-            }
-            *m_pOutPos++ = *text++;
-            *m_pOutPos++ = *text++;
-            n -= 2;
-            m_nOutColumn = 0;
-        } else {
-            if (m_pOutPos + 1 > limit) {
-                OutOverflow();
-                return;
-            }
-            *m_pOutPos++ = *text++;
-            n -= 1;
-            m_nOutColumn += 1;
-        }
+// The buffer doubles until the text fits: a layout of many tabs with long labels that need
+// escaping makes a text of several times the first capacity.
+BOOL CEdView::OutReserve(size_t n) {
+    if (m_fOutFailed)
+        return FALSE;
+    size_t used = (size_t)(m_pOutPos - m_pOutBuffer);
+    size_t capacity = (size_t)(m_pOutEnd - m_pOutBuffer);
+    if (used + n < capacity)
+        return TRUE;
+    while (used + n >= capacity)
+        capacity *= 2;
+    char* pBuffer = (char*)realloc(m_pOutBuffer, capacity);
+    if (pBuffer == NULL) {
+        m_fOutFailed = TRUE;
+        return FALSE;
     }
+    m_pOutBuffer = pBuffer;
+    m_pOutPos = pBuffer + used;
+    m_pOutEnd = pBuffer + capacity;
+    return TRUE;
+}
+
+// Every CR LF pair inside the text is a pair the column restarts at; a lone CR or LF, or the
+// halves of a pair split between two appends, count as columns.
+void CEdView::AppendText(LPCSTR text, int n) {
+    if (m_pOutBuffer == NULL || n <= 0)
+        return;
+    size_t length = strnlen(text, (size_t)n);
+    if (!OutReserve(length))
+        return;
+    memcpy(m_pOutPos, text, length);
+    m_pOutPos += length;
     *m_pOutPos = '\0';
+    size_t after = 0;
+    while (after + 2 <= length && !(text[length - after - 2] == '\r' && text[length - after - 1] == '\n'))
+        after++;
+    if (after + 2 <= length)
+        m_nOutColumn = (int)after;
+    else
+        m_nOutColumn += (int)length;
 }
 
 /* ---- Placeholders ---- */
@@ -210,42 +206,57 @@ void CEdView::Emit(LPCSTR text) {
 // Labels and tooltips are written so that the compiled string equals them: quotes,
 // backslashes, control characters and bytes outside ASCII are escaped, a second question
 // mark cannot start a trigraph, and no placeholder is replaced inside them (a literal "$$"
-// stays "$$"). In a comment, "*/" cannot end the comment early.
+// stays "$$"). In a comment, "*/" cannot end the comment early and "/*" cannot open one
+// inside it (compilers warn of that).
 void CEdView::EmitString(LPCSTR text, BOOL fComment) {
-    char piece[8];
-    for (const unsigned char* p = (const unsigned char*)text; *p != '\0'; ++p) {
+    // Written in pieces of the size of a label's escaped form.
+    char out[512];
+    int n = 0;
+    unsigned char prev = '\0';
+    for (const unsigned char* p = (const unsigned char*)text; *p != '\0'; prev = *p++) {
+        if (n > (int)sizeof out - 8) {
+            AppendText(out, n);
+            n = 0;
+        }
         unsigned char ch = *p;
-        int n = 0;
         switch (ch) {
-        case '\r': piece[n++] = '\\'; piece[n++] = 'r'; break;
-        case '\n': piece[n++] = '\\'; piece[n++] = 'n'; break;
-        case '\t': piece[n++] = '\\'; piece[n++] = 't'; break;
+        case '\r': out[n++] = '\\'; out[n++] = 'r'; break;
+        case '\n': out[n++] = '\\'; out[n++] = 'n'; break;
+        case '\t': out[n++] = '\\'; out[n++] = 't'; break;
         case '"':
         case '\\':
-            piece[n++] = '\\';
-            piece[n++] = (char)ch;
+            out[n++] = '\\';
+            out[n++] = (char)ch;
             break;
         case '?':
-            if (p > (const unsigned char*)text && p[-1] == '?')
-                piece[n++] = '\\';
-            piece[n++] = '?';
+            if (prev == '?')
+                out[n++] = '\\';
+            out[n++] = '?';
             break;
         case '/':
-            if (fComment && p > (const unsigned char*)text && p[-1] == '*')
-                piece[n++] = '\\';
-            piece[n++] = '/';
+            if (fComment && prev == '*')
+                out[n++] = '\\';
+            out[n++] = '/';
+            break;
+        case '*':
+            if (fComment && prev == '/')
+                out[n++] = '\\';
+            out[n++] = '*';
             break;
         default:
             if (ch < 0x20 || ch >= 0x7f) {
                 // Three octal digits: a following digit cannot join the escape.
-                n = snprintf(piece, sizeof piece, "\\%03o", ch);
+                out[n++] = '\\';
+                out[n++] = (char)('0' + (ch >> 6));
+                out[n++] = (char)('0' + ((ch >> 3) & 7));
+                out[n++] = (char)('0' + (ch & 7));
             } else {
-                piece[n++] = (char)ch;
+                out[n++] = (char)ch;
             }
             break;
         }
-        AppendText(piece, n);
     }
+    AppendText(out, n);
 }
 
 /* ---- Columns and values ---- */
@@ -571,15 +582,16 @@ void CEdView::BeginRun(const WIZARD_LAYOUT& layout, HWND hwndSample) {
     m_lpszFontWeight = lf.lfWeight > FW_NORMAL ? "FW_BOLD" : "FW_NORMAL";
 }
 
-void CEdView::EndRun() {
+BOOL CEdView::EndRun() {
     ::ReleaseDC(NULL, m_hdcScreen);
     m_hdcScreen = NULL;
-    if (m_fOutFull) {
-        // The reserve behind the limit holds the note.
-        size_t n = strlen(OUT_FULL_NOTE);
-        memcpy(m_pOutPos, OUT_FULL_NOTE, n + 1);
-        m_pOutPos += n;
-    }
+    m_pLayout = NULL;
+    if (!m_fOutFailed)
+        return TRUE;
+    // A text with a part left out would be taken for whole code: none is shown.
+    EndOutput();
+    AfxMessageBox("Not enough memory", MB_OK, 0);
+    return FALSE;
 }
 
 BOOL CEdView::GenerateText(const WIZARD_LAYOUT& layout, HWND hwndSample, CString& text) {
@@ -588,10 +600,10 @@ BOOL CEdView::GenerateText(const WIZARD_LAYOUT& layout, HWND hwndSample, CString
         return FALSE;
     BeginRun(layout, hwndSample);
     EmitBlocks();
-    EndRun();
+    if (!EndRun())
+        return FALSE;
     text = m_pOutBuffer;
     EndOutput();
-    m_pLayout = NULL;
     return TRUE;
 }
 
@@ -603,12 +615,12 @@ void CEdView::GenerateIntoWindow() {
         return;
     BeginRun(*layout, EdViewSampleTabs());
     EmitBlocks();
-    EndRun();
+    if (!EndRun())
+        return;
     SetWindowText(m_pOutBuffer);
     if (GetWindowTextLength() == 0)
         SetWindowText("Too much data to display.");
     EndOutput();
-    m_pLayout = NULL;
 }
 
 /* ---- The page behaviour ---- */

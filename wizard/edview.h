@@ -9,7 +9,8 @@
 #include "tabs/pvltb.h"
 #include "wizard/wizardlayout.h"
 
-// The output buffer of one generation run; its capacity includes the terminating NUL.
+// The first capacity of the output buffer of one generation run (the terminating NUL
+// included); the buffer grows as the text needs, so every text is whole.
 #define EDVIEW_OUTBUFFER 65000
 
 // The words of a C++ class library in the blocks the C++ texts share.
@@ -32,6 +33,7 @@ public:
     CCreateContext m_createContext;
     char* m_pOutPos;        // write position, NULL outside a run
     char* m_pOutBuffer;     // start of the buffer, NULL outside a run
+    char* m_pOutEnd;        // end of the buffer's capacity
     int m_nOutColumn;       // characters since the last CR LF
 
     // The hidden, borderless edit window (ID 200) of a page; the tab control sizes it.
@@ -64,8 +66,8 @@ public:
     void EmitWideNotes(const LPCSTR* lines, int nLines);
 
     // One generation run without a window: the whole text for the layout and the tabs of the
-    // sample control hwndSample, as GenerateCode would show it. FALSE when no buffer could
-    // be had (the user was told).
+    // sample control hwndSample, as GenerateCode would show it. FALSE when the memory for
+    // the text could not be had (the user was told).
     BOOL GenerateText(const WIZARD_LAYOUT& layout, HWND hwndSample, CString& text);
 
     // What a run knows while the blocks are written.
@@ -121,13 +123,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Set when the text outgrew the buffer: nothing more is written, and the run's text ends
-    // with a note saying so.
-    BOOL m_fOutFull;
-    char* OutLimit() const;
-    void OutOverflow();
+    // Set when the buffer could not grow: nothing more is written, and the run gives no text.
+    BOOL m_fOutFailed;
+    // Room for n more characters and the NUL behind them.
+    BOOL OutReserve(size_t n);
     void BeginRun(const WIZARD_LAYOUT& layout, HWND hwndSample);
-    void EndRun();
+    // FALSE when the run's text is not whole (out of memory; the user was told).
+    BOOL EndRun();
 };
 
 class CCEdView : public CEdView, public CPvlTabsWindowPage {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <afxwin.h>
 #include <commctrl.h>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "tests/wizardapp/boxanswer.h"
 #include "tests/wizardapp/wizardinprocess.h"
 #include "tests/support/printcheck.h"
+#include <cpreviewview.h>
 
 namespace {
 
@@ -507,6 +509,64 @@ TEST_F(CodePages, TheShownPageStaysTheActiveViewAcrossTheSampleDialog) {
 }
 
 
+// A PDF's text as compared with the text printed: pdftotext gives hyphens back as soft hyphens
+// and semicolons as Greek question marks, and blanks and line ends (long lines go on on the
+// next) do not count.
+std::string PrintedPlain(const std::string& t) {
+    std::string out;
+    for (size_t i = 0; i < t.size(); i++) {
+        if (t.compare(i, 2, "\xC2\xAD") == 0) {
+            out += '-';
+            i++;
+        } else if (t.compare(i, 2, "\xCD\xBE") == 0) {
+            out += ';';
+            i++;
+        } else if (t[i] != ' ' && t[i] != '\r' && t[i] != '\n' && t[i] != '\f') {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+// Every page of the printed text has the header and the footer, every line of the text is
+// there in order, and the last page ends with the text's last line.
+void ExpectPrintedWhole(const std::string& text, const pvltest::PrintedPdf& pdf, const std::string& title) {
+    ASSERT_FALSE(pdf.pages.empty());
+    std::string all;
+    size_t beforeLastPage = 0;
+    for (size_t i = 0; i < pdf.pages.size(); i++) {
+        const std::string& page = pdf.pages[i];
+        if (i + 1 == pdf.pages.size()) beforeLastPage = PrintedPlain(all).size();
+        EXPECT_NE(page.find("PvlTabs/DLL Wizard"), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find(title), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find("Page " + std::to_string(i + 1)), std::string::npos) << "page " << i + 1;
+        // Without the header (the page's first line) and the footer: a long line of the text
+        // may go on on the next page.
+        std::string body = page.substr(std::min(page.find('\n'), page.size()));
+        size_t footer = body.rfind("Page " + std::to_string(i + 1));
+        if (footer != std::string::npos) body.erase(footer);
+        all += body;
+    }
+    std::string printed = PrintedPlain(all);
+    size_t at = 0, lineStart = 0, lastFound = 0;
+    int lines = 0;
+    while (lineStart < text.size()) {
+        size_t end = text.find("\r\n", lineStart);
+        if (end == std::string::npos) end = text.size();
+        std::string line = PrintedPlain(text.substr(lineStart, end - lineStart));
+        if (line != "") {
+            size_t found = printed.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "line " << lines << ": " << line << "\nprinted: " << printed.substr(at, 200);
+            at = found + line.size();
+            lastFound = found;
+        }
+        lines++;
+        lineStart = end + 2;
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_GE(lastFound, beforeLastPage) << "the text's last line is not on the last page";
+}
+
 // Printing a code page: the Print dialog, then every page with the program's name and the
 // document's title over a rule and the page number below, the generated text in between
 // (read back from the PDF printer's file).
@@ -526,49 +586,7 @@ TEST_F(CodePages, PrintPutsHeaderAndFooterAroundEveryPageOfTheText) {
     pvltest::PrintedPdf pdf = pvltest::FindPdf(title, 30000);
     ASSERT_TRUE(pdf.bFound) << title;
     ASSERT_GE(pdf.pages.size(), 2u) << "the C text takes several pages";
-    std::string all;
-    for (size_t i = 0; i < pdf.pages.size(); i++) {
-        const std::string& page = pdf.pages[i];
-        EXPECT_NE(page.find("PvlTabs/DLL Wizard"), std::string::npos) << "page " << i + 1;
-        EXPECT_NE(page.find(title), std::string::npos) << "page " << i + 1;
-        EXPECT_NE(page.find("Page " + std::to_string(i + 1)), std::string::npos) << "page " << i + 1;
-        all += page;
-    }
-    // Every line of the text is there, in order. (The PDF's text comes back with its hyphens
-    // as soft hyphens, its semicolons as Greek question marks and runs of blanks as one.)
-    auto plain = [](const std::string& t) {
-        std::string out;
-        for (size_t i = 0; i < t.size(); i++) {
-            if (t.compare(i, 2, "\xC2\xAD") == 0) {
-                out += '-';
-                i++;
-            } else if (t.compare(i, 2, "\xCD\xBE") == 0) {
-                out += ';';
-                i++;
-            } else if (t[i] == ' ' || t[i] == '\r' || t[i] == '\n' || t[i] == '\f') {
-                if (!out.empty() && out.back() != ' ') out += ' ';
-            } else {
-                out += t[i];
-            }
-        }
-        return out;
-    };
-    std::string printed = plain(all);
-    size_t at = 0, lineStart = 0;
-    int lines = 0;
-    while (lineStart < text.size()) {
-        size_t end = text.find("\r\n", lineStart);
-        if (end == std::string::npos) end = text.size();
-        std::string line = plain(text.substr(lineStart, end - lineStart));
-        if (line != "" && line != " ") {
-            size_t found = printed.find(line, at);
-            ASSERT_NE(found, std::string::npos) << "line " << lines << ": " << line;
-            at = found + line.size();
-        }
-        lines++;
-        lineStart = end + 2;
-    }
-    EXPECT_GT(lines, 100);
+    ExpectPrintedWhole(text, pdf, title);
 }
 
 // Print preview takes the frame's place and gives it back with the same page current and the
@@ -603,6 +621,59 @@ TEST_F(CodePages, PrintPreviewOpensPagesAndCloses) {
     EXPECT_TRUE(IsWindowVisible(page->m_hWnd));
     EXPECT_EQ(frame->GetActiveView(), page);
     EXPECT_EQ(TabView()->m_wndTabs.GetCurrentTab(), 8);
+}
+
+// The largest layout the wizard makes (128 tabs, labels of 39 characters and tooltips of 79,
+// full of what C must escape): the C page shows, prints and previews its whole text, several
+// times the first size of the generator's buffer; the last page carries the text's end.
+TEST_F(CodePages, TheLargestLayoutIsShownPrintedAndPreviewedWhole) {
+    if (!HasPrinter()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
+    PvlTabs_DeleteAllTabs(SampleTabs());
+    static const char* const pieces[] = {"\"q\" ", "\\", "*/", "/*", "%d%%", "?" "?/", "&Mn", "\xe9\xfc", "$$m_Tab"};
+    for (int i = 0; i < PVLTABS_MAXTABS; i++) {
+        std::string label = std::to_string(i) + " ", tip = "Tip " + std::to_string(i) + " ";
+        for (int k = i; tip.size() < 79; k++) {
+            if (label.size() < 39) label += pieces[k % 9];
+            tip += pieces[k % 9];
+        }
+        label.resize(39);
+        tip.resize(79);
+        int index = PvlTabs_AddTab(SampleTabs(), label.c_str());
+        PvlTabs_SetToolTip(SampleTabs(), index, tip.c_str());
+    }
+    ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), PVLTABS_MAXTABS);
+    const std::string title = "Largest " + std::to_string(GetTickCount());
+    g_pWizardDoc->SetTitle(title.c_str());
+    Select(6);
+    std::string text = Text(TabView()->m_pPages[6]->m_hWnd);
+    ASSERT_EQ(text, Generated<CCEdView>());
+    ASSERT_GT(text.size(), (size_t)EDVIEW_OUTBUFFER);
+    ASSERT_NE(text.find("static const PVLTABS_TAB Tab127 = {"), std::string::npos);
+
+    // Preview: the pages the view has are the pages printed below.
+    CFrameWnd* frame = static_cast<CFrameWnd*>(AfxGetMainWnd());
+    SendMessageA(frame->m_hWnd, WM_COMMAND, ID_FILE_PRINT_PREVIEW_WIZ, 0);
+    Pump();
+    HWND hwndPreview = GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST);
+    CPreviewView* preview = dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(hwndPreview));
+    ASSERT_NE(preview, nullptr);
+    UINT nPreviewPages = 1;
+    while (nPreviewPages < 1000 && preview->PageExists(nPreviewPages + 1)) nPreviewPages++;
+    SendMessageA(GetDlgItem(GetDlgItem(frame->m_hWnd, AFX_IDW_PREVIEW_BAR), AFX_ID_PREVIEW_CLOSE), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(hwndPreview));
+
+    {
+        pvltest::DialogAnswerer answer("Print", IDOK);
+        SendMessageA(frame->m_hWnd, WM_COMMAND, ID_FILE_PRINT_WIZ, 0);
+        Pump();
+        EXPECT_EQ(answer.nSeen, 1);
+    }
+    if (pvltest::PdfTextFolder() == nullptr) GTEST_SKIP() << "the PDF is read back only through tests/mfc/pdftext.sh (ctest)";
+    pvltest::PrintedPdf pdf = pvltest::FindPdf(title, 120000);
+    ASSERT_TRUE(pdf.bFound) << title;
+    EXPECT_EQ(pdf.pages.size(), (size_t)nPreviewPages);
+    ExpectPrintedWhole(text, pdf, title);
 }
 
 // Print Setup is the system's dialog.

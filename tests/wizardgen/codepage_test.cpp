@@ -16,7 +16,7 @@ namespace {
 class CodePageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GenCase c = { "page", TRUE, TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE };
+        GenCase c = { "page", TRUE, TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE };
         MakeCaseLayout(c, g_layout);
         g_hwndSample = CreateCaseSample(c, g_layout);
         ASSERT_TRUE(parent.CreateEx(0, "STATIC", "parent", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, NULL, NULL));
@@ -133,6 +133,52 @@ TEST_F(CodePageTest, EditCommandsWorkOnTheText) {
     ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_PASTE, 0);
     EXPECT_EQ(0, WindowText(hwnd).find("/*/*---"));
     view->DeactivatePage(&parent, &tabs, TRUE);
+}
+
+// The largest layout the wizard makes: each page's edit control takes its whole text (several
+// times the first size of the output buffer, within the control's limit for typing) and Copy
+// gives all of it.
+TEST_F(CodePageTest, PagesOfTheLargestLayoutHoldAndCopyTheWholeText) {
+    DestroyCaseSample(g_hwndSample);
+    const GenCase* full = NULL;
+    for (int i = 0; i < g_nGenCases; i++)
+        if (g_genCases[i].fFull)
+            full = &g_genCases[i];
+    ASSERT_NE(nullptr, full);
+    MakeCaseLayout(*full, g_layout);
+    g_hwndSample = CreateCaseSample(*full, g_layout);
+    ASSERT_EQ(PVLTABS_MAXTABS, PvlTabs_GetTabCount(g_hwndSample));
+    struct { CEdView* view; std::string expected; } pages[] = {
+        { new CCEdView, Expected<CCEdView>() },
+        { new CMFCEdView, Expected<CMFCEdView>() },
+        { new COWLEdView, Expected<COWLEdView>() },
+    };
+    for (auto& page : pages) {
+        CPvlTabsWindowPage* pPage = dynamic_cast<CPvlTabsWindowPage*>(page.view);
+        CCreateContext context;
+        page.view->SetCreateContext(&context);
+        ASSERT_TRUE(pPage->ActivatePage(&parent, &tabs));
+        HWND hwnd = page.view->m_hWnd;
+        EXPECT_GT(page.expected.size(), (size_t)EDVIEW_OUTBUFFER);
+        std::string shown = WindowText(hwnd);
+        EXPECT_EQ(page.expected.size(), shown.size());
+        EXPECT_TRUE(page.expected == shown) << "the page shows another text";
+        EXPECT_GE((size_t)::SendMessage(hwnd, EM_GETLIMITTEXT, 0, 0), page.expected.size());
+
+        ::SendMessage(hwnd, EM_SETSEL, 0, -1);
+        ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_COPY, 0);
+        std::string copied;
+        ASSERT_TRUE(::OpenClipboard(NULL));
+        HANDLE data = ::GetClipboardData(CF_TEXT);
+        if (data != NULL) {
+            copied = (const char*)::GlobalLock(data);
+            ::GlobalUnlock(data);
+        }
+        ::CloseClipboard();
+        EXPECT_EQ(page.expected.size(), copied.size());
+        EXPECT_TRUE(page.expected == copied) << "Copy gave another text";
+        pPage->DeactivatePage(&parent, &tabs, TRUE);
+    }
 }
 
 }  // namespace

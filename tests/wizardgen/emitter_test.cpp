@@ -1,5 +1,5 @@
 // The emitter's rules and the generated texts' shape: placeholders, the comment column,
-// value formatting, line ends, string escapes, the conditional blocks and the bounded buffer.
+// value formatting, line ends, string escapes, the conditional blocks and whole texts of the largest layouts.
 #include <gtest/gtest.h>
 #include "gencase.h"
 #include <string>
@@ -117,6 +117,9 @@ TEST_F(EmitterTest, StringsAreWrittenSoThatTheCompiledStringEqualsThem) {
         { "Say \"hi\"", "Say \\\"hi\\\"", "Say \\\"hi\\\"" },
         { "C:\\dir\\", "C:\\\\dir\\\\", "C:\\\\dir\\\\" },
         { "a */ b", "a */ b", "a *\\/ b" },
+        // A comment opened inside the comment: gcc -Wcomment.
+        { "a /* b", "a /* b", "a /\\* b" },
+        { "*/*/", "*/*/", "*\\/\\*\\/" },
         { "$$m_Tab $$", "$$m_Tab $$", "$$m_Tab $$" },
         { "What??!", "What?\\?!", "What?\\?!" },
         { "tab\there", "tab\\there", "tab\\there" },
@@ -137,7 +140,7 @@ class GeneratedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetNewLayout(layout);
-        GenCase c = { "t", TRUE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE };
+        GenCase c = { "t", TRUE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE };
         hwndSample = CreateCaseSample(c, layout);
         PvlTabs_DeleteAllTabs(hwndSample);
     }
@@ -254,24 +257,50 @@ TEST_F(GeneratedTextTest, TabsGiveInitialisersAndLines) {
     }
 }
 
-// 128 tabs whose 79-character labels and tooltips all need escaping outgrow the buffer: the
-// text ends with whole lines and the note, inside the buffer.
-TEST_F(GeneratedTextTest, TextThatDoesNotFitEndsWithANote) {
-    std::string label(79, '"');
-    for (size_t i = 0; i < label.size(); i += 2)
-        label[i] = '\xe9';
-    for (int i = 0; i < PVLTABS_MAXTABS; i++) {
-        int index = PvlTabs_AddTab(hwndSample, label.c_str());
-        PvlTabs_SetToolTip(hwndSample, index, label.c_str());
-    }
-    ASSERT_EQ(PVLTABS_MAXTABS, PvlTabs_GetTabCount(hwndSample));
-    const char note[] = "/* The generated text did not fit into 65,000 bytes; the rest is left out. */\r\n";
-    for (const std::string& text : AllTexts()) {
-        EXPECT_LT(text.size(), (size_t)EDVIEW_OUTBUFFER);
-        EXPECT_GT(text.size(), (size_t)EDVIEW_OUTBUFFER - 1000);
-        ASSERT_GT(text.size(), sizeof note);
-        EXPECT_EQ(note, text.substr(text.size() - (sizeof note - 1)));
-        EXPECT_EQ("\r\n", text.substr(text.size() - (sizeof note - 1) - 2, 2));
+static int Count(const std::string& text, const char* what) {
+    int n = 0;
+    for (size_t pos = 0; (pos = text.find(what, pos)) != std::string::npos; pos++)
+        n++;
+    return n;
+}
+
+// The most tabs, with texts that need escaping at every character: each text is whole, far
+// beyond the buffer's first size. The part after the tabs is the same as with one tab, and
+// every tab has its lines.
+TEST_F(GeneratedTextTest, TextsOfTheLargestLayoutsAreWhole) {
+    std::string everyByteEscaped(79, '"');
+    for (size_t i = 0; i < everyByteEscaped.size(); i += 2)
+        everyByteEscaped[i] = '\xe9';
+    struct { const char* name; std::string (*label)(int, const std::string&); std::string (*tip)(int, const std::string&); } rows[] = {
+        { "the wizard's longest hostile texts", [](int i, const std::string&) { return FullCaseText(i, 39, FALSE); },
+          [](int i, const std::string&) { return FullCaseText(i, 79, TRUE); } },
+        { "79 characters, every one escaped", [](int, const std::string& t) { return t; },
+          [](int, const std::string& t) { return t; } },
+    };
+    for (const auto& row : rows) {
+        PvlTabs_DeleteAllTabs(hwndSample);
+        PvlTabs_AddTab(hwndSample, "One");
+        std::vector<std::string> small = AllTexts();
+        PvlTabs_DeleteAllTabs(hwndSample);
+        for (int i = 0; i < PVLTABS_MAXTABS; i++) {
+            int index = PvlTabs_AddTab(hwndSample, row.label(i, everyByteEscaped).c_str());
+            PvlTabs_SetToolTip(hwndSample, index, row.tip(i, everyByteEscaped).c_str());
+        }
+        ASSERT_EQ(PVLTABS_MAXTABS, PvlTabs_GetTabCount(hwndSample));
+        std::vector<std::string> texts = AllTexts();
+        for (size_t k = 0; k < texts.size(); k++) {
+            const std::string& text = texts[k];
+            EXPECT_GT(text.size(), (size_t)EDVIEW_OUTBUFFER) << row.name << " " << k;
+            size_t tail = text.rfind("SetControlInfo(");
+            size_t smallTail = small[k].rfind("SetControlInfo(");
+            ASSERT_NE(std::string::npos, tail) << row.name << " " << k;
+            ASSERT_NE(std::string::npos, smallTail);
+            EXPECT_EQ(small[k].substr(smallTail), text.substr(tail)) << row.name << " " << k;
+            // One add-tab line and one tooltip line more for each further tab.
+            EXPECT_EQ(PVLTABS_MAXTABS - 1, Count(text, "AddTab(") - Count(small[k], "AddTab(")) << row.name << " " << k;
+            EXPECT_EQ(PVLTABS_MAXTABS, Count(text, "SetToolTip(") - Count(small[k], "SetToolTip(")) << row.name << " " << k;
+            EXPECT_NE(std::string::npos, text.find("static const PVLTABS_TAB Tab127 = {")) << row.name << " " << k;
+        }
     }
 }
 

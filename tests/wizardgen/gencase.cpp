@@ -1,20 +1,23 @@
 // gencase.cpp - the generator tests' layouts and sample controls.
 #define OEMRESOURCE
 #include "gencase.h"
+#include <stdio.h>
 #include <string.h>
 
 // Every combination of dialog resource, tabbed dialog and page area, each with a different
-// mix of graphics, colours, tooltips, a font and labels that need escaping.
+// mix of graphics, colours, tooltips, a font and labels that need escaping; and the largest
+// layout the wizard makes, whose texts are several times the first size of the output buffer.
 const GenCase g_genCases[] = {
-    // name      res    tabbed client graph colors tips  font   nasty
-    { "rtc",     TRUE,  TRUE,  TRUE,  FALSE, FALSE, TRUE,  FALSE, FALSE },
-    { "rtf",     TRUE,  TRUE,  FALSE, TRUE,  TRUE,  TRUE,  TRUE,  TRUE  },
-    { "rwc",     TRUE,  FALSE, TRUE,  TRUE,  FALSE, FALSE, TRUE,  FALSE },
-    { "rwf",     TRUE,  FALSE, FALSE, FALSE, TRUE,  TRUE,  FALSE, TRUE  },
-    { "dtc",     FALSE, TRUE,  TRUE,  TRUE,  TRUE,  FALSE, FALSE, TRUE  },
-    { "dtf",     FALSE, TRUE,  FALSE, FALSE, FALSE, TRUE,  TRUE,  FALSE },
-    { "dwc",     FALSE, FALSE, TRUE,  FALSE, TRUE,  TRUE,  TRUE,  TRUE  },
-    { "dwf",     FALSE, FALSE, FALSE, TRUE,  FALSE, TRUE,  FALSE, FALSE },
+    // name      res    tabbed client graph colors tips  font   nasty  full
+    { "rtc",     TRUE,  TRUE,  TRUE,  FALSE, FALSE, TRUE,  FALSE, FALSE, FALSE },
+    { "rtf",     TRUE,  TRUE,  FALSE, TRUE,  TRUE,  TRUE,  TRUE,  TRUE,  FALSE },
+    { "rwc",     TRUE,  FALSE, TRUE,  TRUE,  FALSE, FALSE, TRUE,  FALSE, FALSE },
+    { "rwf",     TRUE,  FALSE, FALSE, FALSE, TRUE,  TRUE,  FALSE, TRUE,  FALSE },
+    { "dtc",     FALSE, TRUE,  TRUE,  TRUE,  TRUE,  FALSE, FALSE, TRUE,  FALSE },
+    { "dtf",     FALSE, TRUE,  FALSE, FALSE, FALSE, TRUE,  TRUE,  FALSE, FALSE },
+    { "dwc",     FALSE, FALSE, TRUE,  FALSE, TRUE,  TRUE,  TRUE,  TRUE,  FALSE },
+    { "dwf",     FALSE, FALSE, FALSE, TRUE,  FALSE, TRUE,  FALSE, FALSE, FALSE },
+    { "full",    TRUE,  TRUE,  TRUE,  TRUE,  TRUE,  TRUE,  TRUE,  TRUE,  TRUE  },
 };
 const int g_nGenCases = (int)(sizeof g_genCases / sizeof g_genCases[0]);
 
@@ -86,39 +89,65 @@ HWND CreateCaseSample(const GenCase& c, WIZARD_LAYOUT& layout) {
     };
     const char* const* labels = c.fNastyLabels ? nastyLabels : plainLabels;
     const char* const* tips = c.fNastyLabels ? nastyTips : plainTips;
-    int n = c.fNastyLabels ? 7 : 5;
-    for (int i = 0; i < n; i++) {
-        int index = PvlTabs_AddTab(hwndTab, labels[i]);
-        if (c.fToolTips && tips[i] != NULL)
-            PvlTabs_SetToolTip(hwndTab, index, tips[i]);
+    int n = c.fFull ? PVLTABS_MAXTABS : c.fNastyLabels ? 7 : 5;
+    HBITMAP hCheck = c.fGraphics ? LoadBitmap(NULL, MAKEINTRESOURCE(OBM_CHECK)) : NULL;
+    for (int index, i = 0; i < n; i++) {
+        if (c.fFull) {
+            index = PvlTabs_AddTab(hwndTab, FullCaseText(i, 39, FALSE).c_str());
+            PvlTabs_SetToolTip(hwndTab, index, FullCaseText(i, 79, TRUE).c_str());
+        } else {
+            index = PvlTabs_AddTab(hwndTab, labels[i]);
+            if (c.fToolTips && tips[i] != NULL)
+                PvlTabs_SetToolTip(hwndTab, index, tips[i]);
+        }
+        // The full case repeats the pattern of the first five tabs.
+        int kind = c.fFull ? i % 5 : i;
         PVLTABS_TAB tab;
         memset(&tab, 0, sizeof tab);
         PvlTabs_GetTabInfo(hwndTab, index, &tab);
-        if (c.fColors && i == 1) {
+        if (c.fColors && kind == 1) {
             tab.colorBg = RGB(255, 255, 0);
             tab.colorFgSel = RGB(0, 0, 128);
         }
-        if (i == 3)
+        if (kind == 3)
             tab.fEnabled = FALSE;
         if (c.fGraphics) {
             // A bitmap, an icon, and text-aligned tabs that carry no graphic.
-            if (i == 0) {
+            if (kind == 0) {
                 tab.graph.location = PVLTABS_GRAPH_TOP;
                 tab.graph.type = PVLTABS_GRAPH_BITMAP;
-                tab.graph.item.hBitmap = LoadBitmap(NULL, MAKEINTRESOURCE(OBM_CHECK));
-            } else if (i == 2) {
+                tab.graph.item.hBitmap = hCheck;
+            } else if (kind == 2) {
                 tab.graph.location = PVLTABS_GRAPH_LEFT;
                 tab.graph.type = PVLTABS_GRAPH_ICON;
                 tab.graph.item.hIcon = LoadIcon(NULL, IDI_APPLICATION);
-            } else if (i == 1) {
+            } else if (kind == 1) {
                 tab.graph.location = PVLTABS_LEFTVALIGN;
-            } else if (i == 4) {
+            } else if (kind == 4) {
                 tab.graph.location = PVLTABS_RIGHTVALIGN;
             }
         }
         PvlTabs_SetTabInfo(hwndTab, index, &tab);
     }
     return hwndTab;
+}
+
+// Each text starts with the tab's number (no two are the same) and goes on through the pieces
+// from a different one for each tab, cut at the length: every piece meets every neighbour and
+// the cut falls inside the pieces too.
+std::string FullCaseText(int index, size_t length, BOOL fToolTip) {
+    static const char* const pieces[] = {
+        "\"q\" ", "\\", "*/", "/*", "%d%s%%", "?" "?/", "?" "?=", "&Mn&&", "\xe9\xfc\xdf\xa0", "\r\n",
+        "$$m_Tab", "//", "'", "\\\"", "*", "/", "?" "?", " ",
+    };
+    const int nPieces = (int)(sizeof pieces / sizeof pieces[0]);
+    char number[16];
+    snprintf(number, sizeof number, fToolTip ? "Tip %d " : "%d ", index);
+    std::string text = number;
+    for (int k = index; text.size() < length; k++)
+        text += pieces[k % nPieces];
+    text.resize(length);
+    return text;
 }
 
 void DestroyCaseSample(HWND hwndSample) {

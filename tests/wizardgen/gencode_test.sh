@@ -5,7 +5,8 @@
 # programs they are spliced into; each C host is compiled as C and as C++ (x86_64, and i686 for
 # syntax), linked with the tab library and run under wine on the tool's desktop, and the control
 # it made must describe itself as the wizard's sample did. The OWL texts (no OWL here) must equal
-# the reviewed files in expected/.
+# the reviewed files in expected/. A label's "/*" or "*/" inside a generated comment is an
+# error here (-Wcomment with -Werror).
 set -uo pipefail
 src=$1 work=$2 gencode=$3 styles=$4 tabs=$5 mfc=$6 cc=$7 cxx=$8 rc=$9
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,7 +22,7 @@ cache=()
 if command -v ccache >/dev/null; then
   cache=(env "CCACHE_BASEDIR=$src" CCACHE_INODECACHE=1 ccache)
 fi
-flags=(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-unused-function -Wno-missing-field-initializers -Wno-empty-body
+flags=(-Wall -Wextra -Wcomment -Werror -Wno-unused-parameter -Wno-unused-function -Wno-missing-field-initializers -Wno-empty-body
        -DSTRICT -DWINVER=0x0501 -D_WIN32_WINNT=0x0501 -I"$src/tabs" -I"$src" -I"$here")
 libs=(-Wl,--start-group "$styles" "$tabs" -Wl,--end-group -lcomctl32 -lgdi32 -luser32
       -static -static-libgcc -static-libstdc++ -mwindows)
@@ -106,8 +107,21 @@ for i in "${!job_names[@]}"; do
 done
 
 job=$work/owl   # the texts are only compared: no job of their own
+# The largest layout's text is too long to review whole: it must have every tab's lines and end
+# as the reviewed text of the small layout of its kind does, from the line that hands the
+# control its settings on.
+tail_from_settings() { sed -n '/->SetControlInfo(&CtlInit);/,$p' "$1"; }
 for owl in "$work"/*.owl.txt; do
   name=$(basename "$owl")
+  if [ "$name" = full.owl.txt ]; then
+    tabs=$(grep -c '^    index = m_Tab->AddTab(TEXT("' "$owl")
+    [ "$tabs" = 128 ] || fail "$name: $tabs tabs added, not 128"
+    if ! cmp -s <(tail_from_settings "$here/expected/rtc.owl.txt") <(tail_from_settings "$owl"); then
+      diff -u <(tail_from_settings "$here/expected/rtc.owl.txt") <(tail_from_settings "$owl") | head -40
+      fail "$name does not end as rtc.owl.txt"
+    fi
+    continue
+  fi
   if ! cmp -s "$here/expected/$name" "$owl"; then
     diff -u "$here/expected/$name" "$owl" | head -40
     fail "$name differs from the reviewed text"
