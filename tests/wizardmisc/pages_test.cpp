@@ -5,6 +5,7 @@
 #include <afxwin.h>
 #include <string.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -565,6 +566,47 @@ TEST_F(Pages, EventsPageLogsEveryNotificationInOrder) {
     EXPECT_EQ(kept[0], kEvents[2].text);
     EXPECT_EQ(kept[1], "             GetNextTab() ---> 1");
     EXPECT_EQ(kept[2], kEvents[3].text);
+}
+
+// A full update (a new, opened or gallery layout, the tabbed-dialog switch) reaches the Events
+// page while another page is shown: the list must not log from there (stray GetNextTab lines).
+TEST_F(Pages, OnlyTheShownEventsPageLogsAfterFullUpdates) {
+    pvltest::ScratchFolder folder("pagesevents");
+    const std::string path = folder.file("events.tab");
+    ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str()));
+    HWND page = ShowPage(TAB_EVENTS, IDD_EVENTSPAGE);
+    ASSERT_NE(page, nullptr);
+    HWND list = GetDlgItem(page, IDC_EVENTS_LIST);
+    struct Update { const char* name; std::function<void()> run; };
+    const Update updates[] = {
+        {"File New", [] { theApp.OnFileNew(); }},
+        {"File Open", [&] { theApp.OpenDocumentFile(path.c_str()); }},
+        {"tabbed-dialog switch", [] { Click(ShowPage(TAB_CLASS, IDD_CLASSPAGE), IDC_CLASS_TABBEDDIALOG); }},
+        {"replaced layout", [] { g_pWizardDoc->UpdateAllViews(NULL, 0, NULL); }},
+    };
+    int tab = 1;
+    for (const Update& update : updates) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        ShowPage(TAB_CLASS, IDD_CLASSPAGE);
+        update.run();
+        Pump();
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        ASSERT_NE(PvlTabs_GetCurrentTab(ViewTabs()), TAB_EVENTS) << update.name;
+        EXPECT_EQ(g_pWizardDoc->m_pEventList, nullptr) << update.name;
+        PvlTabs_SetCurrentTab(SampleTabs(), tab++ % 3);
+        SendMessageA(SampleTabs(), WM_RBUTTONDOWN, MK_RBUTTON, ClientPoint());
+        SendMessageA(SampleTabs(), WM_RBUTTONUP, 0, ClientPoint());
+        Pump();
+        EXPECT_EQ(ListLines(list), std::vector<std::string>()) << update.name;
+    }
+    // Shown again, the page logs again.
+    ShowPage(TAB_EVENTS, IDD_EVENTSPAGE);
+    EXPECT_EQ(g_pWizardDoc->m_pEventList, CWnd::FromHandlePermanent(list));
+    PvlTabs_SetCurrentTab(SampleTabs(), 0);
+    Pump();
+    EXPECT_FALSE(ListLines(list).empty());
+    theApp.OnFileNew();
+    Pump();
 }
 
 // ---------------------------------------------------------------------------------------------
