@@ -696,6 +696,19 @@ TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
     EmptyClipboard();
     CloseClipboard();
     EXPECT_FALSE(enabled(ID_EDIT_PASTE));
+
+    // The Style page's numbers can be copied, but neither cut nor pasted over.
+    HWND rows = GetDlgItem(ShowPage(0, IDD_STYLEPAGE), IDC_ROWS);
+    ASSERT_NE(rows, nullptr);
+    SetFocus(rows);
+    PutOnClipboard("7");
+    SendMessageA(rows, EM_SETSEL, 0, -1);
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
+    EXPECT_FALSE(enabled(ID_EDIT_CUT));
+    EXPECT_FALSE(enabled(ID_EDIT_PASTE));
+    Type({VK_CONTROL}, 'C');
+    EXPECT_TRUE(PumpUntil([&] { return Clipboard() == Text(rows); })) << Clipboard();
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
 }
 
 // Printing a code page: the Print dialog, then every page with the program's name and the
