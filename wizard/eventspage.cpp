@@ -40,8 +40,11 @@ void CEventsPage::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
     if (lHint == 1 || lHint == 2) return;
     CFormPage::OnUpdate(pSender, lHint, pHint);
-    // A new or opened layout logs into the list again, even while another page is shown.
-    if (g_pWizardDoc != NULL && m_listEvents.m_hWnd != NULL) g_pWizardDoc->m_pEventList = &m_listEvents;
+    // Only while the page is shown: a full update reaches the hidden page too, and a list that
+    // nobody sees would collect the sample's notifications meanwhile. (A page is visible
+    // exactly while it is the active one.)
+    if (g_pWizardDoc != NULL && m_listEvents.m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0)
+        g_pWizardDoc->m_pEventList = &m_listEvents;
 }
 
 void CEventsPage::OnClearAll()

@@ -142,12 +142,23 @@ BOOL CGalleryDlg::LoadEntry(int n)
         return FALSE;
     }
     SetGalleryToolTips(layout, m_tabPreview.m_hWnd);
+    ShowEntryLook(layout);   // before the fit: the font sets the depth of the rows
 
     RECT rc = PreviewRect(cx, cy);
     m_tabPreview.MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
     m_stcPath.SetWindowText(strPath);
     m_nEntry = n;
     return TRUE;
+}
+
+void CGalleryDlg::ShowEntryLook(const WIZARD_LAYOUT& layout)
+{
+    // The preview takes the new font before the old one goes: it never holds a deleted font.
+    HGDIOBJ hOld = m_fontPreview.Detach();
+    m_fontPreview.CreateFontIndirect(&layout.logFont);
+    m_tabPreview.SendMessage(WM_SETFONT, (WPARAM)(HFONT)m_fontPreview, TRUE);
+    if (hOld != NULL) ::DeleteObject(hOld);
+    m_tabPreview.SetCtlColors(&layout.colors);
 }
 
 void CGalleryDlg::UpdateButtons()

@@ -18,6 +18,7 @@ public:
     CSampleTabs m_tabPreview;
     CPvlDecorBitmap m_decoLogo;     // the embossed, brick-tiled background
     CGdiObject m_bmpLogo;           // the logo picture the background tiles
+    CFont m_fontPreview;            // the shown entry's font, which the preview shows
     CString m_strFolder;            // the gallery folder, ending with a backslash
     RECT m_rcPreview;               // the preview area in the dialog's client coordinates
     int m_nEntry;                   // the entry on display
@@ -49,6 +50,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The preview shows the entry's font and control colours, as OK gives them to the sample.
+    void ShowEntryLook(const WIZARD_LAYOUT& layout);
     // Where the preview goes for a stored size in dialog units (-1: none stored): fitted
     // into the preview area and centred in it.
     RECT PreviewRect(int cx, int cy) const;

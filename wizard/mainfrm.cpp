@@ -2,6 +2,7 @@
 // active view across activations, and the placement kept in the profile.
 #include "wizard/mainfrm.h"
 
+#include "wizard/formpage.h"
 #include "wizard/resource.h"
 #include "wizard/sampledlg.h"
 #include "wizard/windowclass.h"
@@ -28,6 +29,55 @@ static const UINT s_indicators[] = {
     ID_INDICATOR_NUM,
     ID_INDICATOR_SCRL,
 };
+
+// The Edit commands on an edit control of a form page: the Class Info names, the cell editors
+// of the Tabs and ToolTips grids, the Style page's numbers. The frame's accelerators take the
+// keys before the page's dialog keys would let the control see them, and no view handles the
+// commands there, so the frame gives them to the edit control itself, and enables them by
+// what the control holds. (The code pages are edit views: they handle them as views.)
+struct PageEditCommand {
+    UINT nID;
+    UINT message;                       // what the edit control is sent
+    BOOL (*pfnEnabled)(HWND hwndEdit);  // whether there is something to act on
+};
+
+static BOOL HasSelection(HWND hwndEdit)
+{
+    DWORD nStart = 0, nEnd = 0;
+    ::SendMessage(hwndEdit, EM_GETSEL, (WPARAM)&nStart, (LPARAM)&nEnd);
+    return nStart != nEnd;
+}
+
+static BOOL IsWritable(HWND hwndEdit)
+{
+    return (::GetWindowLong(hwndEdit, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+static BOOL CanUndo(HWND hwndEdit) { return ::SendMessage(hwndEdit, EM_CANUNDO, 0, 0) != 0; }
+static BOOL CanCut(HWND hwndEdit) { return HasSelection(hwndEdit) && IsWritable(hwndEdit); }
+static BOOL CanPaste(HWND hwndEdit) { return IsWritable(hwndEdit) && ::IsClipboardFormatAvailable(CF_TEXT); }
+
+static const PageEditCommand s_pageEditCommands[] = {
+    {ID_EDIT_UNDO, EM_UNDO, CanUndo},
+    {ID_EDIT_CUT, WM_CUT, CanCut},
+    {ID_EDIT_COPY, WM_COPY, HasSelection},
+    {ID_EDIT_PASTE, WM_PASTE, CanPaste},
+};
+
+// The focused window when it is an edit control inside a form page of this frame, else NULL.
+static HWND FocusedPageEdit(HWND hwndFrame)
+{
+    HWND hwndFocus = ::GetFocus();
+    char szClass[8] = "";
+    if (hwndFocus == NULL || !::IsChild(hwndFrame, hwndFocus) ||
+        ::GetClassName(hwndFocus, szClass, sizeof(szClass)) == 0 || lstrcmpi(szClass, "Edit") != 0)
+        return NULL;
+    for (HWND hwnd = ::GetParent(hwndFocus); hwnd != NULL && hwnd != hwndFrame; hwnd = ::GetParent(hwnd)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+        if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CFormPage))) return hwndFocus;
+    }
+    return NULL;
+}
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -83,6 +133,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     WizardApp()->m_pSampleTabs = &m_pSampleDlg->m_tabSample;
     ::SetActiveWindow(m_hWnd);
     return 0;
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    for (const PageEditCommand& command : s_pageEditCommands) {
+        HWND hwndEdit = command.nID == nID ? FocusedPageEdit(m_hWnd) : NULL;
+        if (hwndEdit == NULL) continue;
+        if (nCode == (int)CN_UPDATE_COMMAND_UI && pExtra != NULL) {
+            static_cast<CCmdUI*>(pExtra)->Enable(command.pfnEnabled(hwndEdit));
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND && pHandlerInfo == NULL) {
+            ::SendMessage(hwndEdit, command.message, 0, 0);
+            return TRUE;
+        }
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)

@@ -18,6 +18,10 @@ public:
     // The view that was active when the frame was last deactivated.
     CView* m_pViewLastActive;
 
+    // The Edit commands go to the focused edit control of a form page (its own or a grid's
+    // cell editor), which no view handles; every other command takes the framework's route.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
 protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 

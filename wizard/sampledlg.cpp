@@ -224,7 +224,12 @@ LRESULT CSampleDlg::OnContextMenu(WPARAM, LPARAM)
     return 0;
 }
 
-// Escape and Alt+F4 leave the Sample dialog open.
+// Enter (the dialog's default OK), Escape and Alt+F4 leave the Sample dialog open: ending the
+// modeless dialog would hide it for the rest of the run.
+void CSampleDlg::OnOK()
+{
+}
+
 void CSampleDlg::OnCancel()
 {
 }

@@ -32,6 +32,7 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
+    virtual void OnOK();
     virtual void OnCancel();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);

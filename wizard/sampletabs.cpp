@@ -66,8 +66,10 @@ BOOL CSampleTabs::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
 {
     if (message != WM_COMMAND || lParam == 0 || (HWND)lParam != m_hWnd)
         return CPvlTabs::OnChildNotify(message, wParam, lParam, pResult);
+    // Only the live sample logs: the gallery's preview is a sample control too.
     CWizardDoc* pDoc = g_pWizardDoc;
-    if (pDoc == NULL || (pDoc->m_pEventList == NULL && pDoc->m_pControlPage == NULL))
+    if (pDoc == NULL || (pDoc->m_pEventList == NULL && pDoc->m_pControlPage == NULL) ||
+        WizardApp()->m_pSampleTabs != this)
         return CPvlTabs::OnChildNotify(message, wParam, lParam, pResult);
 
     UINT nCode = HIWORD(wParam);

@@ -16,6 +16,7 @@
 #include "wizard/gallerydlg.h"
 #include "wizard/galleryres.h"
 #include "wizard/layoutfile.h"
+#include "wizard/miscpageids.h"
 #include "wizard/resource.h"
 #include "wizard/sampledlg.h"
 #include "wizard/sampletabs.h"
@@ -340,6 +341,106 @@ TEST_F(Gallery, OkTakesTheEntryOverWithNumberedToolTips) {
     EXPECT_EQ(Tip(SampleTabs(), 1), "ToolTip for tab number 1");
     EXPECT_EQ(g_pWizardDoc->m_layout.style, PVLTABSSTYLE_SIMPLE);
     EXPECT_TRUE(g_pWizardDoc->IsModified());
+}
+
+// The preview is a sample control too, but only the live sample logs into the Events page.
+TEST_F(Gallery, BrowsingThePreviewLogsNothing) {
+    entries.WriteLayout(0, PVLTABSSTYLE_STANDARD, {"One", "Two", "Three"});
+    entries.WriteLayout(1, PVLTABSSTYLE_MODERN_I, {"Four", "Five"});
+    HWND tabView = GetDlgItem(GetDlgItem(AfxGetMainWnd()->m_hWnd, 0xE900), 1);
+    PvlTabs_SetCurrentTab(GetDlgItem(tabView, 100), 9);   // the Events page
+    Pump();
+    HWND list = GetDlgItem(GetDlgItem(tabView, IDD_EVENTSPAGE), IDC_EVENTS_LIST);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(g_pWizardDoc->m_pEventList, nullptr);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    BoxAnswerer boxes;
+    RunGallery(entries.path, [&](TestGallery& dlg) {
+        HWND preview = dlg.m_tabPreview.m_hWnd;
+        PvlTabs_SetCurrentTab(preview, 2);
+        dlg.Click(IDC_GALLERY_NEXT);
+        PvlTabs_SetCurrentTab(dlg.m_tabPreview.m_hWnd, 1);
+        SendMessageA(preview, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+        SendMessageA(preview, WM_RBUTTONUP, 0, MAKELPARAM(100, 100));
+        Pump();
+        EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+    // The live sample still does.
+    PvlTabs_SetCurrentTab(SampleTabs(), 1);
+    Pump();
+    EXPECT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_TRUE(boxes.seen.empty());
+    PvlTabs_SetCurrentTab(GetDlgItem(tabView, 100), 0);
+    Pump();
+}
+
+LOGFONTA FontOf(HWND hwnd) {
+    LOGFONTA lf = {};
+    GetObjectA((HFONT)SendMessageA(hwnd, WM_GETFONT, 0, 0), sizeof lf, &lf);
+    return lf;
+}
+
+PVLTABS_COLORS ColorsOf(HWND hwnd) {
+    PVLTABS_COLORS colors;
+    memset(&colors, 0xCC, sizeof colors);
+    PvlTabs_GetCtlColors(hwnd, &colors);
+    return colors;
+}
+
+// The colour of a pixel of a window as it shows on the screen.
+COLORREF PixelOf(HWND hwnd, int x, int y) {
+    HDC dc = GetDC(hwnd);
+    COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(hwnd, dc);
+    return color;
+}
+
+// The preview shows what OK takes: the entry's font and control colours, entry by entry.
+TEST_F(Gallery, ThePreviewShowsTheEntrysFontAndColours) {
+    const char kColours0[] = "colorBg=255\r\ncolorFg=16711680\r\ncolor1=65280\r\n";
+    entries.WriteLayout(0, PVLTABSSTYLE_STANDARD, {"One", "Two"}, 150, 90,
+                        std::string("lfFaceName=\"Arial\"\r\nlfWeight=700\r\nlfHeight=-19\r\n") + kColours0);
+    entries.WriteLayout(1, PVLTABSSTYLE_STANDARD, {"Three"}, 150, 90,
+                        "lfFaceName=\"Courier New\"\r\nlfHeight=-11\r\ncolorBg=65535\r\n");
+    BoxAnswerer boxes;
+    LOGFONTA shown[2] = {};
+    PVLTABS_COLORS shownColours[2] = {};
+    for (int entry : {0, 1}) {
+        RunGallery(entries.path, [&](TestGallery& dlg) {
+            if (entry == 1) dlg.Click(IDC_GALLERY_NEXT);
+            HWND preview = dlg.m_tabPreview.m_hWnd;
+            shown[entry] = FontOf(preview);
+            shownColours[entry] = ColorsOf(preview);
+            // Beside the few tabs of the row the control shows its own background: the entry's.
+            PVLTABS_CONTROL ctl = {};
+            PvlTabs_GetControlInfo(preview, &ctl);
+            UpdateWindow(preview);
+            const int x = ctl.ClientRect.right - 4, y = ctl.ClientRect.top / 2;
+            EXPECT_EQ(PixelOf(preview, x, y), entry == 0 ? RGB(255, 0, 0) : RGB(255, 255, 0)) << entry;
+            dlg.Click(IDOK);
+        });
+        Pump();
+        const LOGFONTA taken = FontOf(SampleTabs());
+        EXPECT_STREQ(shown[entry].lfFaceName, taken.lfFaceName) << entry;
+        EXPECT_EQ(shown[entry].lfHeight, taken.lfHeight) << entry;
+        EXPECT_EQ(shown[entry].lfWeight, taken.lfWeight) << entry;
+        EXPECT_EQ(memcmp(&shownColours[entry], &g_pWizardDoc->m_layout.colors, sizeof(PVLTABS_COLORS)), 0) << entry;
+        const PVLTABS_COLORS sampleColours = ColorsOf(SampleTabs());
+        EXPECT_EQ(memcmp(&shownColours[entry], &sampleColours, sizeof(PVLTABS_COLORS)), 0) << entry;
+    }
+    EXPECT_STREQ(shown[0].lfFaceName, "Arial");
+    EXPECT_EQ(shown[0].lfWeight, 700);
+    EXPECT_EQ(shown[0].lfHeight, -19);
+    EXPECT_EQ(shownColours[0].colorBg, RGB(255, 0, 0));
+    EXPECT_EQ(shownColours[0].colorFg, RGB(0, 0, 255));
+    EXPECT_EQ(shownColours[0].color1, RGB(0, 255, 0));
+    EXPECT_STREQ(shown[1].lfFaceName, "Courier New");
+    EXPECT_EQ(shown[1].lfHeight, -11);
+    EXPECT_EQ(shown[1].lfWeight, FW_NORMAL);
+    EXPECT_EQ(shownColours[1].colorFg, PVLTABS_NOCOLOR);
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 TEST_F(Gallery, CancelChangesNothing) {

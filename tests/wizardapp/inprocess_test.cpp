@@ -8,17 +8,24 @@
 #include <commctrl.h>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "wizard/celledit.h"
 #include "wizard/edview.h"
+#include "wizard/miscpageids.h"
 #include "wizard/resource.h"
+#include "wizard/tabspage.h"
 #include "wizard/tabview.h"
+#include "wizard/tipspage.h"
 #include "wizard/wizardview.h"
 #include "wizard/sampledlg.h"
 #include "wizard/sampletabs.h"
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/wizardapp/boxanswer.h"
+#include "tests/wizardapp/gridcell.h"
 #include "tests/wizardapp/wizardinprocess.h"
 #include "tests/support/printcheck.h"
 #include <cpreviewview.h>
@@ -565,6 +572,203 @@ void ExpectPrintedWhole(const std::string& text, const pvltest::PrintedPdf& pdf,
     }
     EXPECT_GT(lines, 100);
     EXPECT_GE(lastFound, beforeLastPage) << "the text's last line is not on the last page";
+}
+
+// The edit controls of the form pages (the Class Info names, the cell editors of the Tabs and
+// ToolTips grids) take the clipboard and undo keys and the Edit menu and toolbar, as the code
+// pages do: the frame's accelerators take those keys first, so the commands must reach them.
+class PageEdits : public Wizard {
+protected:
+    // The thread's messages as the program's loop gives them (the frame's accelerators
+    // included), then the idle time in which the toolbar follows.
+    static void PumpAsTheProgram() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (AfxGetThread()->PreTranslateMessage(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        theApp.OnIdle(0);
+    }
+    template <class Pred> static bool PumpUntil(Pred pred) {
+        for (DWORD start = GetTickCount(); !pred(); Sleep(10)) {
+            if (GetTickCount() - start > 5000) return false;
+            PumpAsTheProgram();
+        }
+        return true;
+    }
+    // A key with its modifiers, typed as the user types it.
+    static void Type(std::initializer_list<WORD> modifiers, WORD vk) {
+        std::vector<INPUT> keys;
+        auto add = [&](WORD key, DWORD flags) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = key;
+            in.ki.dwFlags = flags;
+            keys.push_back(in);
+        };
+        for (WORD m : modifiers) add(m, 0);
+        add(vk, 0);
+        add(vk, KEYEVENTF_KEYUP);
+        for (WORD m : modifiers) add(m, KEYEVENTF_KEYUP);
+        SendInput((UINT)keys.size(), keys.data(), sizeof(INPUT));
+    }
+    static std::string Text(HWND hwnd) {
+        std::string text(GetWindowTextLengthA(hwnd) + 1, '\0');
+        text.resize(GetWindowTextA(hwnd, &text[0], (int)text.size()));
+        return text;
+    }
+    static std::string Clipboard() {
+        if (!OpenClipboard(nullptr)) return "<not open>";
+        HANDLE data = GetClipboardData(CF_TEXT);
+        std::string text = data ? (const char*)GlobalLock(data) : "";
+        if (data) GlobalUnlock(data);
+        CloseClipboard();
+        return text;
+    }
+    static void PutOnClipboard(const char* text) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+        strcpy((char*)GlobalLock(data), text);
+        GlobalUnlock(data);
+        SetClipboardData(CF_TEXT, data);
+        CloseClipboard();
+    }
+    static HWND TabView() { return GetDlgItem(GetDlgItem(AfxGetMainWnd()->m_hWnd, AFX_IDW_PANE_FIRST), 1); }
+    static HWND ShowPage(int tab, UINT id) {
+        PvlTabs_SetCurrentTab(GetDlgItem(TabView(), IDC_VIEWTABS), tab);
+        PumpAsTheProgram();
+        return GetDlgItem(TabView(), id);
+    }
+    // The cell editor a click on a cell of a page's grid opens.
+    template <class Page> static HWND CellEditor(int tab, UINT id, int item, int column) {
+        Page* page = dynamic_cast<Page*>(CWnd::FromHandlePermanent(ShowPage(tab, id)));
+        if (page == nullptr || !wizardtest::PressCell(page->m_grid.m_hWnd, item, column)) return nullptr;
+        PumpAsTheProgram();
+        return page->m_pEdit != nullptr ? page->m_pEdit->m_hWnd : nullptr;
+    }
+    void TearDown() override {
+        ShowPage(0, IDD_STYLEPAGE);
+        Wizard::TearDown();
+    }
+};
+
+TEST_F(PageEdits, ClipboardAndUndoKeysWorkInEveryPageEdit) {
+    HWND frame = AfxGetMainWnd()->m_hWnd;
+    SetForegroundWindow(frame);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == frame; }));
+    // In a cell editor the Alt key itself takes the cell's text and ends the edit (the grid's
+    // keyboard hook), so Alt+Backspace has no editor left to undo in.
+    struct Target { const char* name; bool altAccepts; std::function<HWND()> open; };
+    const Target targets[] = {
+        {"Class Info name", false, [] {
+             HWND edit = GetDlgItem(ShowPage(5, IDD_CLASSPAGE), IDC_CLASS_TABSC);
+             SetFocus(edit);
+             return edit;
+         }},
+        {"Tabs label editor", true, [] { return CellEditor<CTabsPage>(1, IDD_TABSPAGE, 2, 0); }},
+        {"ToolTips editor", true, [] { return CellEditor<CToolTipsPage>(2, IDD_TIPSPAGE, 1, 1); }},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        PutOnClipboard("before");
+        HWND edit = target.open();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(GetFocus(), edit);
+        SetWindowTextA(edit, "alpha");
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        Type({VK_CONTROL}, 'C');
+        EXPECT_TRUE(PumpUntil([&] { return Clipboard() == "alpha"; })) << Clipboard();
+        SendMessageA(edit, EM_SETSEL, 5, 5);
+        Type({VK_CONTROL}, 'V');
+        EXPECT_TRUE(PumpUntil([&] { return Text(edit) == "alphaalpha"; })) << Text(edit);
+        Type({VK_CONTROL}, 'Z');
+        EXPECT_TRUE(PumpUntil([&] { return Text(edit) == "alpha"; })) << Text(edit);
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        PutOnClipboard("before");
+        Type({VK_CONTROL}, 'X');
+        EXPECT_TRUE(PumpUntil([&] { return Text(edit).empty() && Clipboard() == "alpha"; })) << Text(edit);
+        SetWindowTextA(edit, "");
+        SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);   // nothing to undo but the paste
+        Type({VK_SHIFT}, VK_INSERT);
+        EXPECT_TRUE(PumpUntil([&] { return Text(edit) == "alpha"; })) << Text(edit);
+        if (!target.altAccepts) {
+            Type({VK_MENU}, VK_BACK);
+            EXPECT_TRUE(PumpUntil([&] { return Text(edit).empty(); })) << Text(edit);
+        }
+        SetWindowTextA(edit, "beta");
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        Type({VK_CONTROL}, VK_INSERT);
+        EXPECT_TRUE(PumpUntil([&] { return Clipboard() == "beta"; })) << Clipboard();
+        Type({VK_SHIFT}, VK_DELETE);
+        EXPECT_TRUE(PumpUntil([&] { return Text(edit).empty(); })) << Text(edit);
+        EXPECT_EQ(GetFocus(), edit);   // a cell editor is still open
+    }
+}
+
+TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
+    HWND frame = AfxGetMainWnd()->m_hWnd;
+    HWND toolbar = GetDlgItem(frame, AFX_IDW_TOOLBAR);
+    HMENU editMenu = GetSubMenu(GetMenu(frame), 1);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(editMenu, nullptr);
+    // Enabled on the toolbar (at idle time) and in the Edit menu (as it opens).
+    auto enabled = [&](UINT id) {
+        PumpAsTheProgram();
+        SendMessageA(frame, WM_INITMENUPOPUP, (WPARAM)editMenu, 1);
+        const bool inMenu = (GetMenuState(editMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+        const bool onToolbar = id == ID_EDIT_UNDO ? inMenu   // (no Undo button)
+                                                  : SendMessageA(toolbar, TB_ISBUTTONENABLED, id, 0) != 0;
+        EXPECT_EQ(inMenu, onToolbar) << id;
+        return inMenu && onToolbar;
+    };
+    SetForegroundWindow(frame);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == frame; }));
+    HWND edit = CellEditor<CTabsPage>(1, IDD_TABSPAGE, 3, 0);
+    ASSERT_NE(edit, nullptr);
+    PutOnClipboard("clip");
+    SetWindowTextA(edit, "gamma");
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    EXPECT_FALSE(enabled(ID_EDIT_CUT));
+    EXPECT_FALSE(enabled(ID_EDIT_COPY));
+    EXPECT_FALSE(enabled(ID_EDIT_UNDO));
+    EXPECT_TRUE(enabled(ID_EDIT_PASTE));
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    EXPECT_TRUE(enabled(ID_EDIT_CUT));
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
+
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0);
+    EXPECT_EQ(Text(edit), "");
+    EXPECT_EQ(Clipboard(), "gamma");
+    EXPECT_TRUE(enabled(ID_EDIT_UNDO));
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_UNDO, 0);
+    EXPECT_EQ(Text(edit), "gamma");
+    SendMessageA(edit, EM_SETSEL, 0, 2);
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0);
+    EXPECT_EQ(Clipboard(), "ga");
+    SendMessageA(edit, EM_SETSEL, 5, 5);
+    SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0);
+    EXPECT_EQ(Text(edit), "gammaga");
+    EXPECT_EQ(GetFocus(), edit);
+    // An empty clipboard leaves nothing to paste.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(enabled(ID_EDIT_PASTE));
+
+    // The Style page's numbers can be copied, but neither cut nor pasted over.
+    HWND rows = GetDlgItem(ShowPage(0, IDD_STYLEPAGE), IDC_ROWS);
+    ASSERT_NE(rows, nullptr);
+    SetFocus(rows);
+    PutOnClipboard("7");
+    SendMessageA(rows, EM_SETSEL, 0, -1);
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
+    EXPECT_FALSE(enabled(ID_EDIT_CUT));
+    EXPECT_FALSE(enabled(ID_EDIT_PASTE));
+    Type({VK_CONTROL}, 'C');
+    EXPECT_TRUE(PumpUntil([&] { return Clipboard() == Text(rows); })) << Clipboard();
+    EXPECT_FALSE(g_pWizardDoc->IsModified());
 }
 
 // Printing a code page: the Print dialog, then every page with the program's name and the

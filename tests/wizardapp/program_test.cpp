@@ -779,10 +779,15 @@ TEST_F(WizardRunning, ClosingAndCancellingTheSavePromptStillWritesThePlacement) 
     EXPECT_EQ(W().process->ExitCode(kStartTimeout), 0u);
 }
 
-TEST_F(WizardRunning, EscapeLeavesTheSampleOpen) {
+TEST_F(WizardRunning, EscapeAndEnterLeaveTheSampleOpen) {
     SetForegroundWindow(W().sample);
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == W().sample; }));
     PressKey(VK_ESCAPE);
+    W().Settle();
+    EXPECT_TRUE(IsWindowVisible(W().sample));
+    // Enter is the dialog's default OK: it must not end the modeless dialog either.
+    ASSERT_EQ(GetForegroundWindow(), W().sample);
+    PressKey(VK_RETURN);
     W().Settle();
     EXPECT_TRUE(IsWindowVisible(W().sample));
     // Alt+F4 neither (with the Sample dialog in front: in the frame it would end the program).

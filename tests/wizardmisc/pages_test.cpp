@@ -5,6 +5,8 @@
 #include <afxwin.h>
 #include <string.h>
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "color/pvlclr.h"
 #include "tree/pvltree.h"
 #include "wizard/fontpage.h"
+#include "wizard/galleryres.h"
 #include "wizard/miscpageids.h"
 #include "wizard/resource.h"
 #include "wizard/sampledlg.h"
@@ -567,6 +570,47 @@ TEST_F(Pages, EventsPageLogsEveryNotificationInOrder) {
     EXPECT_EQ(kept[2], kEvents[3].text);
 }
 
+// A full update (a new, opened or gallery layout, the tabbed-dialog switch) reaches the Events
+// page while another page is shown: the list must not log from there (stray GetNextTab lines).
+TEST_F(Pages, OnlyTheShownEventsPageLogsAfterFullUpdates) {
+    pvltest::ScratchFolder folder("pagesevents");
+    const std::string path = folder.file("events.tab");
+    ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str()));
+    HWND page = ShowPage(TAB_EVENTS, IDD_EVENTSPAGE);
+    ASSERT_NE(page, nullptr);
+    HWND list = GetDlgItem(page, IDC_EVENTS_LIST);
+    struct Update { const char* name; std::function<void()> run; };
+    const Update updates[] = {
+        {"File New", [] { theApp.OnFileNew(); }},
+        {"File Open", [&] { theApp.OpenDocumentFile(path.c_str()); }},
+        {"tabbed-dialog switch", [] { Click(ShowPage(TAB_CLASS, IDD_CLASSPAGE), IDC_CLASS_TABBEDDIALOG); }},
+        {"replaced layout", [] { g_pWizardDoc->UpdateAllViews(NULL, 0, NULL); }},
+    };
+    int tab = 1;
+    for (const Update& update : updates) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        ShowPage(TAB_CLASS, IDD_CLASSPAGE);
+        update.run();
+        Pump();
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        ASSERT_NE(PvlTabs_GetCurrentTab(ViewTabs()), TAB_EVENTS) << update.name;
+        EXPECT_EQ(g_pWizardDoc->m_pEventList, nullptr) << update.name;
+        PvlTabs_SetCurrentTab(SampleTabs(), tab++ % 3);
+        SendMessageA(SampleTabs(), WM_RBUTTONDOWN, MK_RBUTTON, ClientPoint());
+        SendMessageA(SampleTabs(), WM_RBUTTONUP, 0, ClientPoint());
+        Pump();
+        EXPECT_EQ(ListLines(list), std::vector<std::string>()) << update.name;
+    }
+    // Shown again, the page logs again.
+    ShowPage(TAB_EVENTS, IDD_EVENTSPAGE);
+    EXPECT_EQ(g_pWizardDoc->m_pEventList, CWnd::FromHandlePermanent(list));
+    PvlTabs_SetCurrentTab(SampleTabs(), 0);
+    Pump();
+    EXPECT_FALSE(ListLines(list).empty());
+    theApp.OnFileNew();
+    Pump();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Control
 
@@ -706,37 +750,120 @@ TEST_F(Pages, ControlPageGridNeverGetsANegativeSize) {
 // ---------------------------------------------------------------------------------------------
 // Every page
 
-// A label one line high shows its whole text: in the label's own font the text is no wider
-// than the label (a longer one wraps onto a line the label has no room for).
-TEST_F(Pages, OneLineLabelsShowTheirWholeText) {
-    struct PageRef { int tab; UINT id; };
-    const PageRef pages[] = {{TAB_TABS, IDD_TABSPAGE},       {TAB_TIPS, IDD_TIPSPAGE},     {TAB_FONTS, IDD_FONTPAGE},
-                             {TAB_COLORS, IDD_COLORPAGE},     {TAB_CLASS, IDD_CLASSPAGE},   {TAB_EVENTS, IDD_EVENTSPAGE},
-                             {TAB_CONTROL, IDD_CONTROLPAGE}};
-    int labels = 0;
-    for (const PageRef& p : pages) {
+// Where a static text or a button's caption is cut in its control: a description, or "" when
+// the whole text shows. A text is measured in the control's own font, wrapped at the control's
+// width as the control wraps it; a caption beside a check box or radio button has the width
+// less the box.
+std::string CutText(HWND child) {
+    char cls[16] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    const std::string text = pvltest::WindowText(child);
+    if (text.empty()) return "";
+    RECT rc;
+    GetClientRect(child, &rc);
+    UINT format = DT_CALCRECT;
+    int cxAvail = rc.right, cyAvail = rc.bottom;
+    if (lstrcmpiA(cls, "Static") == 0) {
+        const LONG type = style & SS_TYPEMASK;
+        if (type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE)
+            format |= DT_SINGLELINE;
+        else if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT)
+            format |= DT_WORDBREAK;
+        else
+            return "";   // pictures, frames
+        if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+    } else if (lstrcmpiA(cls, "Button") == 0) {
+        const LONG type = style & BS_TYPEMASK;
+        format |= (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
+        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ||
+            type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
+            cxAvail -= GetSystemMetrics(SM_CXMENUCHECK) + 2;
+        } else if (type == BS_GROUPBOX) {
+            cyAvail = rc.bottom;   // the caption sits on the frame's top line
+        } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+            cxAvail -= 2 * GetSystemMetrics(SM_CXEDGE);
+            cyAvail -= 2 * GetSystemMetrics(SM_CYEDGE);
+        } else {
+            return "";
+        }
+    } else {
+        return "";
+    }
+    RECT need = {0, 0, cxAvail, 0};
+    HDC dc = GetDC(child);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(child, WM_GETFONT, 0, 0));
+    DrawTextA(dc, text.c_str(), -1, &need, format);
+    SelectObject(dc, old);
+    ReleaseDC(child, dc);
+    if (need.right <= cxAvail && need.bottom <= cyAvail) return "";
+    char why[128];
+    sprintf(why, " needs %ld x %ld, has %d x %d", need.right, need.bottom, cxAvail, cyAvail);
+    return "\"" + text + "\"" + why;
+}
+
+// The texts of a dialog that do not show whole, with the dialog's template number.
+std::vector<std::string> CutTexts(HWND dialog, UINT id, int* pTexts) {
+    std::vector<std::string> cut;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!pvltest::WindowText(child).empty()) (*pTexts)++;
+        const std::string why = CutText(child);
+        if (!why.empty()) cut.push_back(std::to_string(id) + ": " + why);
+    }
+    return cut;
+}
+
+BOOL CALLBACK CollectDialog(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
+    if (IS_INTRESOURCE(name)) ((std::set<UINT>*)param)->insert((UINT)(UINT_PTR)name);
+    return TRUE;
+}
+
+// Every text of every dialog of the program shows whole: each dialog template of the program is
+// shown as the program shows it (the pages in the tabbed view, the Sample dialog beside it, the
+// About box and the style gallery run as their commands run them), with the texts the program
+// puts into it.
+TEST_F(Pages, EveryTextOfEveryDialogIsShownWhole) {
+    std::set<UINT> templates;
+    EnumResourceNamesA(GetModuleHandleA(nullptr), RT_DIALOG, CollectDialog, (LONG_PTR)&templates);
+    struct Page { UINT id; int tab; };
+    const Page pages[] = {{IDD_STYLEPAGE, TAB_STYLE}, {IDD_TABSPAGE, TAB_TABS},   {IDD_TIPSPAGE, TAB_TIPS},
+                          {IDD_FONTPAGE, TAB_FONTS},  {IDD_COLORPAGE, TAB_COLORS}, {IDD_CLASSPAGE, TAB_CLASS},
+                          {IDD_EVENTSPAGE, TAB_EVENTS}, {IDD_CONTROLPAGE, TAB_CONTROL}};
+    std::vector<std::string> cut;
+    std::set<UINT> shown;
+    int texts = 0;
+    for (const Page& p : pages) {
         HWND page = ShowPage(p.tab, p.id);
         ASSERT_NE(page, nullptr) << p.id;
-        for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            char cls[16] = "";
-            GetClassNameA(child, cls, sizeof cls);
-            if (lstrcmpiA(cls, "Static") != 0 || (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_LEFT) continue;
-            const std::string text = pvltest::WindowText(child);
-            RECT rc, need = {0, 0, 0, 0};
-            GetClientRect(child, &rc);
-            HDC dc = GetDC(child);
-            HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(child, WM_GETFONT, 0, 0));
-            TEXTMETRICA tm;
-            GetTextMetricsA(dc, &tm);
-            DrawTextA(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_SINGLELINE);
-            SelectObject(dc, old);
-            ReleaseDC(child, dc);
-            if (rc.bottom >= 2 * tm.tmHeight) continue;   // room for more lines
-            labels++;
-            EXPECT_LE(need.right, rc.right) << p.id << ": \"" << text << "\"";
-        }
+        for (const std::string& c : CutTexts(page, p.id, &texts)) cut.push_back(c);
+        shown.insert(p.id);
     }
-    EXPECT_GT(labels, 10);
+    for (const std::string& c : CutTexts(SampleDlg(), IDD_SAMPLEDLG, &texts)) cut.push_back(c);
+    shown.insert(IDD_SAMPLEDLG);
+
+    // The modal ones, measured once they are up and then closed.
+    struct Modal { UINT id; std::function<void()> run; };
+    const Modal modals[] = {
+        {IDD_ABOUTBOX, [] { AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_APP_ABOUT); }},
+        {IDD_GALLERY, [] {
+             HWND page = ShowPage(TAB_STYLE, IDD_STYLEPAGE);
+             SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_GALLERY, BN_CLICKED), (LPARAM)GetDlgItem(page, IDC_GALLERY));
+         }},
+    };
+    for (const Modal& m : modals) {
+        DialogAnswer answer([&](HWND dialog) {
+            for (const std::string& c : CutTexts(dialog, m.id, &texts)) cut.push_back(c);
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        m.run();
+        Pump();
+        EXPECT_TRUE(answer.answered()) << m.id;
+        shown.insert(m.id);
+    }
+    EXPECT_EQ(cut, std::vector<std::string>());
+    EXPECT_EQ(shown, templates);   // a new dialog template joins the table above
+    EXPECT_GT(texts, 80);
+    ShowPage(TAB_STYLE, IDD_STYLEPAGE);
 }
 
 }  // namespace
