@@ -379,17 +379,17 @@ BOOL CPvlTabsDialog::ClosePossible()
     return ChildTabsClosePossible(this);
 }
 
-DWORD CPvlTabsDialog::GetSheetData()
+DWORD_PTR CPvlTabsDialog::GetSheetData()
 {
     return m_dwSheetData;
 }
 
-void CPvlTabsDialog::NotifySheet(DWORD dwValue)
+void CPvlTabsDialog::NotifySheet(DWORD_PTR dwValue)
 {
     (void)dwValue;   /* for derived sheets */
 }
 
-void CPvlTabsDialog::SetSheetData(DWORD dwValue)
+void CPvlTabsDialog::SetSheetData(DWORD_PTR dwValue)
 {
     m_dwSheetData = dwValue;
 }
@@ -519,19 +519,19 @@ BOOL CPvlTabsPage::OnInitDialog()
     return pSheet ? pSheet->m_fInitializing : FALSE;
 }
 
-DWORD CPvlTabsPage::GetSheetData()
+DWORD_PTR CPvlTabsPage::GetSheetData()
 {
     CPvlTabsDialog* pSheet = GetSheet();
     return pSheet ? pSheet->GetSheetData() : 0;
 }
 
-void CPvlTabsPage::NotifySheet(DWORD dwValue)
+void CPvlTabsPage::NotifySheet(DWORD_PTR dwValue)
 {
     CPvlTabsDialog* pSheet = GetSheet();
     if (pSheet) pSheet->NotifySheet(dwValue);
 }
 
-void CPvlTabsPage::SetSheetData(DWORD dwValue)
+void CPvlTabsPage::SetSheetData(DWORD_PTR dwValue)
 {
     CPvlTabsDialog* pSheet = GetSheet();
     if (pSheet) pSheet->SetSheetData(dwValue);

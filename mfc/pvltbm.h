@@ -83,13 +83,14 @@ public:
     BOOL InitializeTabControl(int nTab, CPvlTabs* pTabCtl, CWnd* pFrame);
 
     virtual BOOL ClosePossible();
-    virtual DWORD GetSheetData();
-    virtual void NotifySheet(DWORD dwValue);
-    virtual void SetSheetData(DWORD dwValue);
+    virtual DWORD_PTR GetSheetData();
+    virtual void NotifySheet(DWORD_PTR dwValue);
+    virtual void SetSheetData(DWORD_PTR dwValue);
     virtual BOOL TabSwitching(CPvlTabs* pTabCtl);
     virtual BOOL TabSwitched(CPvlTabs* pTabCtl);
 
-    DWORD m_dwSheetData;       /* kept for the pages; never interpreted here */
+    DWORD_PTR m_dwSheetData;   /* kept for the pages, pointer-sized since pages share pointers
+                                  through it; never interpreted here */
     BOOL m_fInitializing;      /* TRUE while an InitializeTabControl shows a first page */
 
 protected:
@@ -117,9 +118,9 @@ public:
 
     virtual BOOL ClosePossible();
     virtual BOOL ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl);
-    virtual DWORD GetSheetData();
-    virtual void NotifySheet(DWORD dwValue);
-    virtual void SetSheetData(DWORD dwValue);
+    virtual DWORD_PTR GetSheetData();
+    virtual void NotifySheet(DWORD_PTR dwValue);
+    virtual void SetSheetData(DWORD_PTR dwValue);
     virtual BOOL DeactivatePossible();
     virtual BOOL DestroyOnDeactivate();
     virtual BOOL TabSwitching(CPvlTabs* pTabCtl);

@@ -68,7 +68,7 @@ public:
     std::function<void(TestSheet&)> onDestroy;  // after the base's destruction work
     int exchanges = 0, switchedEntries = 0, commands = 0;
     HWND pageAtSwitched = NULL;
-    DWORD notified = 0;
+    DWORD_PTR notified = 0;
 
     BOOL OnInitDialog() override {
         CPvlTabsDialog::OnInitDialog();
@@ -78,7 +78,7 @@ public:
         return TRUE;
     }
     void DoDataExchange(CDataExchange*) override { exchanges++; }
-    void NotifySheet(DWORD v) override { notified = v; }
+    void NotifySheet(DWORD_PTR v) override { notified = v; }
 
     afx_msg void OnSwitched() {
         switchedEntries++;
@@ -368,6 +368,18 @@ TEST_F(SheetTest, SheetDataThroughThePages) {
     a->NotifySheet(7);
     EXPECT_EQ(sheet->notified, 7u);
     EXPECT_EQ(b->GetSheet(), nullptr);   // no window yet
+
+    // A pointer one page hands to another through the sheet keeps its full width, also above
+    // 4 GB; so does a value a page tells the sheet.
+    const DWORD_PTR shared = (DWORD_PTR)0x00007FF612345678ull;
+    a->SetSheetData(shared);
+    EXPECT_EQ(sheet->m_dwSheetData, shared);
+    ASSERT_EQ(sheet->m_Tab.SetCurrentTab(1), 1);
+    EXPECT_EQ(b->GetSheetData(), shared);
+    b->SetSheetData(shared + 0x100000000ull);
+    EXPECT_EQ(a->GetSheetData(), shared + 0x100000000ull);
+    b->NotifySheet(shared);
+    EXPECT_EQ(sheet->notified, shared);
 }
 
 // Bad input: no control, a control without a window or one that has gone, a page template
