@@ -126,7 +126,9 @@ public:
     virtual BOOL TabSwitching(CPvlTabs* pTabCtl);
     virtual BOOL TabSwitched(CPvlTabs* pTabCtl);
 
-    CPvlTabs* m_pTabCtl;       /* the control that last activated the page; NULL without window */
+    /* The control that last activated the page: the program's own object for it, else one the
+       classes attach to the control, which goes with it; NULL without window. */
+    CPvlTabs* m_pTabCtl;
 
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -140,8 +142,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /* The window of m_pTabCtl, kept apart: m_pTabCtl may be a temporary object of the
-       framework's handle map, deleted at idle time while the page lives on. */
+    /* The window of m_pTabCtl, kept apart: the program's own object for the control may go
+       before the page's window does. */
     HWND m_hwndTabCtl;
 };
 
