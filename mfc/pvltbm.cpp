@@ -30,13 +30,43 @@ static DWORD_PTR PvlTbm_TabPage(HWND hwndTab, int index)
     return tab.lpfnCallback;
 }
 
-/* The object of a tab control window for the page protocol: the permanent CPvlTabs object when
-   there is one, else the framework's object for the handle. CPvlTabs adds no data to CWnd, so
-   its members work on any CWnd of a tab control. */
+/* The CPvlTabs of a tab control that no object of the program wraps. Pages keep it in their
+   public m_pTabCtl, so it must outlive idle time, where the framework deletes the temporary
+   objects of its handle map: it subclasses the control and deletes itself after the control's
+   last message, when no page can be shown on the control any more. */
+class CPvlTbmTabsObject : public CPvlTabs {
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual void PostNcDestroy();
+};
+
+LRESULT CPvlTbmTabsObject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    /* No page keeps the object once it is gone; the control still holds its records here. */
+    if (message == WM_DESTROY) {
+        for (int iTab = 0; iTab < PvlTabs_GetTabCount(m_hWnd); iTab++) {
+            CPvlTabsPage* pPage = (CPvlTabsPage*)PvlTbm_TabPage(m_hWnd, iTab);
+            if (pPage && pPage->m_pTabCtl == this) pPage->m_pTabCtl = NULL;
+        }
+    }
+    return CPvlTabs::WindowProc(message, wParam, lParam);
+}
+
+void CPvlTbmTabsObject::PostNcDestroy()
+{
+    delete this;
+}
+
+/* The object of a tab control window for the page protocol: the program's permanent object
+   when there is one (CPvlTabs adds no data to CWnd, so its members work on any CWnd of a tab
+   control), else one made for the control and deleted with it; never a temporary object, which
+   a page would keep past idle time. */
 static CPvlTabs* PvlTbm_TabsObject(HWND hwndTab)
 {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hwndTab);
-    if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CPvlTabs))) return (CPvlTabs*)pWnd;
+    if (CWnd* pWnd = CWnd::FromHandlePermanent(hwndTab)) return (CPvlTabs*)pWnd;
+    CPvlTbmTabsObject* pTabs = new CPvlTbmTabsObject;
+    if (pTabs->SubclassWindow(hwndTab)) return pTabs;
+    delete pTabs;
     return (CPvlTabs*)CWnd::FromHandle(hwndTab);
 }
 
@@ -379,17 +409,17 @@ BOOL CPvlTabsDialog::ClosePossible()
     return ChildTabsClosePossible(this);
 }
 
-DWORD CPvlTabsDialog::GetSheetData()
+DWORD_PTR CPvlTabsDialog::GetSheetData()
 {
     return m_dwSheetData;
 }
 
-void CPvlTabsDialog::NotifySheet(DWORD dwValue)
+void CPvlTabsDialog::NotifySheet(DWORD_PTR dwValue)
 {
     (void)dwValue;   /* for derived sheets */
 }
 
-void CPvlTabsDialog::SetSheetData(DWORD dwValue)
+void CPvlTabsDialog::SetSheetData(DWORD_PTR dwValue)
 {
     m_dwSheetData = dwValue;
 }
@@ -493,7 +523,9 @@ BOOL CPvlTabsPage::ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl)
 {
     if (!pParent || !pTabCtl || !PvlTabs_IsTabControl(pTabCtl->m_hWnd)) return FALSE;
     CPvlTabsDialog* pSheet = PvlTbm_FindSheet(pParent->m_hWnd);
-    m_pTabCtl = pTabCtl;
+    /* A program that handed in the framework's temporary object for the control gets the
+       control's lasting object in m_pTabCtl. */
+    m_pTabCtl = PvlTbm_TabsObject(pTabCtl->m_hWnd);
     m_hwndTabCtl = pTabCtl->m_hWnd;
     /* The newly selected tab is drawn before the page shows, except while the sheet starts. */
     if (pSheet && !pSheet->m_fInitializing) pTabCtl->UpdateWindow();
@@ -519,19 +551,19 @@ BOOL CPvlTabsPage::OnInitDialog()
     return pSheet ? pSheet->m_fInitializing : FALSE;
 }
 
-DWORD CPvlTabsPage::GetSheetData()
+DWORD_PTR CPvlTabsPage::GetSheetData()
 {
     CPvlTabsDialog* pSheet = GetSheet();
     return pSheet ? pSheet->GetSheetData() : 0;
 }
 
-void CPvlTabsPage::NotifySheet(DWORD dwValue)
+void CPvlTabsPage::NotifySheet(DWORD_PTR dwValue)
 {
     CPvlTabsDialog* pSheet = GetSheet();
     if (pSheet) pSheet->NotifySheet(dwValue);
 }
 
-void CPvlTabsPage::SetSheetData(DWORD dwValue)
+void CPvlTabsPage::SetSheetData(DWORD_PTR dwValue)
 {
     CPvlTabsDialog* pSheet = GetSheet();
     if (pSheet) pSheet->SetSheetData(dwValue);

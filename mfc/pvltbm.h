@@ -83,13 +83,14 @@ public:
     BOOL InitializeTabControl(int nTab, CPvlTabs* pTabCtl, CWnd* pFrame);
 
     virtual BOOL ClosePossible();
-    virtual DWORD GetSheetData();
-    virtual void NotifySheet(DWORD dwValue);
-    virtual void SetSheetData(DWORD dwValue);
+    virtual DWORD_PTR GetSheetData();
+    virtual void NotifySheet(DWORD_PTR dwValue);
+    virtual void SetSheetData(DWORD_PTR dwValue);
     virtual BOOL TabSwitching(CPvlTabs* pTabCtl);
     virtual BOOL TabSwitched(CPvlTabs* pTabCtl);
 
-    DWORD m_dwSheetData;       /* kept for the pages; never interpreted here */
+    DWORD_PTR m_dwSheetData;   /* kept for the pages, pointer-sized since pages share pointers
+                                  through it; never interpreted here */
     BOOL m_fInitializing;      /* TRUE while an InitializeTabControl shows a first page */
 
 protected:
@@ -117,15 +118,17 @@ public:
 
     virtual BOOL ClosePossible();
     virtual BOOL ActivatePage(CWnd* pParent, CPvlTabs* pTabCtl);
-    virtual DWORD GetSheetData();
-    virtual void NotifySheet(DWORD dwValue);
-    virtual void SetSheetData(DWORD dwValue);
+    virtual DWORD_PTR GetSheetData();
+    virtual void NotifySheet(DWORD_PTR dwValue);
+    virtual void SetSheetData(DWORD_PTR dwValue);
     virtual BOOL DeactivatePossible();
     virtual BOOL DestroyOnDeactivate();
     virtual BOOL TabSwitching(CPvlTabs* pTabCtl);
     virtual BOOL TabSwitched(CPvlTabs* pTabCtl);
 
-    CPvlTabs* m_pTabCtl;       /* the control that last activated the page; NULL without window */
+    /* The control that last activated the page: the program's own object for it, else one the
+       classes attach to the control, which goes with it; NULL without window. */
+    CPvlTabs* m_pTabCtl;
 
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -139,8 +142,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /* The window of m_pTabCtl, kept apart: m_pTabCtl may be a temporary object of the
-       framework's handle map, deleted at idle time while the page lives on. */
+    /* The window of m_pTabCtl, kept apart: the program's own object for the control may go
+       before the page's window does. */
     HWND m_hwndTabCtl;
 };
 

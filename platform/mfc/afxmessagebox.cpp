@@ -1,7 +1,7 @@
 // AfxMessageBox.
 #include "afxwin.h"
 
-// The help context would be the box's F1 topic; the programs ship no help file for it.
+// The help context is the box's F1 topic in the program's help file (CWinApp::DoMessageBox).
 int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
     if (CWinApp* pApp = AfxGetApp())
         return pApp->DoMessageBox(lpszText, nType, nIDHelp);

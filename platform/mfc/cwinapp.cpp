@@ -114,7 +114,14 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
     return ::WritePrivateProfileString(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
 }
 
-int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
+// F1 in a box with a help context: the box hands its context here instead of sending WM_HELP
+// to its owner, whose Help command would open the help contents over the topic.
+static void CALLBACK MessageBoxHelp(LPHELPINFO lpHelpInfo) {
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(lpHelpInfo->dwContextId, HELP_CONTEXT);
+}
+
+int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) {
     // Owned by the window the user works in (the last active popup of the main window),
     // so the box is modal to it.
     HWND hWndOwner = ::GetActiveWindow();
@@ -124,7 +131,16 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
         hWndOwner = ::GetLastActivePopup(hWndOwner);
     if (hWndOwner != NULL && !::IsWindowEnabled(hWndOwner))
         hWndOwner = NULL;
-    return ::MessageBox(hWndOwner, lpszPrompt, m_pszAppName, nType);
+    MSGBOXPARAMS params = {};
+    params.cbSize = sizeof(params);
+    params.hwndOwner = hWndOwner;
+    params.lpszText = lpszPrompt;
+    params.lpszCaption = m_pszAppName;
+    params.dwStyle = nType;
+    // nIDPrompt is the box's help context, 0 for none: F1 then goes to the owner as before.
+    params.dwContextHelpId = nIDPrompt;
+    params.lpfnMsgBoxCallback = nIDPrompt != 0 ? MessageBoxHelp : NULL;
+    return ::MessageBoxIndirect(&params);
 }
 
 void CWinApp::OnAppExit() {

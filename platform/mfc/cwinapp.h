@@ -60,7 +60,8 @@ public:
     // behalf of the main window.
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
-    // The message box of AfxMessageBox.
+    // The message box of AfxMessageBox; nIDPrompt is its help context (0: none), the topic
+    // F1 in the box asks WinHelp for.
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
     // Documents (cwinapp_doc.cpp). The application owns its templates and deletes them when

@@ -81,14 +81,32 @@ const AFX_MSGMAP_ENTRY* CWnd::FindMessageEntry(UINT nMsg, UINT nCode, UINT nID) 
     return NULL;
 }
 
+// A window that carries a help context (SetWindowContextHelpId), or lies in one: F1 there asks
+// for that topic, which the window answers itself (a message box with a help context does,
+// CWinApp::DoMessageBox), so it is not the Help command's business.
+static BOOL IsInHelpContext(const HELPINFO* pHelpInfo) {
+    if (pHelpInfo == NULL || pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return FALSE;
+    for (HWND hWnd = (HWND)pHelpInfo->hItemHandle; hWnd != NULL;
+         hWnd = (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) ? ::GetParent(hWnd) : NULL) {
+        if (::GetWindowContextHelpId(hWnd) != 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 // F1 makes the system send WM_HELP to the focused window, which passes it on to its parent
-// until a window that is no child takes it. There it becomes the framework's Help command
-// (ID_HELP) to the main window, unless Shift, Ctrl or Alt is held (the system's own help modes).
-static BOOL SendHelpCommand(HWND hWnd) {
+// until a window that is no child takes it (a message box passes it to its owner). There it
+// becomes the framework's Help command (ID_HELP) to the main window, unless Shift, Ctrl or Alt
+// is held (the system's own help modes) or the request came from a window with a topic of its
+// own, whose help would be covered by the contents.
+static BOOL SendHelpCommand(HWND hWnd, const HELPINFO* pHelpInfo) {
     if (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD)
         return FALSE;
     if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
         return FALSE;
+    if (IsInHelpContext(pHelpInfo))
+        return TRUE;
     CWnd* pMainWnd = AfxGetMainWnd();
     if (pMainWnd == NULL || pMainWnd->m_hWnd == NULL)
         return FALSE;
@@ -137,7 +155,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
                 return TRUE;
             }
         }
-        if (message == WM_HELP && SendHelpCommand(m_hWnd)) {
+        if (message == WM_HELP && SendHelpCommand(m_hWnd, (const HELPINFO*)lParam)) {
             *pResult = TRUE;
             return TRUE;
         }

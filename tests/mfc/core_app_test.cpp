@@ -4,7 +4,9 @@
 #include "mfctest_res.h"
 #include "afxstate.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
+#include <vector>
 
 using mfctest::App;
 using mfctest::MessageBoxWatcher;
@@ -47,6 +49,87 @@ TEST(App, MessageBoxIsOwnedByTheMainWindow) {
     ASSERT_EQ(2u, watcher.boxes.size());
     EXPECT_EQ(main.m_hWnd, watcher.boxes[0].hWndOwner);
     EXPECT_EQ(main.m_hWnd, watcher.boxes[1].hWndOwner);
+}
+
+// F1 in a message box. The help requests are caught at the framework's help function; the
+// main window's Help command asks for the contents, as a program's does.
+struct HelpRequest {
+    std::string file;
+    UINT command;
+    ULONG_PTR data;
+};
+std::vector<HelpRequest> g_helpRequests;
+
+BOOL WINAPI RecordHelp(HWND, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+    g_helpRequests.push_back({lpszHelp != NULL ? lpszHelp : "", uCommand, dwData});
+    return TRUE;
+}
+
+std::string Describe(const HelpRequest& r) {
+    const char* command = r.command == HELP_CONTEXT ? "context" : r.command == HELP_FINDER ? "contents" : "other";
+    return std::string(command) + " " + std::to_string(r.data) + " in " + r.file;
+}
+
+class CHelpMain : public CWnd {
+public:
+    afx_msg void OnHelp() { AfxGetApp()->WinHelp(0, HELP_FINDER); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CHelpMain, CWnd)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+// F1 in a box that carries a help context asks for that topic in the program's help file and
+// for nothing else (the owner's Help command would open the contents over it); a box without
+// one hands F1 to its owner, whose Help command opens the contents.
+TEST(App, F1InAMessageBoxAsksForItsHelpContext) {
+    CHelpMain main;
+    ASSERT_TRUE(main.CreateEx(0, NULL, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, NULL, NULL));
+    App().m_pMainWnd = &main;
+    ::SetActiveWindow(main.m_hWnd);
+    AFX_WINHELPPROC pfnOld = AfxWinHelpProc;
+    AfxWinHelpProc = RecordHelp;
+    const std::string helpFile = App().m_pszHelpFilePath;
+    struct Case {
+        const char* name;
+        std::function<int()> show;
+        UINT command;
+        ULONG_PTR data;
+    };
+    const Case cases[] = {
+        {"text, context 2100", [] { return AfxMessageBox("Not a layout file.", MB_OK | MB_ICONSTOP, 2100); },
+         HELP_CONTEXT, 2100},
+        {"text, context 2101", [] { return AfxMessageBox("Can't save file.", MB_OK | MB_ICONSTOP, 2101); },
+         HELP_CONTEXT, 2101},
+        {"string, its own id as context", [] { return AfxMessageBox(IDS_TEST_PROMPT); }, HELP_CONTEXT,
+         IDS_TEST_PROMPT},
+        {"through the application", [] { return App().DoMessageBox("Direct.", MB_OKCANCEL, 77); },
+         HELP_CONTEXT, 77},
+        {"text, no context", [] { return AfxMessageBox("No help here."); }, HELP_FINDER, 0},
+        {"string, no context", [] { return AfxMessageBox(IDS_TEST_PROMPT, MB_OK, 0); }, HELP_FINDER, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_helpRequests.clear();
+        {
+            pvltest::MessageBoxKeyTyper f1(VK_F1, [] { return !g_helpRequests.empty(); });
+            EXPECT_EQ(IDOK, c.show());
+        }
+        std::vector<std::string> requests;
+        for (const HelpRequest& r : g_helpRequests) requests.push_back(Describe(r));
+        const std::string expected = Describe({helpFile, c.command, c.data});
+        if (c.command == HELP_CONTEXT) {
+            EXPECT_EQ(std::vector<std::string>{expected}, requests);
+        } else {
+            // The system may hand the owner the same request twice (once from the box, once
+            // from its default handling): the contents either way.
+            EXPECT_FALSE(requests.empty());
+            EXPECT_EQ(std::vector<std::string>(requests.size(), expected), requests);
+        }
+    }
+    AfxWinHelpProc = pfnOld;
+    App().m_pMainWnd = NULL;
+    main.DestroyWindow();
 }
 
 TEST(App, ProfileValuesRoundTripInTheProgramsIniFile) {

@@ -68,7 +68,7 @@ public:
     std::function<void(TestSheet&)> onDestroy;  // after the base's destruction work
     int exchanges = 0, switchedEntries = 0, commands = 0;
     HWND pageAtSwitched = NULL;
-    DWORD notified = 0;
+    DWORD_PTR notified = 0;
 
     BOOL OnInitDialog() override {
         CPvlTabsDialog::OnInitDialog();
@@ -78,7 +78,7 @@ public:
         return TRUE;
     }
     void DoDataExchange(CDataExchange*) override { exchanges++; }
-    void NotifySheet(DWORD v) override { notified = v; }
+    void NotifySheet(DWORD_PTR v) override { notified = v; }
 
     afx_msg void OnSwitched() {
         switchedEntries++;
@@ -368,6 +368,18 @@ TEST_F(SheetTest, SheetDataThroughThePages) {
     a->NotifySheet(7);
     EXPECT_EQ(sheet->notified, 7u);
     EXPECT_EQ(b->GetSheet(), nullptr);   // no window yet
+
+    // A pointer one page hands to another through the sheet keeps its full width, also above
+    // 4 GB; so does a value a page tells the sheet.
+    const DWORD_PTR shared = (DWORD_PTR)0x00007FF612345678ull;
+    a->SetSheetData(shared);
+    EXPECT_EQ(sheet->m_dwSheetData, shared);
+    ASSERT_EQ(sheet->m_Tab.SetCurrentTab(1), 1);
+    EXPECT_EQ(b->GetSheetData(), shared);
+    b->SetSheetData(shared + 0x100000000ull);
+    EXPECT_EQ(a->GetSheetData(), shared + 0x100000000ull);
+    b->NotifySheet(shared);
+    EXPECT_EQ(sheet->notified, shared);
 }
 
 // Bad input: no control, a control without a window or one that has gone, a page template
@@ -437,6 +449,93 @@ TEST_F(SheetTest, ControlWithoutAnObjectOfItsOwn) {
     sheet->DestroyWindow();
     EXPECT_EQ(g_deleted[temp], 1);
     EXPECT_EQ(g_deleted[other], 1);
+}
+
+// A program's page whose Go button moves its tab control on one tab, through m_pTabCtl.
+class NextPage : public TestPage {
+public:
+    NextPage(CWnd* pParent) : TestPage(IDD_WRAP_PAGE_A, pParent) {}
+    CPvlTabs* tabCtlAtGo = nullptr;
+    BOOL kindAtGo = FALSE;
+    afx_msg void OnGo() {
+        tabCtlAtGo = m_pTabCtl;
+        // The test touches only the control's living object, never a pointer idle time freed.
+        HWND hwndTabs = ::GetDlgItem(::GetParent(m_hWnd), IDC_WRAP_TABS);
+        if (!m_pTabCtl || m_pTabCtl != CWnd::FromHandlePermanent(hwndTabs)) return;
+        kindAtGo = m_pTabCtl->IsKindOf(RUNTIME_CLASS(CPvlTabs));
+        m_pTabCtl->SetCurrentTab(m_pTabCtl->GetCurrentTab() + 1);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(NextPage, CPvlTabsPage)
+    ON_BN_CLICKED(IDC_WRAP_PAGE_BTN, OnGo)
+END_MESSAGE_MAP()
+
+// On a control that no object of the program wraps (the framework hands out temporary ones),
+// a page still reaches its control through m_pTabCtl after idle time ran: the control's own
+// CPvlTabs, which goes with the control and leaves no page pointing at it. Run again and
+// again, whether the sheet or the control goes first, it gives back every block and window.
+TEST(SheetTemporaryControl, PagesReachTheirControlAfterIdleTime) {
+    wraptest::RegisterLibrary();
+    AFX_THREAD_STATE* state = AfxGetThreadState();
+    auto idle = [] {
+        for (LONG lCount = 0; AfxGetThread()->OnIdle(lCount); lCount++) {
+        }
+    };
+    for (bool controlFirst : {false, true}) {
+        SCOPED_TRACE(controlFirst ? "the control goes first" : "the sheet goes first");
+        const size_t permanent = state->m_windowMap.PermanentCount();
+        const pvltest::LiveCounts growth = pvltest::GrowthOver(20, [&] {
+            g_deleted.clear();
+            NextPage *a = nullptr, *b = nullptr;
+            TestSheet sheet;
+            sheet.onInit = [&](TestSheet& s) {
+                s.m_Tab.UnsubclassWindow();   // the template's control alone
+                auto* t = static_cast<CPvlTabs*>(s.GetDlgItem(IDC_WRAP_TABS));
+                wraptest::AddTabs(*t, 3);
+                a = new NextPage(&s);
+                b = new NextPage(&s);
+                t->SetTabDialog(0, a);
+                t->SetTabDialog(1, b);
+                s.InitializeTabControl(0, t, nullptr);
+            };
+            ASSERT_TRUE(sheet.Create(IDD_WRAP_SHEET));
+            HWND hwndTabs = ::GetDlgItem(sheet.m_hWnd, IDC_WRAP_TABS);
+            idle();
+            ::SendMessage(::GetDlgItem(a->m_hWnd, IDC_WRAP_PAGE_BTN), BM_CLICK, 0, 0);
+            EXPECT_NE(a->tabCtlAtGo, nullptr);
+            EXPECT_EQ(a->tabCtlAtGo, CWnd::FromHandlePermanent(hwndTabs));
+            EXPECT_TRUE(a->kindAtGo);
+            EXPECT_EQ(PvlTabs_GetCurrentTab(hwndTabs), 1);
+            ASSERT_NE(b->m_hWnd, nullptr);
+            EXPECT_EQ(ControlInfo(hwndTabs).hwndSubDlg, b->m_hWnd);
+            // Made by the switch notification: the same object.
+            EXPECT_EQ(b->m_pTabCtl, a->tabCtlAtGo);
+            idle();
+            ::SendMessage(::GetDlgItem(b->m_hWnd, IDC_WRAP_PAGE_BTN), BM_CLICK, 0, 0);
+            EXPECT_EQ(b->tabCtlAtGo, a->tabCtlAtGo);
+            EXPECT_EQ(PvlTabs_GetCurrentTab(hwndTabs), 2);
+            EXPECT_EQ(ControlInfo(hwndTabs).hwndSubDlg, nullptr);
+            if (!controlFirst) {
+                sheet.DestroyWindow();
+                EXPECT_EQ(g_deleted[a], 1);
+                EXPECT_EQ(g_deleted[b], 1);
+                return;
+            }
+            ::DestroyWindow(hwndTabs);
+            EXPECT_EQ(CWnd::FromHandlePermanent(hwndTabs), nullptr);
+            EXPECT_EQ(a->m_pTabCtl, nullptr);
+            EXPECT_EQ(b->m_pTabCtl, nullptr);
+            sheet.DestroyWindow();
+            // Their control gone, the sheet no longer reaches these pages.
+            delete a;
+            delete b;
+        });
+        EXPECT_EQ(growth, pvltest::LiveCounts());
+        EXPECT_EQ(TestPage::live, 0);
+        EXPECT_EQ(state->m_windowMap.PermanentCount(), permanent);
+    }
 }
 
 // A page holding a tab control with pages of its own: the page switches them itself, they find

@@ -144,4 +144,47 @@ std::string WindowText(HWND hwnd) {
     return buf;
 }
 
+namespace {
+MessageBoxKeyTyper* g_typer = nullptr;
+const int kBoxWaits = 500;   // timer ticks of 10 ms: a bound only a failing test reaches
+
+// A message box: a dialog whose text is the static control 0xFFFF.
+BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM lParam) {
+    if (ClassName(hwnd) == "#32770" && IsWindowVisible(hwnd) && GetDlgItem(hwnd, 0xFFFF)) {
+        *reinterpret_cast<HWND*>(lParam) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+MessageBoxKeyTyper::MessageBoxKeyTyper(WORD vk, std::function<bool()> done) : vk_(vk), done_(std::move(done)) {
+    g_typer = this;
+    timer_ = SetTimer(nullptr, 0, 10, OnTimer);
+}
+
+MessageBoxKeyTyper::~MessageBoxKeyTyper() {
+    KillTimer(nullptr, timer_);
+    g_typer = nullptr;
+}
+
+// Runs inside the box's own message loop.
+void CALLBACK MessageBoxKeyTyper::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    MessageBoxKeyTyper* self = g_typer;
+    if (!self) return;
+    if (!self->box_) {
+        EnumThreadWindows(GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&self->box_));
+        if (!self->box_) return;
+        SetForegroundWindow(self->box_);
+        INPUT keys[2] = {};
+        keys[0].type = keys[1].type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = self->vk_;
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+        return;
+    }
+    if (!self->done_() && ++self->waits_ < kBoxWaits) return;
+    PostMessageA(self->box_, WM_COMMAND, IDOK, 0);
+}
+
 }  // namespace pvltest

@@ -106,6 +106,26 @@ LiveCounts GrowthOver(int n, const std::function<void()>& action);
 std::string ClassName(HWND hwnd);
 std::string WindowText(HWND hwnd);
 
+// While it lives, around a call that shows a message box on this thread: once the box shows,
+// types the key into it as the user does (keyboard input, so the system's own handling of the
+// key runs), then closes the box with OK as soon as done() holds, or after a generous bound
+// when it never does. One at a time.
+class MessageBoxKeyTyper {
+public:
+    MessageBoxKeyTyper(WORD vk, std::function<bool()> done);
+    ~MessageBoxKeyTyper();
+    MessageBoxKeyTyper(const MessageBoxKeyTyper&) = delete;
+    MessageBoxKeyTyper& operator=(const MessageBoxKeyTyper&) = delete;
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+    WORD vk_;
+    std::function<bool()> done_;
+    HWND box_ = nullptr;
+    int waits_ = 0;
+    UINT_PTR timer_;
+};
+
 // A folder of its own under the temporary folder, made under a name no folder has yet and
 // removed with everything in it (subfolders and read-only files too) when the object goes.
 class ScratchFolder {

@@ -14,6 +14,7 @@
 
 #include "wizard/celledit.h"
 #include "wizard/edview.h"
+#include "wizard/layoutfile.h"
 #include "wizard/miscpageids.h"
 #include "wizard/resource.h"
 #include "wizard/tabspage.h"
@@ -392,6 +393,54 @@ TEST_F(Wizard, F1OpensTheHelpContents) {
         EXPECT_EQ(g_helpCalls[0].file, theApp.m_szHelpPath);
     }
     EXPECT_FALSE(g_pWizardDoc->IsModified());
+}
+
+// F1 in the boxes that tell a layout file was refused (context 2100) or could not be written
+// (context 2101) asks for that topic in the help file beside the program, and the contents do
+// not open over it.
+TEST_F(Wizard, F1InAFileErrorBoxAsksForItsTopic) {
+    std::string empty = TempFile("inprocess_f1_empty.tab");
+    { std::ofstream(empty, std::ios::binary); }
+    std::string unsaved = TempFile("no such folder\\f1.tab");
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        ULONG_PTR context;
+    };
+    const Case cases[] = {
+        {"refused file", [&] { EXPECT_EQ(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(empty.c_str()), nullptr); },
+         2100},
+        {"failed write", [&] {
+             bool threw = false;
+             try {
+                 WriteTabFile(unsaved.c_str(), g_pWizardDoc->m_layout, SampleTabs(), 10, 10);
+             } catch (CUserException* e) {
+                 e->Delete();
+                 threw = true;
+             }
+             EXPECT_TRUE(threw);
+         },
+         2101},
+    };
+    struct Recording {
+        AFX_WINHELPPROC saved = AfxWinHelpProc;
+        Recording() { AfxWinHelpProc = RecordHelp; }
+        ~Recording() { AfxWinHelpProc = saved; }
+    } recording;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_helpCalls.clear();
+        {
+            pvltest::MessageBoxKeyTyper f1(VK_F1, [] { return !g_helpCalls.empty(); });
+            c.fail();
+        }
+        Pump();
+        ASSERT_EQ(g_helpCalls.size(), 1u);
+        EXPECT_EQ(g_helpCalls[0].command, (UINT)HELP_CONTEXT);
+        EXPECT_EQ(g_helpCalls[0].data, c.context);
+        EXPECT_EQ(g_helpCalls[0].file, theApp.m_szHelpPath);
+    }
+    DeleteFileA(empty.c_str());
 }
 
 
