@@ -47,7 +47,9 @@ BOOL CSampleTabs::ApplyControlSettings(CWizardDoc* pDoc, WIZARD_LAYOUT& layout)
     if (!PvlTabs_IsTabControl(m_hWnd)) return FALSE;
     ApplyLayoutControlSettings(m_hWnd, layout);   // leaves redraw off
     if (pDoc != NULL) {
-        SendMessage(WM_SETFONT, (WPARAM)(HFONT)pDoc->m_font, TRUE);
+        // Not painted here: redraw is off and the layout for the font is still to come, when
+        // redraw goes on below and invalidates the control.
+        SendMessage(WM_SETFONT, (WPARAM)(HFONT)pDoc->m_font, FALSE);
         SetCtlColors(&layout.colors);
     }
     SetRedraw(TRUE);

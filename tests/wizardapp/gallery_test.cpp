@@ -1,7 +1,7 @@
 // The style gallery inside the test program, with the wizard's own frame, document and Sample
 // dialog: the gallery folder of a program path, browsing numbered entries with Previous and
 // Next, the preview's size and place, taking an entry over with OK (document, sample, font,
-// tooltips, modified flag), Cancel, entries that cannot be read, and the gallery the build
+// tooltips, stored size, modified flag), Cancel, entries that cannot be read, and the gallery the build
 // puts beside the program.
 #include <gtest/gtest.h>
 #include <afxwin.h>

@@ -1,8 +1,10 @@
 // pvlwizard's own code started inside the test program (its application object, frame, Sample
 // dialog, document and Style page), for what cannot be seen from outside: the font the sample
-// shows stays a live font object, the sample's wanted size is kept and bounded, a rejected
-// file leaves the sample showing the new layout, the exact answers of the Style page's
-// up-down notifications, and the code pages generating from the document and the sample.
+// shows stays a live font object, the sample's wanted size is kept and bounded, an opened file
+// shows its stored size over every earlier layout and the document holds what the sample shows,
+// a save that fails leaves the old file, a rejected file leaves the sample showing the new
+// layout, the Style page's style choice and the exact answers of its up-down notifications,
+// and the code pages generating from the document and the sample.
 #include <gtest/gtest.h>
 #include <afxwin.h>
 #include <commctrl.h>
