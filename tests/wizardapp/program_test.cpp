@@ -702,8 +702,9 @@ TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
 }
 
 // A layout file brings back the sample size stored with it, whatever the sample showed before:
-// a vertical layout opened over the horizontal one of a fresh start, and again after File New.
-// Save As stores that size again.
+// a vertical layout opened over the horizontal one of a first start, after File New, and after
+// a start that put the Sample dialog back at the vertical layout's size. Save As stores that
+// size again.
 TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
     std::string path = folder_.file("vertical.tab"), again = folder_.file("again.tab");
     std::string tabs;
@@ -712,11 +713,16 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
                     "cxSample=142\r\ncySample=180\r\n" + tabs);
     const LONG units = GetDialogBaseUnits();
     const int cx = 142 * LOWORD(units) / 4, cy = 180 * HIWORD(units) / 8;
-    for (int round = 0; round < 2; round++) {
-        SCOPED_TRACE(round == 0 ? "at a fresh start" : "after File New");
+    const char* const rounds[] = {"at a first start", "after File New", "at a start after a vertical layout"};
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(rounds[round]);
         if (round == 1) {
             PressCtrlKey('N');
             W().Settle();
+            ASSERT_EQ(W().SampleInfo().style & 0xFF, 0);
+        } else if (round == 2) {
+            // The Sample dialog comes back at the place and size it had with the vertical layout.
+            Restart();
             ASSERT_EQ(W().SampleInfo().style & 0xFF, 0);
         }
         PressCtrlKey('O');
