@@ -34,6 +34,7 @@ static HWND MakeSample(WIZARD_LAYOUT& layout) {
     HWND hwndTab = CreateWindow("PruvelTabControl32", "", WS_CHILD, 0, 0, 580, 380, hwndParent,
                                 (HMENU)(INT_PTR)101, hInst, NULL);
     ApplyLayoutControlSettings(hwndTab, layout);
+    ReadLayoutControlSettings(hwndTab, layout);
     HBITMAP hBitmap = LoadBitmap(NULL, MAKEINTRESOURCE(32754));   // OBM_CLOSE
     HICON hIcon = LoadIcon(NULL, IDI_APPLICATION);
     for (int i = 0; i < PVLTABS_MAXTABS; i++) {

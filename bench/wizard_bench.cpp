@@ -1,7 +1,7 @@
 // pvlwizard's layout files against the 100-millisecond mark: the real program (its application
-// object, frame, Sample dialog and document) opens and saves a layout of 128 tabs with labels
-// and tooltips, and applies the layout to the sample control. Each work is timed as the median
-// of several rounds and printed in milliseconds.
+// object, frame, Sample dialog and document) opens and saves a layout of 128 tabs with labels of
+// 39 characters and tooltips of 79, and applies the layout to the sample control. Each work is
+// timed as the median of several rounds and printed in milliseconds.
 // A program run by hand, not a test: timings depend on the machine and what else runs on it.
 //   wizard_bench
 #include "bench/benchtime.h"
@@ -20,6 +20,15 @@ namespace {
 constexpr int kTabs = 128;
 constexpr int kRounds = 9;
 constexpr double kLimit = 100.0;
+// Long texts, as a real layout may have them: a label of 39 characters, a tooltip of 79.
+constexpr size_t kLabelLength = 39;
+constexpr size_t kTipLength = 79;
+
+std::string Padded(std::string text, size_t length) {
+    while (text.size() < length) text += text.size() % 2 ? '.' : ' ';
+    text.resize(length);
+    return text;
+}
 
 void Report(const char* work, const std::vector<double>& times) {
     const double median = bench::Median(times);
@@ -37,8 +46,8 @@ int main() {
     CSampleTabs* pTabs = theApp.m_pSampleTabs;
     PvlTabs_DeleteAllTabs(pTabs->m_hWnd);
     for (int i = 0; i < kTabs; i++) {
-        std::string label = "Tab &number " + std::to_string(i + 1);
-        std::string tip = "The \"tooltip\" of tab " + std::to_string(i + 1);
+        std::string label = Padded("Tab &number " + std::to_string(i + 1) + ", a long label", kLabelLength);
+        std::string tip = Padded("The \"tooltip\" of tab " + std::to_string(i + 1) + ", which goes on", kTipLength);
         int index = pTabs->AddTab(label.c_str());
         pTabs->SetToolTip(index, tip.c_str());
     }

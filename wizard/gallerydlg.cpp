@@ -219,8 +219,7 @@ void CGalleryDlg::OnOK()
     }
     pDoc->RecreateFont();
     SetGalleryToolTips(pDoc->m_layout, hwndSample);
-    if (cx != -1 && cy != -1 && pApp->m_pSampleDlg != NULL)
-        pApp->m_pSampleDlg->SetSampleSize(SampleDluToPixelsX(cx), SampleDluToPixelsY(cy));
+    pApp->m_pSampleTabs->ApplyDocument(cx, cy);
     // A new layout replaced the one being designed: leaving asks to save it.
     pDoc->SetModifiedFlag(TRUE);
     pDoc->UpdateAllViews(NULL, 0, NULL);

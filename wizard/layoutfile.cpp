@@ -332,21 +332,17 @@ BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, i
     // What the profile cache remembers of an earlier file of this name is dropped, so that no
     // key of it comes back: the file is written past the cache, which holds nothing of it after.
     WritePrivateProfileStringA(NULL, NULL, NULL, lpszPath);
-    try {
-        ProfileText file;
-        WriteControl(file, layout, hwndTab);
-        for (int i = 0; i < PvlTabs_GetTabCount(hwndTab); i++) {
-            PVLTABS_TAB tab;
-            if (!PvlTabs_GetTabInfo(hwndTab, i, &tab)) break;
-            WriteTab(file, tab, i);
-        }
-        // Written last, so they stand at the end of the control section.
-        WriteLong(file, kControlSection, "cxSample", -1, cx);
-        WriteLong(file, kControlSection, "cySample", -1, cy);
-        if (!file.Save(lpszPath)) SaveFailed(lpszPath);
-    } catch (...) {
-        TabFileDiscard(lpszPath);
-        throw;
+    ProfileText file;
+    WriteControl(file, layout, hwndTab);
+    for (int i = 0; i < PvlTabs_GetTabCount(hwndTab); i++) {
+        PVLTABS_TAB tab;
+        if (!PvlTabs_GetTabInfo(hwndTab, i, &tab)) break;
+        WriteTab(file, tab, i);
     }
+    // Written last, so they stand at the end of the control section.
+    WriteLong(file, kControlSection, "cxSample", -1, cx);
+    WriteLong(file, kControlSection, "cySample", -1, cy);
+    // Nothing has touched the file until here; a save that fails leaves it as it was.
+    if (!file.Save(lpszPath)) SaveFailed(lpszPath);
     return TRUE;
 }

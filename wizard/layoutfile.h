@@ -19,15 +19,19 @@
 
 // Fills the record from the file, rebuilds the tab list of hwndTab from the tab sections and
 // applies the control settings to hwndTab (ApplyLayoutControlSettings: without font and
-// colours; fitting the Sample dialog around the control is left to the caller). cx and cy
-// receive the stored sample size in dialog units, -1 when absent. A file that is no layout file
-// (no version key, or a version other than "V2.0" and "V2.1") shows a message and throws a
+// colours), redraw on. The record keeps what the file says; a caller that needs what the control
+// shows once laid out reads it back (ReadLayoutControlSettings, which also tells whether the two
+// differ), and the Sample dialog's fit is the caller's too (CSampleTabs::ApplyDocument). cx and
+// cy receive the stored sample size in dialog units, -1 when absent. A file that is no layout
+// file (no version key, or a version other than "V2.0" and "V2.1") shows a message and throws a
 // user exception, with the record and the control untouched. Returns TRUE.
 BOOL ReadTabFile(LPCTSTR lpszPath, WIZARD_LAYOUT &layout, HWND hwndTab, int &cx, int &cy);
 
 // Writes the record, the tabs of hwndTab and the sample size (dialog units, -1 for none) as the
-// whole content of the file; a value equal to its default is left out. A write that fails shows
-// "Can't save file %s.", deletes the file and throws a user exception. Returns TRUE.
+// whole content of the file; a value equal to its default is left out. The new content is
+// written beside the file first and takes its place only once it is complete, so a write that
+// fails leaves an earlier file of that name as it was; it shows "Can't save file %s." and throws
+// a user exception. Returns TRUE.
 BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, int cx, int cy);
 
 int TabFileGetInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszKey, int nDefault);

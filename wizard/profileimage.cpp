@@ -188,6 +188,8 @@ void ProfileText::Write(LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszValue)
     if (lpszValue) section->keys.emplace_back(lpszKey, lpszValue);
 }
 
+BOOL(WINAPI *g_pfnProfileWriteFile)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED) = WriteFile;
+
 bool ProfileText::Save(LPCSTR lpszPath) const
 {
     std::string text;
@@ -196,10 +198,23 @@ bool ProfileText::Save(LPCSTR lpszPath) const
         text += "[" + s.name + "]\r\n";
         for (const auto &key : s.keys) text += key.first + "=" + key.second + "\r\n";
     }
-    HANDLE file = CreateFileA(lpszPath, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, NULL);
-    ok = CloseHandle(file) && ok;
-    return ok && written == text.size();
+    // The text goes into a file of its own in the same folder, which then takes the old file's
+    // place in one step: a save that fails part way (a full disk, an I/O error) costs the
+    // earlier file nothing. The same folder keeps the move on one volume.
+    std::string folder(lpszPath);
+    size_t slash = folder.find_last_of("\\/");
+    folder = slash == std::string::npos ? "." : folder.substr(0, slash + 1);
+    char temp[MAX_PATH];
+    if (!GetTempFileNameA(folder.c_str(), "pvl", 0, temp)) return false;
+    HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    bool ok = file != INVALID_HANDLE_VALUE;
+    if (ok) {
+        DWORD written = 0;
+        ok = g_pfnProfileWriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, NULL) &&
+             written == text.size();
+        ok = CloseHandle(file) && ok;
+    }
+    ok = ok && MoveFileExA(temp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileA(temp);
+    return ok;
 }

@@ -63,7 +63,8 @@ class ProfileText {
 public:
     // As WritePrivateProfileString: a NULL value removes the key.
     void Write(LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszValue);
-    // Writes the text over the file; false when the file cannot be created or written.
+    // Replaces the file by the text, written beside it first; false when that cannot be
+    // written or cannot take the file's place, the file then being as it was.
     bool Save(LPCSTR lpszPath) const;
 
 private:
@@ -73,3 +74,6 @@ private:
     };
     std::vector<Section> m_sections;
 };
+
+// What writes a saved text into its file: WriteFile, unless a test puts a failing write here.
+extern BOOL(WINAPI *g_pfnProfileWriteFile)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);

@@ -42,24 +42,36 @@ void CSampleTabs::ResetSampleTabs()
     Invalidate(TRUE);
 }
 
-void CSampleTabs::ApplyControlSettings(CWizardDoc* pDoc, WIZARD_LAYOUT& layout)
+BOOL CSampleTabs::ApplyControlSettings(CWizardDoc* pDoc, WIZARD_LAYOUT& layout)
 {
-    if (!PvlTabs_IsTabControl(m_hWnd)) return;
+    if (!PvlTabs_IsTabControl(m_hWnd)) return FALSE;
     ApplyLayoutControlSettings(m_hWnd, layout);   // leaves redraw off
     if (pDoc != NULL) {
-        SendMessage(WM_SETFONT, (WPARAM)(HFONT)pDoc->m_font, TRUE);
+        // Not painted here: redraw is off and the layout for the font is still to come, when
+        // redraw goes on below and invalidates the control.
+        SendMessage(WM_SETFONT, (WPARAM)(HFONT)pDoc->m_font, FALSE);
         SetCtlColors(&layout.colors);
     }
     SetRedraw(TRUE);
     Invalidate(TRUE);
-    CSampleDlg* pDlg = WizardApp()->m_pSampleDlg;
-    if (pDlg != NULL && pDlg->m_hWnd != NULL && ::GetParent(m_hWnd) == pDlg->m_hWnd)
-        pDlg->SizeToSample();
+    // Only now has the style laid the control out: a notebook lowers its rows to 8, the Wizard
+    // style takes one row with a client area and no scrolling.
+    return ReadLayoutControlSettings(m_hWnd, layout);
 }
 
-void CSampleTabs::ApplyDocument()
+BOOL CSampleTabs::ApplyDocument(int cxStored, int cyStored)
 {
-    if (g_pWizardDoc != NULL) ApplyControlSettings(g_pWizardDoc, g_pWizardDoc->m_layout);
+    CWizardDoc* pDoc = g_pWizardDoc;
+    if (pDoc == NULL) return FALSE;
+    BOOL bDiffers = ApplyControlSettings(pDoc, pDoc->m_layout);
+    CSampleDlg* pDlg = WizardApp()->m_pSampleDlg;
+    if (pDlg != NULL && pDlg->m_hWnd != NULL && ::GetParent(m_hWnd) == pDlg->m_hWnd) {
+        pDlg->SizeToSample();
+        if (cxStored != -1 && cyStored != -1)
+            pDlg->SetSampleSize(SampleDluToPixelsX(cxStored), SampleDluToPixelsY(cyStored));
+    }
+    if (bDiffers) pDoc->SetModifiedFlag(TRUE);
+    return bDiffers;
 }
 
 BOOL CSampleTabs::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -213,7 +213,13 @@ void CStylePage::OnSelChangeStyle()
     if (!(dwBits & STYLEBIT_MULTIROW)) layout.nRows = 1;
     if (!(dwBits & STYLEBIT_MARGINS)) layout.leftMargin = layout.rightMargin = 0;
     if (!(dwBits & STYLEBIT_MULTILINE)) layout.fMultiline = FALSE;
-    if (!(dwBits & STYLEBIT_SCROLLABLE)) layout.fScrollable = FALSE;
+    // Without scrolling there are no scroll buttons to hide or show when needed: a flag left
+    // on would make the control refuse the whole layout, and with it the chosen style.
+    if (!(dwBits & STYLEBIT_SCROLLABLE)) {
+        layout.fScrollable = FALSE;
+        layout.fHideScrollButtons = FALSE;
+        layout.fCondScrollButtons = FALSE;
+    }
     if (!(dwBits & STYLEBIT_CLIENTAREA)) layout.fClientArea = FALSE;
     if (layout.nRowTabs > 0) layout.fFixed = TRUE;
     LayoutChanged();

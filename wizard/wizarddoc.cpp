@@ -43,7 +43,7 @@ static void LoadSampleGraphics()
 }
 
 CWizardDoc::CWizardDoc()
-    : m_pEventList(NULL), m_pControlPage(NULL), m_bOpenFailed(FALSE)
+    : m_pEventList(NULL), m_pControlPage(NULL), m_bOpenFailed(FALSE), m_bShownDiffers(FALSE)
 {
     g_pWizardDoc = this;
     SetNewLayout(m_layout);
@@ -109,15 +109,22 @@ BOOL CWizardDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     m_bOpenFailed = FALSE;
     file.Abort();
-    SetModifiedFlag(FALSE);
+    // A file whose settings the sample cannot show as they stand is shown with those values
+    // dropped or changed: the document says what is shown, and leaving offers to save it.
+    SetModifiedFlag(m_bShownDiffers);
     return TRUE;
 }
 
 BOOL CWizardDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
+    // The file is opened as it is, not emptied: the writer replaces it only once the new layout
+    // is written in full, so a save that fails leaves an earlier file as it was. A file that
+    // this save makes and cannot fill goes again.
+    BOOL bExisted = ::GetFileAttributes(lpszPathName) != INVALID_FILE_ATTRIBUTES;
     CFileException fe;
     CFile file;
-    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe)) {
+    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite |
+                                     CFile::shareExclusive, &fe)) {
         ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
@@ -128,6 +135,7 @@ BOOL CWizardDoc::OnSaveDocument(LPCTSTR lpszPathName)
         Serialize(ar);
     } catch (CException* e) {
         file.Abort();
+        if (!bExisted) ::DeleteFile(lpszPathName);
         ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         e->Delete();
         return FALSE;
@@ -158,8 +166,7 @@ void CWizardDoc::Serialize(CArchive& ar)
         int cx = -1, cy = -1;
         ReadTabFile(strPath, m_layout, hwndSample, cx, cy);
         RecreateFont();
-        if (cx != -1 && cy != -1 && pApp->m_pSampleDlg != NULL)
-            pApp->m_pSampleDlg->SetSampleSize(SampleDluToPixelsX(cx), SampleDluToPixelsY(cy));
+        m_bShownDiffers = pApp->m_pSampleTabs != NULL && pApp->m_pSampleTabs->ApplyDocument(cx, cy);
     } else {
         int cx = -1, cy = -1;
         if (pApp->m_pSampleDlg != NULL) {

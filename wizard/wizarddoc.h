@@ -35,6 +35,8 @@ protected:
     // Set while a file is read; still set when the reader rejected it and the framework falls
     // back to a new layout.
     BOOL m_bOpenFailed;
+    // Set by reading a file whose settings the sample shows otherwise than the file says.
+    BOOL m_bShownDiffers;
 
     DECLARE_MESSAGE_MAP()
 };

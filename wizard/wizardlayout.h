@@ -58,9 +58,20 @@ void SetNewLayout(WIZARD_LAYOUT &layout);
 // alone: redraw off, version 21, the control's own description read first (so the scroll-button
 // bitmap, page data, page window and frame keep the control's values), the fourteen settings
 // from style to fFillComplete and the three 16-bit flags copied in, then PVLTABSM_SETCONTROLINFO.
-// The control refuses combinations it cannot show and then keeps what it had; the seventeen
-// settings of the record are read back from the control afterwards, so that the record never
-// holds what the control refused (a file or a page cannot leave the layout describing something
-// other than what the sample shows, or a style number outside 0-24).
-// Redraw stays off: the caller sets its font and colours if it wants to, then turns redraw on.
-void ApplyLayoutControlSettings(HWND hwndTab, WIZARD_LAYOUT &layout);
+// The control refuses a whole description for one value that does not fit the others; such a
+// value is dropped on its own first (DropInconsistentSettings), so that every other value of the
+// record is shown and nothing of what the control showed before is kept in its place.
+// Redraw stays off: the caller sets its font and colours if it wants to, then turns redraw on,
+// which lets the style lay the control out (and change some settings as the style requires).
+void ApplyLayoutControlSettings(HWND hwndTab, const WIZARD_LAYOUT &layout);
+
+// Makes a control description one that PVLTABSM_SETCONTROLINFO accepts for a control of nTabs
+// tabs, by dropping (or bringing into range) each value that does not fit the style or the
+// others: a style that does not exist gives way to style 0, rows to the range the style and the
+// tab count allow, margins, client area, scrolling and multi-line labels to what the style
+// offers, the scroll-button flags to scrolling, tabs per row to fixed-width tabs.
+void DropInconsistentSettings(PVLTABS_CONTROL &info, int nTabs);
+
+// Copies the seventeen settings that the control holds now into the record; TRUE when any of
+// them differed, that is when the record described something other than the control shows.
+BOOL ReadLayoutControlSettings(HWND hwndTab, WIZARD_LAYOUT &layout);

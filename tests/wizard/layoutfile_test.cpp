@@ -2,6 +2,7 @@
 // settings and hostile texts, the version check, failed writes and the copy of the settings
 // into a tab control.
 #include "tests/wizard/wizardtest.h"
+#include "wizard/profileimage.h"
 #include "tabs/pvltabs_internal.h"
 
 #include <chrono>
@@ -551,6 +552,32 @@ TEST_F(LayoutFile, FailedWriteShowsTheMessageAndLeavesNoFile) {
     EXPECT_EQ(FileBytes(readOnly), "");
 }
 
+// A write that fails part way (a full disk) leaves the file it was to replace byte for byte,
+// and nothing of its own beside it.
+TEST_F(LayoutFile, AWriteThatFailsPartWayLeavesTheOldFile) {
+    SetTabs(tabs, {"a", "b"});
+    ASSERT_TRUE(Save(path, layout, 10, 10));
+    const std::string old = FileBytes(path);
+    struct Failing {
+        static BOOL WINAPI Write(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
+            WriteFile(file, data, size / 2, written, overlapped);
+            SetLastError(ERROR_DISK_FULL);
+            return FALSE;
+        }
+    };
+    g_pfnProfileWriteFile = Failing::Write;
+    SetTabs(tabs, {"a", "b", "c"});
+    EXPECT_FALSE(Save(path, layout, 20, 20));
+    g_pfnProfileWriteFile = WriteFile;
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text, "Can't save file " + path + ".");
+    EXPECT_EQ(FileBytes(path), old);
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA(folder.file("*.tmp").c_str(), &found);
+    EXPECT_EQ(find, INVALID_HANDLE_VALUE) << found.cFileName;
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+}
+
 // A layout is read a section at a time; its values must read as the profile functions read
 // single keys (TabFileGetInt, TabFileGetLong, TabFileGetString), whatever the file holds.
 TEST_F(LayoutFile, SectionValuesReadAsSingleKeys) {
@@ -616,8 +643,8 @@ TEST_F(LayoutFile, DiscardFlushesAndDeletes) {
 }
 
 // The copy of the record's settings into a control: the fourteen settings and the three 16-bit
-// flags; the control's scroll bitmap, frame, font and colours stay; redraw stays off; what the
-// control refuses is not left in the record.
+// flags; the control's scroll bitmap, frame, font and colours stay; redraw stays off; a value
+// the control would refuse beside the others is dropped alone.
 TEST_F(LayoutFile, ApplyCopiesTheSettingsAndKeepsTheRest) {
     SetTabs(tabs2, {"a", "b"});
     HBITMAP buttons = CreateBitmap(20, 10, 1, 32, nullptr);
@@ -653,23 +680,47 @@ TEST_F(LayoutFile, ApplyCopiesTheSettingsAndKeepsTheRest) {
     EXPECT_EQ(memcmp(&nowColors, &colors, sizeof(colors)), 0);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(tabs2, WM_GETFONT, 0, 0)), font);
 
-    // Refused: three rows for two tabs, a style that does not exist, a flag against its rule.
-    const std::vector<int> accepted = LayoutSettings(l);
-    for (int refusal = 0; refusal < 3; refusal++) {
-        WIZARD_LAYOUT bad = l;
-        if (refusal == 0) {
-            bad.nRows = 3;
-            bad.fScrollable = FALSE;
-            bad.fCondScrollButtons = FALSE;
-        } else if (refusal == 1) {
-            bad.style = 99;
-        } else {
-            bad.fScrollable = FALSE;   // fCondScrollButtons without scrolling
-        }
+    // A value that does not fit the others is dropped on its own (nothing of what the control
+    // showed before comes back in its place); every other value is shown, and reading the
+    // control back tells that the record asked for something else.
+    struct Drop {
+        const char *name;
+        void (*make)(WIZARD_LAYOUT &);     // from l
+        void (*shown)(WIZARD_LAYOUT &);    // what the control then shows, from the same
+    };
+    const Drop drops[] = {
+        {"three rows for two tabs", [](WIZARD_LAYOUT &w) { w.nRows = 3; w.fScrollable = w.fCondScrollButtons = FALSE; },
+         [](WIZARD_LAYOUT &w) { w.nRows = 2; }},
+        {"a style that does not exist", [](WIZARD_LAYOUT &w) { w.style = 99; },
+         [](WIZARD_LAYOUT &w) { w.style = PVLTABSSTYLE_STANDARD; }},
+        {"conditional buttons without scrolling", [](WIZARD_LAYOUT &w) { w.fScrollable = FALSE; },
+         [](WIZARD_LAYOUT &w) { w.fCondScrollButtons = FALSE; }},
+        {"scrolling and a client area in a style that has neither", [](WIZARD_LAYOUT &w) { w.style = PVLTABSSTYLE_STANDARD_II; },
+         [](WIZARD_LAYOUT &w) { w.fScrollable = w.fCondScrollButtons = w.fClientArea = FALSE; }},
+        {"tabs per row without fixed widths", [](WIZARD_LAYOUT &w) { w.nRowTabs = 3; },
+         [](WIZARD_LAYOUT &w) { w.nRowTabs = 0; }},
+        {"hidden and conditional buttons at once", [](WIZARD_LAYOUT &w) { w.fHideScrollButtons = TRUE; },
+         [](WIZARD_LAYOUT &w) { w.fCondScrollButtons = FALSE; }},
+    };
+    for (const Drop &d : drops) {
+        // Shown first: a layout that differs from l in every value that can differ.
+        WIZARD_LAYOUT other = layout;
+        other.style = PVLTABSSTYLE_MODERN_I_LEFT_V;
+        other.fMultiline = other.fDialog = other.fTextOnly = FALSE;
+        other.fToolTips = TRUE;
+        ApplyLayoutControlSettings(tabs2, other);
+        PvlTabs_WindowProc(tabs2, WM_SETREDRAW, TRUE, 0);
+
+        WIZARD_LAYOUT bad = l, shown = l;
+        d.make(bad);
+        d.make(shown);
+        d.shown(shown);
         ApplyLayoutControlSettings(tabs2, bad);
         PvlTabs_WindowProc(tabs2, WM_SETREDRAW, TRUE, 0);
-        EXPECT_EQ(LayoutSettings(bad), accepted) << "refusal " << refusal;
-        EXPECT_EQ(ControlSettings(tabs2), accepted) << "refusal " << refusal;
+        EXPECT_EQ(ControlSettings(tabs2), LayoutSettings(shown)) << d.name;
+        EXPECT_TRUE(ReadLayoutControlSettings(tabs2, bad)) << d.name;
+        EXPECT_EQ(LayoutSettings(bad), LayoutSettings(shown)) << d.name;
+        EXPECT_FALSE(ReadLayoutControlSettings(tabs2, bad)) << d.name;
     }
     DestroyWindow(tabs2);
     DeleteObject(buttons);

@@ -22,8 +22,9 @@ protected:
     }
 
     // Opens the file; returns "" for a layout that was read, else the message shown. A layout
-    // that was read must be sane: the record holds what the control shows, a real style, at most
-    // 128 tabs, names and face name within their limits.
+    // that was read must be sane: the control takes every file (a value it would refuse is
+    // dropped alone), and the record read back from it, as the document reads it, holds what
+    // it shows, a real style, at most 128 tabs, names and face name within their limits.
     std::string OpenChecked(const std::string &content) {
         WriteFileBytes(path, content);
         WIZARD_LAYOUT layout;
@@ -34,6 +35,7 @@ protected:
             return answerer.boxes.empty() ? "(no message)" : answerer.boxes[0].text;
         }
         EXPECT_TRUE(answerer.boxes.empty());
+        ReadLayoutControlSettings(tabs2, layout);
         PVLTABS_CONTROL c = {};
         EXPECT_TRUE(PvlTabs_GetControlInfo(tabs2, &c));
         EXPECT_EQ(layout.style, c.style & 0xFF);

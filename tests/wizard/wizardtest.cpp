@@ -132,8 +132,6 @@ void LayoutTest::TearDown() {
 }
 
 bool LayoutTest::Save(const std::string &path, const WIZARD_LAYOUT &layout, int cx, int cy) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     try {
         EXPECT_TRUE(WriteTabFile(path.c_str(), layout, tabs, cx, cy));
         return true;

@@ -81,8 +81,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Saves as the document does: the file created empty first, then the writer. Returns false
-    // when the writer threw a user exception.
+    // Saves through the writer, which replaces any file of that name. Returns false when the
+    // writer threw a user exception.
     bool Save(const std::string &path, const WIZARD_LAYOUT &layout, int cx = -1, int cy = -1);
     // Reads into the given record and control; false when the reader threw a user exception.
     bool Open(const std::string &path, WIZARD_LAYOUT &layout, HWND hwnd, int *pcx = nullptr, int *pcy = nullptr);

@@ -1,7 +1,7 @@
 // The style gallery inside the test program, with the wizard's own frame, document and Sample
 // dialog: the gallery folder of a program path, browsing numbered entries with Previous and
 // Next, the preview's size and place, taking an entry over with OK (document, sample, font,
-// tooltips, modified flag), Cancel, entries that cannot be read, and the gallery the build
+// tooltips, stored size, modified flag), Cancel, entries that cannot be read, and the gallery the build
 // puts beside the program.
 #include <gtest/gtest.h>
 #include <afxwin.h>
@@ -441,6 +441,53 @@ TEST_F(Gallery, ThePreviewShowsTheEntrysFontAndColours) {
     EXPECT_EQ(shown[1].lfWeight, FW_NORMAL);
     EXPECT_EQ(shownColours[1].colorFg, PVLTABS_NOCOLOR);
     EXPECT_TRUE(boxes.seen.empty());
+}
+
+// An entry's stored size is the size its sample had with its own layout: OK shows it whatever
+// the sample showed before (rows along the top or down the left, with or without a client area).
+TEST_F(Gallery, OkShowsTheEntrysStoredSizeFromEveryEarlierLayout) {
+    entries.WriteLayout(0, PVLTABSSTYLE_STANDARD_LEFT_V, {"One", "Two", "Three"}, 150, 140);
+    entries.WriteLayout(1, PVLTABSSTYLE_STANDARD, {"One", "Two", "Three"}, 160, 60, "fClientArea=0\r\n");
+    struct Shape { const char* name; int style; BOOL fClientArea; };
+    const Shape before[] = {
+        {"top, client area", PVLTABSSTYLE_STANDARD, TRUE},
+        {"top, no client area", PVLTABSSTYLE_STANDARD, FALSE},
+        {"left vertical, client area", PVLTABSSTYLE_STANDARD_LEFT_V, TRUE},
+        {"left vertical, no client area", PVLTABSSTYLE_STANDARD_LEFT_V, FALSE},
+    };
+    struct Entry { int n; int cx, cy; };
+    const Entry taken[] = {{0, 150, 140}, {1, 160, 60}};
+    BoxAnswerer boxes;
+    CSampleDlg* dlg = theApp.m_pSampleDlg;
+    for (const Entry& entry : taken) {
+        for (const Shape& shape : before) {
+            SCOPED_TRACE("entry " + std::to_string(entry.n) + " over " + shape.name);
+            g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+            theApp.OnFileNew();
+            Pump();
+            g_pWizardDoc->m_layout.style = shape.style;
+            g_pWizardDoc->m_layout.fClientArea = shape.fClientArea;
+            g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
+            dlg->SetSampleSize(300, 120);
+            EXPECT_EQ(RunGallery(entries.path, [&](TestGallery& gallery) {
+                if (entry.n == 1) gallery.Click(IDC_GALLERY_NEXT);
+                gallery.Click(IDOK);
+            }), IDOK);
+            Pump();
+            int cx = entry.cx * (int)LOWORD(GetDialogBaseUnits()) / 4;
+            int cy = entry.cy * (int)HIWORD(GetDialogBaseUnits()) / 8;
+            EXPECT_EQ(dlg->m_cxSample, cx);
+            EXPECT_EQ(dlg->m_cySample, cy);
+            RECT rc;
+            GetClientRect(dlg->m_hWnd, &rc);
+            EXPECT_EQ(rc.right, cx);
+            if (entry.n == 0) {
+                EXPECT_EQ(rc.bottom, cy);   // without a client area the rows set the height
+            }
+        }
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    g_pWizardDoc->SetModifiedFlag(FALSE);
 }
 
 TEST_F(Gallery, CancelChangesNothing) {

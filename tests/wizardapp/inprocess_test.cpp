@@ -1,8 +1,10 @@
 // pvlwizard's own code started inside the test program (its application object, frame, Sample
 // dialog, document and Style page), for what cannot be seen from outside: the font the sample
-// shows stays a live font object, the sample's wanted size is kept and bounded, a rejected
-// file leaves the sample showing the new layout, the exact answers of the Style page's
-// up-down notifications, and the code pages generating from the document and the sample.
+// shows stays a live font object, the sample's wanted size is kept and bounded, an opened file
+// shows its stored size over every earlier layout and the document holds what the sample shows,
+// a save that fails leaves the old file, a rejected file leaves the sample showing the new
+// layout, the Style page's style choice and the exact answers of its up-down notifications,
+// and the code pages generating from the document and the sample.
 #include <gtest/gtest.h>
 #include <afxwin.h>
 #include <commctrl.h>
@@ -16,6 +18,7 @@
 #include "wizard/edview.h"
 #include "wizard/layoutfile.h"
 #include "wizard/miscpageids.h"
+#include "wizard/profileimage.h"
 #include "wizard/resource.h"
 #include "wizard/tabspage.h"
 #include "wizard/tabview.h"
@@ -164,6 +167,174 @@ TEST_F(Wizard, AFileWithoutASampleSizeLeavesTheSampleAsItIs) {
     DeleteFileA(path.c_str());
 }
 
+// The layouts a sample can have before or after an open: rows along the top or down the left,
+// with or without a client area.
+struct SampleShape {
+    const char* name;
+    int style;
+    BOOL fClientArea;
+};
+const SampleShape kShapes[] = {
+    {"top, client area", PVLTABSSTYLE_STANDARD, TRUE},
+    {"top, no client area", PVLTABSSTYLE_STANDARD, FALSE},
+    {"left vertical, client area", PVLTABSSTYLE_STANDARD_LEFT_V, TRUE},
+    {"left vertical, no client area", PVLTABSSTYLE_STANDARD_LEFT_V, FALSE},
+};
+
+void ShowShape(const SampleShape& shape) {
+    g_pWizardDoc->m_layout.style = shape.style;
+    g_pWizardDoc->m_layout.fClientArea = shape.fClientArea;
+    g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
+    Pump();
+}
+
+// The sample size a layout file stores, in dialog units.
+SIZE StoredSize(const std::string& path) {
+    return {TabFileGetInt(path.c_str(), "PVLTABS_CONTROL", "cxSample", -1),
+            TabFileGetInt(path.c_str(), "PVLTABS_CONTROL", "cySample", -1)};
+}
+
+// A stored size belongs to the layout it was saved with: opening the file shows it whatever the
+// sample showed before (turned or not, with or without a client area), and the next save stores
+// it again.
+TEST_F(Wizard, OpeningShowsTheStoredSampleSizeFromEveryEarlierLayout) {
+    BoxAnswerer boxes;
+    std::string path = TempFile("inprocess_shape.tab"), again = TempFile("inprocess_shape_again.tab");
+    CSampleDlg* dlg = theApp.m_pSampleDlg;
+    for (const SampleShape& saved : kShapes) {
+        g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+        theApp.OnFileNew();
+        Pump();
+        ShowShape(saved);
+        dlg->SetSampleSize(213, 276);
+        RECT shown = Client(SampleDlg());
+        ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str())) << saved.name;
+        SIZE stored = StoredSize(path);
+        for (const SampleShape& before : kShapes) {
+            SCOPED_TRACE(std::string(saved.name) + " opened over " + before.name);
+            g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+            theApp.OnFileNew();
+            Pump();
+            ShowShape(before);
+            dlg->SetSampleSize(300, 120);
+            g_pWizardDoc->SetModifiedFlag(FALSE);
+            ASSERT_NE(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(path.c_str()), nullptr);
+            Pump();
+            // Dialog units both ways: a few pixels of rounding at most.
+            RECT rc = Client(SampleDlg());
+            EXPECT_NEAR(rc.right, shown.right, 8);
+            EXPECT_NEAR(rc.bottom, shown.bottom, 16);
+            EXPECT_FALSE(g_pWizardDoc->IsModified());
+            ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(again.c_str()));
+            SIZE resaved = StoredSize(again);
+            EXPECT_NEAR(resaved.cx, stored.cx, 1);
+            EXPECT_NEAR(resaved.cy, stored.cy, 1);
+        }
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    DeleteFileA(path.c_str());
+    DeleteFileA(again.c_str());
+}
+
+// The seventeen settings of the record, in record order.
+std::vector<int> Settings(const WIZARD_LAYOUT& l) {
+    return {l.style,     l.nRows,       l.nRowTabs,           l.leftMargin, l.rightMargin,  l.fFixed,
+            l.fClientArea, l.fMultiline, l.fDialog,           l.fTextOnly,  l.fScrollable,  l.fHideScrollButtons,
+            l.fBoldFont, l.fFillComplete, l.fDropText,        l.fToolTips,  l.fCondScrollButtons};
+}
+
+// The settings a layout file holds, as the reader takes them (into a control of its own).
+WIZARD_LAYOUT FileLayout(const std::string& path) {
+    WIZARD_LAYOUT l;
+    SetNewLayout(l);
+    HWND scratch = CreateWindowA("PruvelTabControl32", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    int cx, cy;
+    ReadTabFile(path.c_str(), l, scratch, cx, cy);
+    DestroyWindow(scratch);
+    return l;
+}
+
+std::vector<int> SampleSettings() {
+    PVLTABS_CONTROL c = {};
+    PvlTabs_SetVersion(SampleTabs(), PVLTABS_2_1);
+    PvlTabs_GetControlInfo(SampleTabs(), &c);
+    return {c.style & 0xFF, c.nRows,       c.nRowTabs,    c.leftMargin, c.rightMargin, c.fFixed,
+            c.fClientArea, c.fMultiline,  c.fDialog,     c.fTextOnly,  c.fScrollable, c.fHideScrollButtons,
+            c.fBoldFont,   c.fFillComplete, (SHORT)c.fDropText, (SHORT)c.fToolTips, (SHORT)c.fCondScrollButtons};
+}
+
+// An opened file is shown value by value, and the document then holds what the sample shows
+// once it has laid itself out: a value that does not fit the others is dropped on its own
+// (nothing of the layout shown before takes its place), a style's own rules apply (a notebook
+// lowers its rows to 8, the Wizard style has a client area), and a document that now differs
+// from its file is marked modified. A save writes what is shown.
+TEST_F(Wizard, AnOpenedFileIsShownValueByValueAndTheDocumentHoldsWhatIsShown) {
+    BoxAnswerer boxes;
+    struct Case {
+        const char* name;
+        int nTabs;
+        std::string keys;       // the file's control keys
+        std::string expected;   // the same keys, as the sample shows them
+    };
+    const Case cases[] = {
+        {"a consistent file", 6, "style=21\r\nnRows=2\r\nleftMargin=5\r\nrightMargin=5\r\nfBoldFont=1\r\nfDialog=0\r\n", ""},
+        {"hidden scroll buttons without scrolling", 6,
+         "style=6\r\nnRows=2\r\nfClientArea=0\r\nfBoldFont=1\r\nfTextOnly=1\r\nfHideScrollButtons=1\r\n",
+         "style=6\r\nnRows=2\r\nfClientArea=0\r\nfBoldFont=1\r\nfTextOnly=1\r\nfHideScrollButtons=0\r\n"},
+        {"conditional scroll buttons without scrolling", 6,
+         "style=21\r\nnRows=3\r\nfMultiline=1\r\nfCondScrollButtons=1\r\nfDropText=1\r\n",
+         "style=21\r\nnRows=3\r\nfMultiline=1\r\nfCondScrollButtons=0\r\nfDropText=1\r\n"},
+        {"more rows than tabs", 6, "style=0\r\nnRows=9\r\nfFixed=1\r\nnRowTabs=3\r\nfBoldFont=1\r\n",
+         "style=0\r\nnRows=6\r\nfFixed=1\r\nnRowTabs=3\r\nfBoldFont=1\r\n"},
+        {"a notebook with 12 rows", 14, "style=15\r\nnRows=12\r\nfBoldFont=1\r\n", "style=15\r\nnRows=8\r\nfBoldFont=1\r\n"},
+        {"the Wizard style without client area", 6, "style=12\r\nfClientArea=0\r\n", "style=12\r\nfClientArea=1\r\n"},
+    };
+    // The layout shown before each open: every one of its values differs from the files'.
+    auto showOther = [] {
+        g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+        theApp.OnFileNew();
+        Pump();
+        WIZARD_LAYOUT& l = g_pWizardDoc->m_layout;
+        l.style = PVLTABSSTYLE_MODERN_I_LEFT_V;
+        l.fScrollable = TRUE;
+        l.fHideScrollButtons = TRUE;
+        l.fFillComplete = FALSE;
+        l.fDialog = TRUE;
+        l.fToolTips = FALSE;
+        g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
+        Pump();
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+    };
+    std::string path = TempFile("inprocess_values.tab"), saved = TempFile("inprocess_values_saved.tab");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string tabs;
+        for (int i = 0; i < c.nTabs; i++) tabs += "[Tab" + std::to_string(i) + "]\r\nLabel=\"T" + std::to_string(i) + "\"\r\n";
+        auto write = [&](const std::string& keys) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                << "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=" << c.nTabs << "\r\nfToolTips=1\r\n" << keys << tabs;
+            WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
+        };
+        write(c.expected.empty() ? c.keys : c.expected);
+        const WIZARD_LAYOUT expected = FileLayout(path);
+        write(c.keys);
+
+        showOther();
+        ASSERT_NE(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(path.c_str()), nullptr);
+        Pump();
+        EXPECT_EQ(Settings(g_pWizardDoc->m_layout), Settings(expected));
+        EXPECT_EQ(SampleSettings(), Settings(g_pWizardDoc->m_layout));
+        EXPECT_EQ(g_pWizardDoc->IsModified(), !c.expected.empty());
+
+        ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(saved.c_str()));
+        EXPECT_EQ(Settings(FileLayout(saved)), Settings(expected)) << "what a save writes";
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    DeleteFileA(path.c_str());
+    DeleteFileA(saved.c_str());
+}
+
 // An empty file goes to the reader like any other and is refused by it: one message, and the
 // framework falls back to a new layout.
 TEST_F(Wizard, AnEmptyFileIsRefusedAndLeavesANewLayout) {
@@ -220,6 +391,97 @@ TEST_F(Wizard, AFailedSaveKeepsTheDocumentModifiedAndLeavesNoFile) {
     EXPECT_EQ(bytes(locked), "[Old]\r\nkey=1\r\n");
     EXPECT_EQ(bytes(readOnly), "[Old]\r\nkey=2\r\n");
     SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+}
+
+// A write that stops half way, as on a full disk.
+BOOL WINAPI WriteHalfThenFail(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
+    WriteFile(file, data, size / 2, written, overlapped);
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A save that fails part way through its write leaves the file it was to replace byte for byte
+// and nothing of its own beside it; it says so once and the document stays modified. The next
+// save that can write replaces the file.
+TEST_F(Wizard, ASaveThatFailsPartWayLeavesTheOldFileAsItWas) {
+    std::string path = TempFile("inprocess_replace.tab"), fresh = TempFile("inprocess_replace_new.tab");
+    g_pWizardDoc->m_layout.leftMargin = 3;   // style 0 has margins
+    ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(path.c_str()));
+    const std::string old = FileBytes(path);
+    ASSERT_NE(old.find("leftMargin=3"), std::string::npos);
+    std::string folder = path.substr(0, path.find_last_of('\\') + 1);
+    auto leftOver = [&] {
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA((folder + "*.tmp").c_str(), &found);
+        if (find == INVALID_HANDLE_VALUE) return std::string();
+        FindClose(find);
+        return std::string(found.cFileName);
+    };
+
+    g_pWizardDoc->m_layout.leftMargin = 7;
+    g_pWizardDoc->SetModifiedFlag(TRUE);
+    g_pfnProfileWriteFile = WriteHalfThenFail;
+    for (const std::string& target : {path, fresh}) {
+        BoxAnswerer boxes;
+        EXPECT_FALSE(g_pWizardDoc->DoSave(target.c_str())) << target;
+        Pump();
+        ASSERT_EQ(boxes.seen.size(), 1u) << target;
+        EXPECT_EQ(boxes.seen[0], "Can't save file " + target + ".");
+        EXPECT_TRUE(g_pWizardDoc->IsModified()) << target;
+    }
+    g_pfnProfileWriteFile = WriteFile;
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(GetFileAttributesA(fresh.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(leftOver(), "");
+
+    BoxAnswerer boxes;
+    EXPECT_TRUE(g_pWizardDoc->DoSave(path.c_str()));
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_NE(FileBytes(path).find("leftMargin=7"), std::string::npos);
+    EXPECT_EQ(leftOver(), "");
+    g_pWizardDoc->SetModifiedFlag(FALSE);
+    DeleteFileA(path.c_str());
+}
+
+// Choosing a style that cannot scroll takes, whichever scroll-button option was on: the
+// options go with scrolling.
+TEST_F(Wizard, ChoosingAStyleThatCannotScrollTakesAndClearsTheScrollButtons) {
+    HWND view = GetDlgItem(AfxGetMainWnd()->m_hWnd, 0xE900);
+    HWND page = GetDlgItem(GetDlgItem(view, 1), IDD_STYLEPAGE);
+    ASSERT_NE(page, nullptr);
+    HWND combo = GetDlgItem(page, IDC_STYLE);
+    WIZARD_LAYOUT& layout = g_pWizardDoc->m_layout;
+    for (int style : {PVLTABSSTYLE_STANDARD_II, PVLTABSSTYLE_WIZARD, PVLTABSSTYLE_STANDARD_II_LEFT_V}) {
+        for (BOOL WIZARD_LAYOUT::*option : {&WIZARD_LAYOUT::fHideScrollButtons, &WIZARD_LAYOUT::fCondScrollButtons}) {
+            SCOPED_TRACE("style " + std::to_string(style) +
+                         (option == &WIZARD_LAYOUT::fHideScrollButtons ? ", hidden buttons" : ", conditional buttons"));
+            g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+            theApp.OnFileNew();
+            Pump();
+            layout.fScrollable = TRUE;
+            layout.*option = TRUE;
+            g_pWizardDoc->UpdateAllViews(NULL, 1, NULL);
+            Pump();
+            ASSERT_EQ(SampleSettings()[10], TRUE);   // scrolling shown
+
+            SendMessageA(combo, CB_SETCURSEL, style, 0);
+            SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_STYLE, CBN_SELCHANGE), (LPARAM)combo);
+            Pump();
+            EXPECT_EQ(layout.style, style);
+            EXPECT_EQ(SampleSettings()[0], style);
+            EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), style);
+            EXPECT_FALSE(layout.fScrollable);
+            EXPECT_FALSE(layout.fHideScrollButtons);
+            EXPECT_FALSE(layout.fCondScrollButtons);
+            EXPECT_TRUE(g_pWizardDoc->IsModified());
+        }
+    }
     g_pWizardDoc->SetModifiedFlag(FALSE);
 }
 

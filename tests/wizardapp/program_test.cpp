@@ -701,6 +701,77 @@ TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
     EXPECT_EQ(SendMessageA(Item(IDC_STYLE), CB_GETCURSEL, 0, 0), 0);
 }
 
+// A layout file brings back the sample size stored with it, whatever the sample showed before:
+// a vertical layout opened over the horizontal one of a first start, after File New, and after
+// a start that put the Sample dialog back at the vertical layout's size. Save As stores that
+// size again.
+TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
+    std::string path = folder_.file("vertical.tab"), again = folder_.file("again.tab");
+    std::string tabs;
+    for (int i = 0; i < 4; i++) tabs += "[Tab" + std::to_string(i) + "]\r\nLabel=\"Tab " + std::to_string(i) + "\"\r\n";
+    WriteFile(path, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=4\r\nstyle=2\r\nfToolTips=1\r\n"
+                    "cxSample=142\r\ncySample=180\r\n" + tabs);
+    const LONG units = GetDialogBaseUnits();
+    const int cx = 142 * LOWORD(units) / 4, cy = 180 * HIWORD(units) / 8;
+    const char* const rounds[] = {"at a first start", "after File New", "at a start after a vertical layout"};
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(rounds[round]);
+        if (round == 1) {
+            PressCtrlKey('N');
+            W().Settle();
+            ASSERT_EQ(W().SampleInfo().style & 0xFF, 0);
+        } else if (round == 2) {
+            // The Sample dialog comes back at the place and size it had with the vertical layout.
+            Restart();
+            ASSERT_EQ(W().SampleInfo().style & 0xFF, 0);
+        }
+        PressCtrlKey('O');
+        ASSERT_TRUE(W().AnswerFileDialog(path));
+        ASSERT_TRUE(WaitFor([&] { return (W().SampleInfo().style & 0xFF) == PVLTABSSTYLE_STANDARD_LEFT_V; }));
+        W().Settle();
+        RECT rc = ClientRectOf(W().sample);
+        EXPECT_EQ(rc.right, cx);
+        EXPECT_EQ(rc.bottom, cy);
+    }
+    W().Command(57604);   // File Save As
+    ASSERT_TRUE(W().AnswerFileDialog(again));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(again).find("cySample=") != std::string::npos; }));
+    // Dialog units to pixels and back: one unit of rounding at most.
+    EXPECT_NEAR((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cxSample", -1, again.c_str()), 142, 1);
+    EXPECT_NEAR((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cySample", -1, again.c_str()), 180, 1);
+    EXPECT_EQ(W().Exit(), 0u);
+}
+
+// A notebook file with 12 rows opens showing the 8 rows a notebook has: the Style page, the
+// document and Save As say 8 too, and leaving offers to save what is shown.
+TEST_F(Files, ANotebookFileOpensWithTheRowsItShows) {
+    std::string path = folder_.file("notebook.tab"), again = folder_.file("notebook8.tab");
+    std::string tabs;
+    for (int i = 0; i < 14; i++) tabs += "[Tab" + std::to_string(i) + "]\r\nLabel=\"" + std::to_string(i) + "\"\r\n";
+    WriteFile(path, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=14\r\nstyle=15\r\nnRows=12\r\nfToolTips=1\r\n" + tabs);
+    PressCtrlKey('O');
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 14; }));
+    W().Settle();
+    EXPECT_EQ(W().SampleInfo().nRows, 8);
+    EXPECT_EQ(EditValue(IDC_ROWS), 8);
+    W().Command(57604);   // File Save As
+    ASSERT_TRUE(W().AnswerFileDialog(again));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(again).find("PVLTABS=") != std::string::npos; }));
+    W().Settle();
+    EXPECT_NE(ReadFile(again).find("nRows=8\r\n"), std::string::npos) << ReadFile(again);
+
+    // Opened again: the file says more rows than are shown, so leaving offers to save.
+    PressCtrlKey('O');
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    ASSERT_TRUE(WaitFor([&] { return W().Title().find("notebook8") == std::string::npos; }));
+    W().Settle();
+    W().Command(0xE141);   // File Exit
+    std::string prompt = AnswerMessageBox(*W().process, IDNO);
+    EXPECT_NE(prompt.find("notebook.tab?"), std::string::npos) << prompt;
+    EXPECT_EQ(W().process->ExitCode(kStartTimeout), 0u);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Window placements.
 

@@ -72,6 +72,7 @@ HWND CreateCaseSample(const GenCase& c, WIZARD_LAYOUT& layout) {
     HWND hwndTab = CreateWindow("PruvelTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 400,
                                 300, hwndParent, (HMENU)(INT_PTR)101, hInst, NULL);
     ApplyLayoutControlSettings(hwndTab, layout);
+    ReadLayoutControlSettings(hwndTab, layout);
     if (!IsDefaultCaseFont(layout)) {
         HFONT hFont = CreateFontIndirect(&layout.logFont);
         SendMessage(hwndTab, WM_SETFONT, (WPARAM)hFont, FALSE);

@@ -258,15 +258,12 @@ int main(int argc, char** argv)
             if (!(dwBits & PVLTABSF_CLIENTAREA)) layout.fClientArea = FALSE;
             if (entry.pfnSettings) entry.pfnSettings(layout);
             SetTabs(hwndTab, entry.tabs);
-            // The record keeps only what the control accepts: a refused layout is a mistake here.
-            WIZARD_LAYOUT wanted = layout;
+            // An entry describes the sample as it shows it, once laid out: a setting that the
+            // control drops or the style changes is a mistake here.
             ApplyLayoutControlSettings(hwndTab, layout);
-            if (layout.style != wanted.style || layout.nRows != wanted.nRows || layout.fClientArea != wanted.fClientArea ||
-                layout.fScrollable != wanted.fScrollable || layout.fFixed != wanted.fFixed ||
-                layout.nRowTabs != wanted.nRowTabs || layout.leftMargin != wanted.leftMargin ||
-                layout.fHideScrollButtons != wanted.fHideScrollButtons ||
-                layout.fCondScrollButtons != wanted.fCondScrollButtons) {
-                fprintf(stderr, "entry %d: style %d refused the settings\n", n, entry.style);
+            PvlTabs_WindowProc(hwndTab, WM_SETREDRAW, TRUE, 0);
+            if (ReadLayoutControlSettings(hwndTab, layout)) {
+                fprintf(stderr, "entry %d: style %d does not show the settings\n", n, entry.style);
                 return 1;
             }
             char path[MAX_PATH];
