@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr int kWin32sMaxItems = 32000;
 
 enum { kSortSimple, kSortEx };
+constexpr int kCompareGreater = 3;   // CompareString's answer for a first string that sorts after
 
 PVLTREE_ITEM *Rec(PVLTREE_INSTANCE *ctl, int i) { return ctl->items[i]; }
 
@@ -140,12 +143,26 @@ int DeleteItem(PVLTREE_INSTANCE *ctl, int item) {
 // procedure a missing text never moves, so siblings without text split the run into parts
 // sorted on their own.
 struct SortOrder {
+    SortOrder(PVLTREE_INSTANCE *c, int k, PVLTREE_COMPAREPROC s, PVLTREE_COMPAREPROCEX e)
+        : ctl(c), kind(k), simple(s), ex(e) {}
+
     PVLTREE_INSTANCE *ctl;
     int kind;
     PVLTREE_COMPAREPROC simple;
     PVLTREE_COMPAREPROCEX ex;
+    // The default order (lstrcmpA's): the texts of the siblings from the first one on, turned
+    // once into the wide characters that lstrcmpA makes of them at every comparison.
+    int first = 0;
+    std::vector<std::wstring> wide;
+    LCID locale = 0;
 
     bool After(int a, int b) const {
+        if (!wide.empty()) {
+            const std::wstring &wa = wide[static_cast<size_t>(a - first)];
+            const std::wstring &wb = wide[static_cast<size_t>(b - first)];
+            return CompareStringW(locale, 0, wa.data(), static_cast<int>(wa.size()), wb.data(),
+                                  static_cast<int>(wb.size())) == kCompareGreater;
+        }
         const char *ta = PvlTree_ItemText(ctl, a, ctl->textColumn);
         const char *tb = PvlTree_ItemText(ctl, b, ctl->textColumn);
         if (kind == kSortSimple) return simple(ctl->hwnd, ta, tb) >= 1;
@@ -166,6 +183,31 @@ void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi,
     while (j < hi) tmp[k++] = v[j++];
     std::copy(tmp.begin() + static_cast<std::ptrdiff_t>(lo), tmp.begin() + static_cast<std::ptrdiff_t>(hi),
               v.begin() + static_cast<std::ptrdiff_t>(lo));
+}
+
+// Comparisons with lstrcmpA convert both texts with the ANSI code page and compare them in
+// the thread's locale; a sort makes each conversion once. Without memory for them the sort
+// compares with lstrcmpA itself.
+void WidenTexts(PVLTREE_INSTANCE *ctl, const std::vector<int> &starts, SortOrder *order) {
+    const int first = starts.front();
+    try {
+        std::vector<std::wstring> wide(static_cast<size_t>(starts.back() - first + 1));
+        for (int start : starts) {
+            const char *text = PvlTree_ItemText(ctl, start, ctl->textColumn);
+            if (!text) continue;
+            const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+            if (n <= 1) continue;
+            std::wstring &w = wide[static_cast<size_t>(start - first)];
+            w.resize(static_cast<size_t>(n));
+            MultiByteToWideChar(CP_ACP, 0, text, -1, &w[0], n);
+            w.resize(static_cast<size_t>(n - 1));
+        }
+        order->wide.swap(wide);
+        order->first = first;
+        order->locale = GetThreadLocale();
+    } catch (const std::bad_alloc &) {
+        order->wide.clear();
+    }
 }
 
 LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
@@ -193,6 +235,7 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
         sizes[k] = (k + 1 < starts.size() ? starts[k + 1] : end) - starts[k];
     }
     std::vector<int> order_(starts), tmp(starts.size());
+    if (order.kind == kSortSimple && order.simple == PvlTree_DefaultCompare) WidenTexts(ctl, starts, &order);
     if (order.kind == kSortSimple) {
         size_t runStart = 0;
         for (size_t k = 0; k <= order_.size(); k++) {
