@@ -55,10 +55,12 @@ struct tagPVLTREE_INDEX {
     std::vector<int> shown;          // shown items per node
     std::vector<WORD> minLevel;      // lowest level per node
     // The last two positions found among the shown items, with their items: scrolling asks
-    // again and again for the position of the top item and of the one that replaces it.
+    // again and again for the position of the top item and of the one that replaces it, and
+    // for the item at that position.
     // Forgotten whenever items come, go, move or are shown or hidden.
     int memoItem[2] = {-1, -1};
     int memoPos[2] = {0, 0};
+    bool memoShown[2] = {false, false};   // a hidden item is not the item at its position
     int memoNext = 0;
 };
 
@@ -84,10 +86,11 @@ int Remembered(const PVLTREE_INDEX *ix, int i) {
     return -1;
 }
 
-void Remember(PVLTREE_INDEX *ix, int i, int pos) {
+void Remember(PVLTREE_INDEX *ix, int i, int pos, bool shown) {
     if (Remembered(ix, i) >= 0) return;
     ix->memoItem[ix->memoNext] = i;
     ix->memoPos[ix->memoNext] = pos;
+    ix->memoShown[ix->memoNext] = shown;
     ix->memoNext ^= 1;
 }
 
@@ -505,7 +508,7 @@ int PvlTree_ShownPos(PVLTREE_INSTANCE *ctl, int i) {
     const Block &block = ix->blocks[static_cast<size_t>(b)];
     int sum = Before(ix, ix->shown, b);
     for (int k = 0; k < off; k++) sum += block.shown[static_cast<size_t>(k)];
-    Remember(ix, i, sum);
+    Remember(ix, i, sum, block.shown[static_cast<size_t>(off)] != 0);
     return sum;
 }
 
@@ -517,6 +520,9 @@ int PvlTree_ItemAtShownPos(PVLTREE_INSTANCE *ctl, int pos) {
             if (PvlTree_IsShown(ctl, i) && pos-- == 0) return i;
         }
         return 0;
+    }
+    for (int k = 0; k < 2; k++) {
+        if (ix->memoItem[k] >= 0 && ix->memoShown[k] && ix->memoPos[k] == pos) return ix->memoItem[k];
     }
     const int wanted = pos;
     int node = 1, items = 0;
@@ -531,7 +537,7 @@ int PvlTree_ItemAtShownPos(PVLTREE_INSTANCE *ctl, int pos) {
     const Block &block = ix->blocks[static_cast<size_t>(node - ix->leaves)];
     for (int k = 0; k < block.Size(); k++) {
         if (block.shown[static_cast<size_t>(k)] && pos-- == 0) {
-            Remember(ix, items + k, wanted);
+            Remember(ix, items + k, wanted, true);
             return items + k;
         }
     }
