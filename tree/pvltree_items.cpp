@@ -139,9 +139,9 @@ int DeleteItem(PVLTREE_INSTANCE *ctl, int item) {
     return ctl->count;
 }
 
-// The user's order of two siblings: a result of 1 or more puts A after B. With the simple
-// procedure a missing text never moves, so siblings without text split the run into parts
-// sorted on their own.
+// The user's order of two siblings, given by their places among the siblings: a result of 1
+// or more puts A after B. With the simple procedure a missing text never moves, so siblings
+// without text split the run into parts sorted on their own.
 struct SortOrder {
     SortOrder(PVLTREE_INSTANCE *c, int k, PVLTREE_COMPAREPROC s, PVLTREE_COMPAREPROCEX e)
         : ctl(c), kind(k), simple(s), ex(e) {}
@@ -150,19 +150,21 @@ struct SortOrder {
     int kind;
     PVLTREE_COMPAREPROC simple;
     PVLTREE_COMPAREPROCEX ex;
-    // The default order (lstrcmpA's): the texts of the siblings from the first one on, turned
-    // once into the wide characters that lstrcmpA makes of them at every comparison.
-    int first = 0;
+    std::vector<int> starts;          // the first item of each sibling, in the list's order
+    // The default order (lstrcmpA's): each sibling's text turned once into the wide characters
+    // that lstrcmpA makes of it at every comparison.
     std::vector<std::wstring> wide;
     LCID locale = 0;
 
-    bool After(int a, int b) const {
+    bool After(int siblingA, int siblingB) const {
         if (!wide.empty()) {
-            const std::wstring &wa = wide[static_cast<size_t>(a - first)];
-            const std::wstring &wb = wide[static_cast<size_t>(b - first)];
+            const std::wstring &wa = wide[static_cast<size_t>(siblingA)];
+            const std::wstring &wb = wide[static_cast<size_t>(siblingB)];
             return CompareStringW(locale, 0, wa.data(), static_cast<int>(wa.size()), wb.data(),
                                   static_cast<int>(wb.size())) == kCompareGreater;
         }
+        const int a = starts[static_cast<size_t>(siblingA)];
+        const int b = starts[static_cast<size_t>(siblingB)];
         const char *ta = PvlTree_ItemText(ctl, a, ctl->textColumn);
         const char *tb = PvlTree_ItemText(ctl, b, ctl->textColumn);
         if (kind == kSortSimple) return simple(ctl->hwnd, ta, tb) >= 1;
@@ -170,7 +172,7 @@ struct SortOrder {
     }
 };
 
-// A stable merge sort of sibling starts: the same order as exchanging neighbours while A
+// A stable merge sort of siblings: the same order as exchanging neighbours while A
 // belongs after B, with each comparison made as (earlier, later).
 void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi, const SortOrder &order) {
     if (hi - lo < 2) return;
@@ -188,22 +190,20 @@ void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi,
 // Comparisons with lstrcmpA convert both texts with the ANSI code page and compare them in
 // the thread's locale; a sort makes each conversion once. Without memory for them the sort
 // compares with lstrcmpA itself.
-void WidenTexts(PVLTREE_INSTANCE *ctl, const std::vector<int> &starts, SortOrder *order) {
-    const int first = starts.front();
+void WidenTexts(PVLTREE_INSTANCE *ctl, SortOrder *order) {
     try {
-        std::vector<std::wstring> wide(static_cast<size_t>(starts.back() - first + 1));
-        for (int start : starts) {
-            const char *text = PvlTree_ItemText(ctl, start, ctl->textColumn);
+        std::vector<std::wstring> wide(order->starts.size());
+        for (size_t k = 0; k < wide.size(); k++) {
+            const char *text = PvlTree_ItemText(ctl, order->starts[k], ctl->textColumn);
             if (!text) continue;
             const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
             if (n <= 1) continue;
-            std::wstring &w = wide[static_cast<size_t>(start - first)];
+            std::wstring &w = wide[k];
             w.resize(static_cast<size_t>(n));
             MultiByteToWideChar(CP_ACP, 0, text, -1, &w[0], n);
             w.resize(static_cast<size_t>(n - 1));
         }
         order->wide.swap(wide);
-        order->first = first;
         order->locale = GetThreadLocale();
     } catch (const std::bad_alloc &) {
         order->wide.clear();
@@ -230,16 +230,14 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
     const int caretPos = PvlTree_ShownPos(ctl, ctl->caret);
     if (!PvlTree_HasStyle(ctl, PVLTREES_MULTIPLESEL)) PvlTree_SetSel(ctl, -1);
 
-    std::vector<int> sizes(starts.size());
-    for (size_t k = 0; k < starts.size(); k++) {
-        sizes[k] = (k + 1 < starts.size() ? starts[k + 1] : end) - starts[k];
-    }
-    std::vector<int> order_(starts), tmp(starts.size());
-    if (order.kind == kSortSimple && order.simple == PvlTree_DefaultCompare) WidenTexts(ctl, starts, &order);
+    std::vector<int> order_(starts.size()), tmp(starts.size());
+    for (size_t k = 0; k < order_.size(); k++) order_[k] = static_cast<int>(k);
+    order.starts = starts;
+    if (order.kind == kSortSimple && order.simple == PvlTree_DefaultCompare) WidenTexts(ctl, &order);
     if (order.kind == kSortSimple) {
         size_t runStart = 0;
         for (size_t k = 0; k <= order_.size(); k++) {
-            if (k == order_.size() || !PvlTree_ItemText(ctl, order_[k], ctl->textColumn)) {
+            if (k == order_.size() || !PvlTree_ItemText(ctl, starts[k], ctl->textColumn)) {
                 MergeSort(order_, tmp, runStart, k, order);
                 runStart = k + 1;
             }
@@ -251,7 +249,8 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
 
     std::vector<PVLTREE_ITEM *> recs;
     recs.reserve(static_cast<size_t>(end - first));
-    for (int start : order_) {
+    for (int sibling : order_) {
+        const int start = starts[static_cast<size_t>(sibling)];
         const int size = PvlTree_SubtreeEnd(ctl, start) - start;
         recs.insert(recs.end(), ctl->items + start, ctl->items + start + size);
     }
