@@ -14,7 +14,8 @@ namespace {
 constexpr int kWin32sMaxItems = 32000;
 
 enum { kSortSimple, kSortEx };
-constexpr int kCompareGreater = 3;   // CompareString's answer for a first string that sorts after
+constexpr int kCompareEqual = 2;     // CompareString's answers
+constexpr int kCompareGreater = 3;
 
 PVLTREE_ITEM *Rec(PVLTREE_INSTANCE *ctl, int i) { return ctl->items[i]; }
 
@@ -154,15 +155,17 @@ struct SortOrder {
     // The default order (lstrcmpA's): each sibling's text turned once into the wide characters
     // that lstrcmpA makes of it at every comparison.
     std::vector<std::wstring> wide;
+    std::vector<std::string> keys;    // their sort keys, when all could be made
     LCID locale = 0;
 
+    int CompareWide(int siblingA, int siblingB) const {
+        const std::wstring &wa = wide[static_cast<size_t>(siblingA)];
+        const std::wstring &wb = wide[static_cast<size_t>(siblingB)];
+        return CompareStringW(locale, 0, wa.data(), static_cast<int>(wa.size()), wb.data(), static_cast<int>(wb.size()));
+    }
+
     bool After(int siblingA, int siblingB) const {
-        if (!wide.empty()) {
-            const std::wstring &wa = wide[static_cast<size_t>(siblingA)];
-            const std::wstring &wb = wide[static_cast<size_t>(siblingB)];
-            return CompareStringW(locale, 0, wa.data(), static_cast<int>(wa.size()), wb.data(),
-                                  static_cast<int>(wb.size())) == kCompareGreater;
-        }
+        if (!wide.empty()) return CompareWide(siblingA, siblingB) == kCompareGreater;
         const int a = starts[static_cast<size_t>(siblingA)];
         const int b = starts[static_cast<size_t>(siblingB)];
         const char *ta = PvlTree_ItemText(ctl, a, ctl->textColumn);
@@ -187,6 +190,27 @@ void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi,
               v.begin() + static_cast<std::ptrdiff_t>(lo));
 }
 
+// The default order of the siblings [lo, hi): sorted by their sort keys byte by byte, far
+// cheaper than CompareString at every comparison, then each pair of neighbours checked with
+// CompareString; the result is the stable sort that the merge sort gives whenever every pair
+// agrees. Should one not (the keys and the comparison disagree on some text), the siblings
+// are sorted by the merge sort after all.
+void SortByKeys(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi, const SortOrder &order) {
+    const auto first = v.begin() + static_cast<std::ptrdiff_t>(lo);
+    const auto last = v.begin() + static_cast<std::ptrdiff_t>(hi);
+    std::stable_sort(first, last, [&order](int a, int b) {
+        return order.keys[static_cast<size_t>(a)] < order.keys[static_cast<size_t>(b)];
+    });
+    for (size_t k = lo; k + 1 < hi; k++) {
+        const int answer = order.CompareWide(v[k], v[k + 1]);
+        if (answer == kCompareGreater || (answer == kCompareEqual && v[k] > v[k + 1]) || answer == 0) {
+            std::sort(first, last);   // back to the list's order
+            MergeSort(v, tmp, lo, hi, order);
+            return;
+        }
+    }
+}
+
 // Comparisons with lstrcmpA convert both texts with the ANSI code page and compare them in
 // the thread's locale; a sort makes each conversion once. Without memory for them the sort
 // compares with lstrcmpA itself.
@@ -207,6 +231,21 @@ void WidenTexts(PVLTREE_INSTANCE *ctl, SortOrder *order) {
         order->locale = GetThreadLocale();
     } catch (const std::bad_alloc &) {
         order->wide.clear();
+        return;
+    }
+    try {
+        std::vector<std::string> keys(order->wide.size());
+        for (size_t k = 0; k < keys.size(); k++) {
+            const std::wstring &w = order->wide[k];
+            // Counted by the terminator: an empty text has a key too.
+            const int n = LCMapStringW(order->locale, LCMAP_SORTKEY, w.c_str(), -1, nullptr, 0);
+            if (n <= 0) return;
+            keys[k].resize(static_cast<size_t>(n));
+            LCMapStringW(order->locale, LCMAP_SORTKEY, w.c_str(), -1, reinterpret_cast<WCHAR *>(&keys[k][0]), n);
+        }
+        order->keys.swap(keys);
+    } catch (const std::bad_alloc &) {
+        order->keys.clear();
     }
 }
 
@@ -238,7 +277,11 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
         size_t runStart = 0;
         for (size_t k = 0; k <= order_.size(); k++) {
             if (k == order_.size() || !PvlTree_ItemText(ctl, starts[k], ctl->textColumn)) {
-                MergeSort(order_, tmp, runStart, k, order);
+                if (order.keys.empty()) {
+                    MergeSort(order_, tmp, runStart, k, order);
+                } else {
+                    SortByKeys(order_, tmp, runStart, k, order);
+                }
                 runStart = k + 1;
             }
         }
