@@ -269,6 +269,9 @@ int main(int argc, char **argv) {
                                   reinterpret_cast<HMENU>(2), instance, nullptr);
     // The same font in both.
     SendMessageA(system, WM_SETFONT, SendMessageA(ours, WM_GETFONT, 0, 0), FALSE);
+    // The frame painted once before the steps: else the first tree hidden pays for erasing
+    // the whole frame, which was never painted.
+    UpdateWindow(frame);
 
     // Ours first, then the system's, each row printed as the system's step ends.
     const std::vector<Step> ourSteps = OurSteps(ours);

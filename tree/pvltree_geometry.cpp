@@ -14,6 +14,7 @@ constexpr int kRowHeaderPad = 3;            // above and below a row-header cell
 constexpr int kRowHeaderPadOldLook3D = 5;
 constexpr int k3DItemExtra = 4;             // two bevels above and below
 constexpr int kButtonImages = 4;            // plus, minus, and both pressed
+constexpr UINT_PTR kBarsTimerId = 2;        // the mouse's timers use 1
 
 bool FlatRowHeader(const PVLTREE_INSTANCE *ctl) {
     return ctl->rowHeaderStyle == 2 || ctl->rowHeaderStyle == 4 || ctl->rowHeaderStyle == 6;
@@ -111,14 +112,20 @@ void UpdateBarWithoutScrollInfo(PVLTREE_INSTANCE *ctl, int bar, int range, int p
     }
 }
 
-// Sets one scroll bar's information and leaves its drawing to the next non-client paint:
-// drawing a bar at once on every change makes long runs of insertions slow where drawing is
-// expensive, and the bar's values are current either way. The frame is invalidated once until
-// WM_NCPAINT comes.
+// Sets one scroll bar's information and leaves its drawing until the thread's messages are
+// handled next: drawing a bar at once on every change makes long runs of insertions, or of
+// scrolls each painted at once, slow where drawing is expensive (under wine a bar costs more
+// than the rows a page brings), and the bar's values are current either way. The shortest
+// timer comes once the queue holds nothing else, after the paints; the bars are invalidated
+// then, once until WM_NCPAINT comes.
 void SetBarInfo(PVLTREE_INSTANCE *ctl, int bar, SCROLLINFO *si) {
     ctl->pfnSetScrollInfo(ctl->hwnd, bar, si, FALSE);
     if (ctl->barsInvalid) return;
     ctl->barsInvalid = TRUE;
+    SetTimer(ctl->hwnd, kBarsTimerId, 0, nullptr);
+}
+
+void InvalidateBars(PVLTREE_INSTANCE *ctl) {
     RECT client;
     GetClientRect(ctl->hwnd, &client);
     // Both bars and the corner between them, in client coordinates.
@@ -130,7 +137,6 @@ void SetBarInfo(PVLTREE_INSTANCE *ctl, int bar, SCROLLINFO *si) {
     DeleteObject(inside);
     DeleteObject(frame);
 }
-
 
 // The thumb position of a scroll message: the full 32-bit tracking position when it agrees with
 // the 16 bits of the message (the bar is really being tracked), else the message's own value.
@@ -476,6 +482,13 @@ void PvlTree_UpdateScrollBars(PVLTREE_INSTANCE *ctl, BOOL vert, BOOL horz) {
     ctl->inBarUpdate = nested;
 }
 
+BOOL PvlTree_OnBarsTimer(PVLTREE_INSTANCE *ctl, WPARAM id) {
+    if (id != kBarsTimerId) return FALSE;
+    KillTimer(ctl->hwnd, kBarsTimerId);
+    InvalidateBars(ctl);
+    return TRUE;
+}
+
 /* ---- Vertical scrolling ---- */
 
 int PvlTree_SetTopIndex(PVLTREE_INSTANCE *ctl, int item) {
@@ -531,7 +544,8 @@ LRESULT PvlTree_OnVScroll(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM
     if (newTop != ctl->top) {
         ctl->inScroll = TRUE;
         if (!PvlTree_SetTopNotify(ctl, newTop)) return 0;
-        UpdateWindow(ctl->hwnd);
+        // A hidden window has nothing to paint, and asking costs a trip to the server.
+        if (ctl->visible) UpdateWindow(ctl->hwnd);
         ctl->inScroll = FALSE;
     }
     return 0;
@@ -581,7 +595,7 @@ LRESULT PvlTree_OnHScroll(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM
     if (pos != ctl->hpos) {
         ctl->inScroll = TRUE;
         if (!PvlTree_SetHposNotify(ctl, pos)) return 0;
-        UpdateWindow(ctl->hwnd);
+        if (ctl->visible) UpdateWindow(ctl->hwnd);
         ctl->inScroll = FALSE;
     }
     return 0;

@@ -346,6 +346,8 @@ void PvlTree_RecalcTreeWidth(PVLTREE_INSTANCE *ctl);    /* sends TREEWIDTHCHANGE
 /* A new deepest level: tree width, header and, with several columns, all rows. */
 void PvlTree_SetDeepestLevel(PVLTREE_INSTANCE *ctl, int level);
 void PvlTree_UpdateScrollBars(PVLTREE_INSTANCE *ctl, BOOL vert, BOOL horz);
+/* The timer that draws the scroll bars once their values changed; FALSE for another timer. */
+BOOL PvlTree_OnBarsTimer(PVLTREE_INSTANCE *ctl, WPARAM id);
 int PvlTree_SetTopIndex(PVLTREE_INSTANCE *ctl, int item);     /* PVLTREEM_SETTOPINDEX */
 /* Set the top item and send PVLTREEN_TOPCHANGE when it changed; FALSE: the tree died. */
 BOOL PvlTree_SetTopNotify(PVLTREE_INSTANCE *ctl, int item);

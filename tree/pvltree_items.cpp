@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr int kWin32sMaxItems = 32000;
 
 enum { kSortSimple, kSortEx };
+constexpr int kCompareEqual = 2;     // CompareString's answers
+constexpr int kCompareGreater = 3;
 
 PVLTREE_ITEM *Rec(PVLTREE_INSTANCE *ctl, int i) { return ctl->items[i]; }
 
@@ -136,16 +140,34 @@ int DeleteItem(PVLTREE_INSTANCE *ctl, int item) {
     return ctl->count;
 }
 
-// The user's order of two siblings: a result of 1 or more puts A after B. With the simple
-// procedure a missing text never moves, so siblings without text split the run into parts
-// sorted on their own.
+// The user's order of two siblings, given by their places among the siblings: a result of 1
+// or more puts A after B. With the simple procedure a missing text never moves, so siblings
+// without text split the run into parts sorted on their own.
 struct SortOrder {
+    SortOrder(PVLTREE_INSTANCE *c, int k, PVLTREE_COMPAREPROC s, PVLTREE_COMPAREPROCEX e)
+        : ctl(c), kind(k), simple(s), ex(e) {}
+
     PVLTREE_INSTANCE *ctl;
     int kind;
     PVLTREE_COMPAREPROC simple;
     PVLTREE_COMPAREPROCEX ex;
+    std::vector<int> starts;          // the first item of each sibling, in the list's order
+    // The default order (lstrcmpA's): each sibling's text turned once into the wide characters
+    // that lstrcmpA makes of it at every comparison.
+    std::vector<std::wstring> wide;
+    std::vector<std::string> keys;    // their sort keys, when all could be made
+    LCID locale = 0;
 
-    bool After(int a, int b) const {
+    int CompareWide(int siblingA, int siblingB) const {
+        const std::wstring &wa = wide[static_cast<size_t>(siblingA)];
+        const std::wstring &wb = wide[static_cast<size_t>(siblingB)];
+        return CompareStringW(locale, 0, wa.data(), static_cast<int>(wa.size()), wb.data(), static_cast<int>(wb.size()));
+    }
+
+    bool After(int siblingA, int siblingB) const {
+        if (!wide.empty()) return CompareWide(siblingA, siblingB) == kCompareGreater;
+        const int a = starts[static_cast<size_t>(siblingA)];
+        const int b = starts[static_cast<size_t>(siblingB)];
         const char *ta = PvlTree_ItemText(ctl, a, ctl->textColumn);
         const char *tb = PvlTree_ItemText(ctl, b, ctl->textColumn);
         if (kind == kSortSimple) return simple(ctl->hwnd, ta, tb) >= 1;
@@ -153,7 +175,7 @@ struct SortOrder {
     }
 };
 
-// A stable merge sort of sibling starts: the same order as exchanging neighbours while A
+// A stable merge sort of siblings: the same order as exchanging neighbours while A
 // belongs after B, with each comparison made as (earlier, later).
 void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi, const SortOrder &order) {
     if (hi - lo < 2) return;
@@ -166,6 +188,65 @@ void MergeSort(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi,
     while (j < hi) tmp[k++] = v[j++];
     std::copy(tmp.begin() + static_cast<std::ptrdiff_t>(lo), tmp.begin() + static_cast<std::ptrdiff_t>(hi),
               v.begin() + static_cast<std::ptrdiff_t>(lo));
+}
+
+// The default order of the siblings [lo, hi): sorted by their sort keys byte by byte, far
+// cheaper than CompareString at every comparison, then each pair of neighbours checked with
+// CompareString; the result is the stable sort that the merge sort gives whenever every pair
+// agrees. Should one not (the keys and the comparison disagree on some text), the siblings
+// are sorted by the merge sort after all.
+void SortByKeys(std::vector<int> &v, std::vector<int> &tmp, size_t lo, size_t hi, const SortOrder &order) {
+    const auto first = v.begin() + static_cast<std::ptrdiff_t>(lo);
+    const auto last = v.begin() + static_cast<std::ptrdiff_t>(hi);
+    std::stable_sort(first, last, [&order](int a, int b) {
+        return order.keys[static_cast<size_t>(a)] < order.keys[static_cast<size_t>(b)];
+    });
+    for (size_t k = lo; k + 1 < hi; k++) {
+        const int answer = order.CompareWide(v[k], v[k + 1]);
+        if (answer == kCompareGreater || (answer == kCompareEqual && v[k] > v[k + 1]) || answer == 0) {
+            std::sort(first, last);   // back to the list's order
+            MergeSort(v, tmp, lo, hi, order);
+            return;
+        }
+    }
+}
+
+// Comparisons with lstrcmpA convert both texts with the ANSI code page and compare them in
+// the thread's locale; a sort makes each conversion once. Without memory for them the sort
+// compares with lstrcmpA itself.
+void WidenTexts(PVLTREE_INSTANCE *ctl, SortOrder *order) {
+    try {
+        std::vector<std::wstring> wide(order->starts.size());
+        for (size_t k = 0; k < wide.size(); k++) {
+            const char *text = PvlTree_ItemText(ctl, order->starts[k], ctl->textColumn);
+            if (!text) continue;
+            const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+            if (n <= 1) continue;
+            std::wstring &w = wide[k];
+            w.resize(static_cast<size_t>(n));
+            MultiByteToWideChar(CP_ACP, 0, text, -1, &w[0], n);
+            w.resize(static_cast<size_t>(n - 1));
+        }
+        order->wide.swap(wide);
+        order->locale = GetThreadLocale();
+    } catch (const std::bad_alloc &) {
+        order->wide.clear();
+        return;
+    }
+    try {
+        std::vector<std::string> keys(order->wide.size());
+        for (size_t k = 0; k < keys.size(); k++) {
+            const std::wstring &w = order->wide[k];
+            // Counted by the terminator: an empty text has a key too.
+            const int n = LCMapStringW(order->locale, LCMAP_SORTKEY, w.c_str(), -1, nullptr, 0);
+            if (n <= 0) return;
+            keys[k].resize(static_cast<size_t>(n));
+            LCMapStringW(order->locale, LCMAP_SORTKEY, w.c_str(), -1, reinterpret_cast<WCHAR *>(&keys[k][0]), n);
+        }
+        order->keys.swap(keys);
+    } catch (const std::bad_alloc &) {
+        order->keys.clear();
+    }
 }
 
 LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
@@ -188,16 +269,19 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
     const int caretPos = PvlTree_ShownPos(ctl, ctl->caret);
     if (!PvlTree_HasStyle(ctl, PVLTREES_MULTIPLESEL)) PvlTree_SetSel(ctl, -1);
 
-    std::vector<int> sizes(starts.size());
-    for (size_t k = 0; k < starts.size(); k++) {
-        sizes[k] = (k + 1 < starts.size() ? starts[k + 1] : end) - starts[k];
-    }
-    std::vector<int> order_(starts), tmp(starts.size());
+    std::vector<int> order_(starts.size()), tmp(starts.size());
+    for (size_t k = 0; k < order_.size(); k++) order_[k] = static_cast<int>(k);
+    order.starts = starts;
+    if (order.kind == kSortSimple && order.simple == PvlTree_DefaultCompare) WidenTexts(ctl, &order);
     if (order.kind == kSortSimple) {
         size_t runStart = 0;
         for (size_t k = 0; k <= order_.size(); k++) {
-            if (k == order_.size() || !PvlTree_ItemText(ctl, order_[k], ctl->textColumn)) {
-                MergeSort(order_, tmp, runStart, k, order);
+            if (k == order_.size() || !PvlTree_ItemText(ctl, starts[k], ctl->textColumn)) {
+                if (order.keys.empty()) {
+                    MergeSort(order_, tmp, runStart, k, order);
+                } else {
+                    SortByKeys(order_, tmp, runStart, k, order);
+                }
                 runStart = k + 1;
             }
         }
@@ -208,7 +292,8 @@ LRESULT SortChildren(PVLTREE_INSTANCE *ctl, WPARAM wParam, SortOrder order) {
 
     std::vector<PVLTREE_ITEM *> recs;
     recs.reserve(static_cast<size_t>(end - first));
-    for (int start : order_) {
+    for (int sibling : order_) {
+        const int start = starts[static_cast<size_t>(sibling)];
         const int size = PvlTree_SubtreeEnd(ctl, start) - start;
         recs.insert(recs.end(), ctl->items + start, ctl->items + start + size);
     }

@@ -688,6 +688,7 @@ LRESULT PvlTree_OnTimer(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM l
         if (ctl->timer && ctl->sizingColumn >= 0) ColumnSizeTick(ctl);
         return 0;
     }
+    if (!proc && PvlTree_OnBarsTimer(ctl, wParam)) return 0;
     return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
 }
 

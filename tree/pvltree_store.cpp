@@ -54,6 +54,14 @@ struct tagPVLTREE_INDEX {
     std::vector<int> count;          // items per node (node 1 the root, leaves the blocks)
     std::vector<int> shown;          // shown items per node
     std::vector<WORD> minLevel;      // lowest level per node
+    // The last two positions found among the shown items, with their items: scrolling asks
+    // again and again for the position of the top item and of the one that replaces it, and
+    // for the item at that position.
+    // Forgotten whenever items come, go, move or are shown or hidden.
+    int memoItem[2] = {-1, -1};
+    int memoPos[2] = {0, 0};
+    bool memoShown[2] = {false, false};   // a hidden item is not the item at its position
+    int memoNext = 0;
 };
 
 namespace {
@@ -63,8 +71,27 @@ PVLTREE_INDEX *Index(PVLTREE_INSTANCE *ctl) {
     return ctl->index;
 }
 
+void Forget(PVLTREE_INSTANCE *ctl) {
+    if (ctl->index) ctl->index->memoItem[0] = ctl->index->memoItem[1] = -1;
+}
+
 void MarkStale(PVLTREE_INSTANCE *ctl) {
     if (ctl->index) ctl->index->stale = true;
+    Forget(ctl);
+}
+
+int Remembered(const PVLTREE_INDEX *ix, int i) {
+    if (ix->memoItem[0] == i) return ix->memoPos[0];
+    if (ix->memoItem[1] == i) return ix->memoPos[1];
+    return -1;
+}
+
+void Remember(PVLTREE_INDEX *ix, int i, int pos, bool shown) {
+    if (Remembered(ix, i) >= 0) return;
+    ix->memoItem[ix->memoNext] = i;
+    ix->memoPos[ix->memoNext] = pos;
+    ix->memoShown[ix->memoNext] = shown;
+    ix->memoNext ^= 1;
 }
 
 BYTE ShownOf(const PVLTREE_ITEM *rec) { return (rec->flags & PVLTREE_ITEM_SHOWN) ? 1 : 0; }
@@ -382,6 +409,7 @@ BOOL PvlTree_StoreInsert(PVLTREE_INSTANCE *ctl, int pos, PVLTREE_ITEM **recs, in
     }
     memcpy(ctl->items + pos, recs, sizeof(PVLTREE_ITEM *) * static_cast<size_t>(n));
     const int oldCount = ctl->count;
+    Forget(ctl);
     ctl->count += n;
     ctl->freeSlots -= n;
     ctl->shownCount += CountShown(recs, n);
@@ -398,6 +426,7 @@ BOOL PvlTree_StoreInsert(PVLTREE_INSTANCE *ctl, int pos, PVLTREE_ITEM **recs, in
 void PvlTree_StoreRemove(PVLTREE_INSTANCE *ctl, int first, int n) {
     if (n <= 0 || first < 0 || first + n > ctl->count) return;
     ctl->shownCount -= CountShown(ctl->items + first, n);
+    Forget(ctl);
     const int oldCount = ctl->count;
     memmove(ctl->items + first, ctl->items + first + n,
             sizeof(PVLTREE_ITEM *) * static_cast<size_t>(oldCount - first - n));
@@ -416,6 +445,7 @@ void PvlTree_StoreRemove(PVLTREE_INSTANCE *ctl, int first, int n) {
 
 void PvlTree_StoreReorder(PVLTREE_INSTANCE *ctl, int first, int n, PVLTREE_ITEM **recs) {
     if (n <= 0) return;
+    Forget(ctl);
     memcpy(ctl->items + first, recs, sizeof(PVLTREE_ITEM *) * static_cast<size_t>(n));
     if (InPlace(ctl, ctl->count) && n <= kInPlaceItems) {
         Update(ctl, [&](PVLTREE_INDEX *ix) {
@@ -451,6 +481,7 @@ void PvlTree_SetShown(PVLTREE_INSTANCE *ctl, int i, BOOL shown) {
         rec->flags &= ~PVLTREE_ITEM_SHOWN;
         ctl->shownCount--;
     }
+    Forget(ctl);
     UpdateLeaf(ctl, i);
 }
 
@@ -470,11 +501,14 @@ int PvlTree_ShownPos(PVLTREE_INSTANCE *ctl, int i) {
     if (i >= ctl->count) return ctl->shownCount;
     PVLTREE_INDEX *ix = Fresh(ctl);
     if (!ix) return CountShown(ctl->items, i);
+    const int known = Remembered(ix, i);
+    if (known >= 0) return known;
     int off;
     const int b = Locate(ix, i, &off);
     const Block &block = ix->blocks[static_cast<size_t>(b)];
     int sum = Before(ix, ix->shown, b);
     for (int k = 0; k < off; k++) sum += block.shown[static_cast<size_t>(k)];
+    Remember(ix, i, sum, block.shown[static_cast<size_t>(off)] != 0);
     return sum;
 }
 
@@ -487,6 +521,10 @@ int PvlTree_ItemAtShownPos(PVLTREE_INSTANCE *ctl, int pos) {
         }
         return 0;
     }
+    for (int k = 0; k < 2; k++) {
+        if (ix->memoItem[k] >= 0 && ix->memoShown[k] && ix->memoPos[k] == pos) return ix->memoItem[k];
+    }
+    const int wanted = pos;
     int node = 1, items = 0;
     while (node < ix->leaves) {
         node *= 2;
@@ -498,7 +536,10 @@ int PvlTree_ItemAtShownPos(PVLTREE_INSTANCE *ctl, int pos) {
     }
     const Block &block = ix->blocks[static_cast<size_t>(node - ix->leaves)];
     for (int k = 0; k < block.Size(); k++) {
-        if (block.shown[static_cast<size_t>(k)] && pos-- == 0) return items + k;
+        if (block.shown[static_cast<size_t>(k)] && pos-- == 0) {
+            Remember(ix, items + k, wanted, true);
+            return items + k;
+        }
     }
     return 0;
 }

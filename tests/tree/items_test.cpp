@@ -25,6 +25,9 @@ void CALLBACK RecordDelete(HWND tree, int index, DWORD_PTR data, DWORD_PTR userD
 
 int CALLBACK ByData(HWND, LPCSTR, LPCSTR, DWORD_PTR a, DWORD_PTR b) { return a > b ? 1 : 0; }
 
+// The default order given as an application's own procedure.
+int CALLBACK ByLstrcmp(HWND, LPCSTR a, LPCSTR b) { return lstrcmpA(a, b); }
+
 }  // namespace
 
 class Items : public TreeTest {
@@ -300,6 +303,27 @@ TEST_F(Items, SortIsStableAndItemsWithoutTextStayPut) {
     for (const char *t : texts) Send(PVLTREEM_ADDITEM, 0, reinterpret_cast<LPARAM>(t));
     EXPECT_TRUE(Send(PVLTREEM_SORTCHILDREN, static_cast<WPARAM>(-1), 0));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"b1", "d", "", "a", "b2", "c"}));
+}
+
+// Without a procedure the sort orders as lstrcmpA does: case, hyphens and apostrophes, accents,
+// digits, spaces and equal texts (which keep their order).
+TEST_F(Items, SortWithoutAProcedureOrdersAsLstrcmpA) {
+    const char *texts[] = {"b", "B", "a-b", "ab", "a'c", "ac", "co-op", "coop", "\xe9t\xe9", "ete", "Ete",
+                           "10", "9", "1 0", "_x", "x_", "~", "", "same", "Same", "same", "\xc4rger", "Arger",
+                           "zz", "Z", "a b", "a  b", "\xdf", "ss", "-", "'"};
+    const int n = static_cast<int>(sizeof texts / sizeof texts[0]);
+    std::vector<std::string> byDefault, byProcedure;
+    for (auto proc : {static_cast<PVLTREE_COMPAREPROC>(nullptr), ByLstrcmp}) {
+        Send(PVLTREEM_DELETEALL);
+        for (int i = 0; i < n; i++) {
+            Add(texts[i]);
+            Send(PVLTREEM_SETITEMDATA, i, i);
+        }
+        ASSERT_TRUE(Send(PVLTREEM_SORTCHILDREN, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(proc)));
+        std::vector<std::string> &order = proc ? byProcedure : byDefault;
+        for (int i = 0; i < n; i++) order.push_back(std::to_string(Send(PVLTREEM_GETITEMDATA, i)) + ":" + Text(i));
+    }
+    EXPECT_EQ(byDefault, byProcedure);
 }
 
 TEST_F(Items, SortExComparesDataAndMatchesNeighbourExchange) {

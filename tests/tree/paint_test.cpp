@@ -635,3 +635,42 @@ TEST_F(PaintShown, NoGdiObjectLeftOverManyPaints) {
     DestroyWindow(tree_);
     DeleteObject(bm);
 }
+
+// The scroll bar takes its new values at once and is drawn when the thread's messages are
+// handled next, as a full redraw of the frame draws it.
+TEST_F(PaintShown, ScrollBarIsDrawnOnceTheMessagesAreHandled) {
+    for (int i = 0; i < 100; i++) Add("x");
+    UpdateWindow(tree_);
+    auto handled = [this] {
+        for (int k = 0; k < 400 && Ctl()->barsInvalid; k++) {
+            pvltest::PumpMessages();
+            Sleep(5);
+        }
+        return !Ctl()->barsInvalid;
+    };
+    // The bar's column in the window, read off the screen.
+    auto bar = [this] {
+        RECT window;
+        GetWindowRect(tree_, &window);
+        HDC dc = GetWindowDC(tree_);
+        const int x = window.right - window.left - GetSystemMetrics(SM_CXVSCROLL) / 2;
+        std::vector<COLORREF> column;
+        for (int y = 0; y < window.bottom - window.top; y++) column.push_back(GetPixel(dc, x, y));
+        ReleaseDC(tree_, dc);
+        return column;
+    };
+    ASSERT_TRUE(handled());
+    const std::vector<COLORREF> atTop = bar();
+    Send(WM_VSCROLL, SB_PAGEDOWN, 0);
+    Send(WM_VSCROLL, SB_ENDSCROLL, 0);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
+    GetScrollInfo(tree_, SB_VERT, &si);
+    EXPECT_EQ(si.nPos, Send(PVLTREEM_GETFULLVISIBLECOUNT)) << "the values at once";
+    ASSERT_TRUE(handled());
+    const std::vector<COLORREF> scrolled = bar();
+    EXPECT_NE(scrolled, atTop) << "the thumb moved";
+    RedrawWindow(tree_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(bar(), scrolled);
+}

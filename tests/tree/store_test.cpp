@@ -3,7 +3,9 @@
 // family queries and the shown rows checked against a plain walk over the read-back levels and
 // shown flags after every few changes.
 #include "tree_fixture.h"
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 using namespace treetest;
 
@@ -52,6 +54,28 @@ protected:
             ASSERT_EQ(Send(PVLTREEM_GETPARENT, i), WalkParent(i)) << when << ", item " << i;
             ASSERT_EQ(Send(PVLTREEM_GETSIBLING, i, PVLTREE_SIBLING_NEXT), WalkSibling(i, 1)) << when << ", item " << i;
             ASSERT_EQ(Send(PVLTREEM_GETSIBLING, i, PVLTREE_SIBLING_PREV), WalkSibling(i, -1)) << when << ", item " << i;
+        }
+    }
+
+    // Each shown item from the top on sits in its row, and ITEMFROMPOINT finds it there.
+    void ExpectRowsBelowTheTop() {
+        const std::vector<int> shown = ShownItems();
+        const int top = static_cast<int>(Send(PVLTREEM_GETTOPINDEX));
+        const auto at = std::find(shown.begin(), shown.end(), top);
+        ASSERT_NE(at, shown.end()) << "top item " << top << " is not shown";
+        const int height = static_cast<int>(Send(PVLTREEM_GETITEMHEIGHT));
+        const int fullRows = static_cast<int>(Send(PVLTREEM_GETFULLVISIBLECOUNT));
+        for (int r = 0; r < fullRows && at + r < shown.end(); r++) {
+            const int item = *(at + r);
+            RECT rc;
+            ASSERT_EQ(Send(PVLTREEM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rc)), 0) << "item " << item;
+            EXPECT_EQ(rc.top, r * height) << "item " << item << " in row " << r;
+            POINT pt = {1, r * height + height / 2};
+            EXPECT_EQ(Send(PVLTREEM_ITEMFROMPOINT, 0, reinterpret_cast<LPARAM>(&pt)), item) << "row " << r;
+        }
+        if (at != shown.begin()) {
+            RECT rc;
+            EXPECT_EQ(Send(PVLTREEM_GETITEMRECT, *(at - 1), reinterpret_cast<LPARAM>(&rc)), -1) << "above the top row";
         }
     }
 
@@ -116,5 +140,46 @@ TEST_F(Store, SingleChangesInTheMiddleOfALongTreeKeepTheFamilyAndTheRows) {
             ASSERT_NO_FATAL_FAILURE(CheckFamily("after a change"));
             ASSERT_NO_FATAL_FAILURE(CheckRows(step));
         }
+    }
+}
+
+// Scrolling remembers where the top item sits among the shown items; every change that moves
+// items or shows or hides them above the top row must make the rows found anew.
+TEST_F(Store, RowsFollowChangesAboveTheTopRow) {
+    struct Change {
+        const char *name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"insert above", [this] { Send(PVLTREEM_INSERTITEM, 2, reinterpret_cast<LPARAM>("new")); }},
+        {"delete above", [this] { Send(PVLTREEM_DELETEITEM, 2); }},
+        {"collapse above", [this] { Send(PVLTREEM_EXPAND, 1, MAKELPARAM(FALSE, FALSE)); }},
+        {"expand above", [this] { Send(PVLTREEM_EXPAND, 4, MAKELPARAM(TRUE, TRUE)); }},
+        {"sort the roots", [this] { Send(PVLTREEM_SORTCHILDREN, static_cast<WPARAM>(-1), 0); }},
+        {"hide one above", [this] { Send(PVLTREEM_SETITEMSHOWN, 2, FALSE); }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        Create(PVLTREES_NOTIFY, 200, 160);
+        // Roots with three children each, the texts in falling order so that a sort moves them.
+        const char *names[] = {"z", "y", "x", "w", "v", "u", "t", "s", "r", "q", "p", "o"};
+        for (const char *name : names) {
+            Add(name, 0);
+            for (int k = 0; k < 3; k++) Add("child", 1);
+        }
+        Send(PVLTREEM_EXPAND, 4, MAKELPARAM(FALSE, FALSE));   // the second root collapsed
+        Send(PVLTREEM_SETTOPINDEX, 20);
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsBelowTheTop());
+        change.apply();
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsBelowTheTop());
+        // Scrolling on from there goes by shown items too.
+        const std::vector<int> before = ShownItems();
+        const int top = static_cast<int>(Send(PVLTREEM_GETTOPINDEX));
+        Send(WM_VSCROLL, SB_LINEDOWN, 0);
+        const auto at = std::find(before.begin(), before.end(), top);
+        ASSERT_NE(at, before.end());
+        ASSERT_NE(at + 1, before.end());
+        EXPECT_EQ(Send(PVLTREEM_GETTOPINDEX), *(at + 1));
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsBelowTheTop());
     }
 }
