@@ -211,6 +211,7 @@ PVLTREE_INSTANCE *AllocInstance(HWND hwnd) {
     if (!ctl) return nullptr;
     ctl->hwnd = hwnd;
     ctl->lines = TRUE;
+    ctl->style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
     SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(ctl));
     return ctl;
 }
@@ -303,6 +304,12 @@ LRESULT Dispatch(PVLTREE_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) 
         ctl->barsInvalid = FALSE;
         return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     case WM_CLOSE: return PvlTree_OnClose(ctl, msg, wParam, lParam);
+    case WM_STYLECHANGED:
+        // SetWindowLong sends it for every change of the style, whoever makes it. The bits
+        // the system changes on its own (visible, disabled, scroll bars) come without it, but
+        // the tree asks only for its own bits.
+        if (static_cast<int>(wParam) == GWL_STYLE) ctl->style = static_cast<DWORD>(GetWindowLongA(ctl->hwnd, GWL_STYLE));
+        return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
     case WM_PARENTNOTIFY:
         PvlTree_NoteChild(ctl);
         return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
@@ -371,7 +378,7 @@ LRESULT CALLBACK PvlTree_WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 }
 
 BOOL PvlTree_HasStyle(PVLTREE_INSTANCE *ctl, DWORD style) {
-    return (GetWindowLongA(ctl->hwnd, GWL_STYLE) & style) != 0;
+    return (ctl->style & style) != 0;
 }
 
 BOOL PvlTree_HasFocus(PVLTREE_INSTANCE *ctl) { return GetFocus() == ctl->hwnd; }

@@ -209,6 +209,9 @@ typedef struct tagPVLTREE_INSTANCE {
                                  validates the window other than by painting it clears this) */
     BOOL inBarUpdate;         /* the tree sets its scroll bars: a WM_SIZE now comes from them */
     BOOL hscrolledPending;    /* PVLTREEN_HSCROLLED waits for the end of the message */
+    DWORD style;              /* the window style, read again on each WM_STYLECHANGED: asking the
+                                 system for it on every notification costs more than the tree's
+                                 own work in a long run of scrolling */
     PVLTREE_INDEX *index;     /* pvltree_store.cpp */
 } PVLTREE_INSTANCE;
 
@@ -235,6 +238,8 @@ DWORD PvlTree_GetVersion(void);
    return); after TRUE, indexes remembered across the call may be stale: re-check them. */
 BOOL PvlTree_Notify(PVLTREE_INSTANCE *ctl, int code);
 BOOL PvlTree_NotifyStyle(PVLTREE_INSTANCE *ctl, int code);
+/* The tree's own style bits (PVLTREES_*) only: the system changes some of the others without
+   telling the tree. */
 BOOL PvlTree_HasStyle(PVLTREE_INSTANCE *ctl, DWORD style);
 BOOL PvlTree_HasFocus(PVLTREE_INSTANCE *ctl);
 /* An item or column argument: signed 16 bits on Win32s, else the whole value. */

@@ -244,6 +244,24 @@ TEST_F(Geometry, SetTopIndexStopsWithTheLastItemInTheLastFullRow) {
     EXPECT_TRUE(Send(PVLTREEM_GETITEMSHOWN, 21));
 }
 
+// The program may switch the notifications on and off at any time with SetWindowLong; scrolling
+// notifies by the style of the moment.
+TEST_F(Geometry, ScrollNotifiesByTheStyleSetLast) {
+    Create(0, 200, 100);
+    for (int i = 0; i < 40; i++) Add("x");
+    const struct { bool notify; } cases[] = {{false}, {true}, {false}, {true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.notify);
+        const LONG style = GetWindowLongA(tree_, GWL_STYLE);
+        SetWindowLongA(tree_, GWL_STYLE, c.notify ? style | PVLTREES_NOTIFY : style & ~PVLTREES_NOTIFY);
+        parent_->clear();
+        const LRESULT before = Send(PVLTREEM_GETTOPINDEX);
+        SendMessageA(tree_, WM_VSCROLL, SB_PAGEDOWN, 0);
+        ASSERT_NE(Send(PVLTREEM_GETTOPINDEX), before);
+        EXPECT_EQ(parent_->count(PVLTREEN_TOPCHANGE), c.notify ? 1 : 0);
+    }
+}
+
 TEST_F(Geometry, VerticalScrollMessagesMoveByShownItems) {
     Create(PVLTREES_NOTIFY, 200, 100);
     AddLevels({0, 1, 1, 1});
