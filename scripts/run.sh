@@ -7,12 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-pvldemo}"
 bash scripts/setup.sh
+source scripts/configure.sh
 
 export WINEDEBUG=-all
 # Wine has a CTL3D32.DLL of its own; pvlwidget takes ours, built beside it.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}ctl3d32=n,b"
-cmake -S . -B build/x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_build build/x64 cmake/toolchain-x86_64.cmake
 cmake --build build/x64 -j"$(nproc)" --target "$program" ||
   { echo "could not build $program (the programs: cmake --build build/x64 --target help)" >&2; exit 1; }
 exe="build/x64/bin/${program}.exe"
