@@ -58,7 +58,10 @@ extern "C" {
 #define PVLTREE_IDC_DRAGIN         32601   /* dragging inside the tree */
 #define PVLTREE_IDC_COLUMNSIZE     32602   /* over a column border */
 
-/* Window styles (low word) */
+/* Window styles (low word). With PVLTREES_WANTKEYBOARDINPUT each key press first goes to the
+   parent as WM_VKEYTOITEM, wParam MAKEWPARAM(virtual key, caret item), lParam the tree; the
+   parent answers -2 (handled, the tree does nothing), -1 (go on) or the item that the numeric
+   + and - keys then act on. */
 #define PVLTREES_DISABLENOSCROLL     0x0001
 #define PVLTREES_WANTKEYBOARDINPUT   0x0002
 #define PVLTREES_NOTIFY              0x0004
