@@ -6,6 +6,14 @@
  * "PruvelColor" (PvlColor_RegisterApp). Programs drive the control with the PVLCOLORM_*
  * messages and the ordinary combo-box messages, and receive the PVLCOLORN_* notifications
  * through WM_COMMAND. Valid C.
+ *
+ * The control holds an owner-drawn CBS_DROPDOWNLIST combo box (same control id) and, with
+ * PVLCOLORS_CUSTOM, the "..." button (id PVLCOLOR_ID_BUTTON). Each item's data is its colour,
+ * or PVLCOLOR_CUSTOMITEM / PVLCOLOR_DEFAULTITEM for the two colours the control keeps itself.
+ * A new control lists the 16 built-in colours ("Black" to "Lt Gray"), after "(Custom)" with
+ * PVLCOLORS_CUSTOM, nothing selected. Select with CB_SETCURSEL or PVLCOLORM_FINDCOLOR; read the
+ * choice with CB_GETCURSEL and CB_GETITEMDATA (a special item's colour with
+ * PVLCOLORM_GETCUSTOMCOLOR or PVLCOLORM_GETDEFAULTCOLOR).
  */
 #ifndef PVLCLR_H
 #define PVLCLR_H
@@ -19,7 +27,16 @@ extern "C" {
 #define PVLCOLOR_CLASS_GLOBAL  "PruvelColor32"
 #define PVLCOLOR_CLASS_PRIVATE "PruvelColor"
 
-/* Control styles (low word of the window style) */
+/* Control styles. The low word of the window style is the control's own, not CBS_* bits,
+   although the values overlap: CBS_SIMPLE (1) here is PVLCOLORS_WIDESAMPLE,
+   CBS_DROPDOWN (2) PVLCOLORS_SAMPLEONLY, CBS_DROPDOWNLIST (3) PVLCOLORS_NAMEONLY (names only),
+   CBS_OEMCONVERT PVLCOLORS_VSCROLL, CBS_SORT PVLCOLORS_TEXTSELECT, CBS_HASSTRINGS PVLCOLORS_SORT,
+   CBS_NOINTEGRALHEIGHT PVLCOLORS_SOLIDCOLORS; the bits 0x0070 and 0x0800 (CBS_DISABLENOSCROLL,
+   here PVLCOLORS_DISABLENOSCROLL is 0x8000) are not used. The high word (WS_*) goes to the inner
+   combo box too.
+   The "..." button exists only with PVLCOLORS_CUSTOM. Without PVLCOLORS_BUTTONENABLED it is
+   enabled only while the control is enabled and "(Custom)" (data PVLCOLOR_CUSTOMITEM) is
+   selected; with it, it follows the control's enabled state whatever is selected. */
 #define PVLCOLORS_DISPLAYMASK     0x000F
 #define PVLCOLORS_SQUARESAMPLE    0x0000   /* square sample, then the name */
 #define PVLCOLORS_WIDESAMPLE      0x0001   /* sample twice as wide, then the name (also 4 to 15) */
@@ -65,21 +82,42 @@ typedef struct tagPVLCOLOR_COLORS {
     HBRUSH hBrush;
 } PVLCOLOR_COLORS;
 
-/* Control messages */
+/* Control messages, each as "wParam ...; lParam ... -> result"; an argument not named is not
+   read (pass 0). Every other message from WM_USER to 0x7FFF (WM_USER + 102, 109 and 111 too) and
+   every CB_* message goes to the inner combo box and answers with its result. */
+/* wParam TRUE = empty the list first; lParam PVLCOLOR_LIST* (NULL = the built-in colours) ->
+   TRUE, FALSE names resource missing or empty, a name without a colour, or CB_ADDSTRING failed */
 #define PVLCOLORM_LOADCOLORS       (WM_USER + 101)
+/* wParam TRUE = exact match only; lParam COLORREF -> the first item with that data, else (not
+   exact) the item nearest in red + green + blue difference, -1 none. PVLCOLOR_CUSTOMITEM and
+   PVLCOLOR_DEFAULTITEM are found only exactly; those items are compared by their colour */
 #define PVLCOLORM_FINDCOLOR        (WM_USER + 103)
+/* -> the "..." button's HWND, NULL without PVLCOLORS_CUSTOM */
 #define PVLCOLORM_GETBUTTON        (WM_USER + 104)
+/* -> the inner combo box's HWND */
 #define PVLCOLORM_GETCOMBOBOX      (WM_USER + 105)
+/* lParam PVLCOLOR_COLORS* (out: -1 colours given as the system's; NULL ignored) -> 0 */
 #define PVLCOLORM_GETCOLORS        (WM_USER + 106)
+/* -> the colour of "(Custom)", (COLORREF)-100 until one is set */
 #define PVLCOLORM_GETCUSTOMCOLOR   (WM_USER + 107)
+/* -> the colour of the PVLCOLOR_DEFAULTITEM items, (COLORREF)-100 until one is set */
 #define PVLCOLORM_GETDEFAULTCOLOR  (WM_USER + 108)
+/* lParam PVLCOLOR_COLORS* (NULL ignored) -> 0; repaints */
 #define PVLCOLORM_SETCOLORS        (WM_USER + 110)
+/* lParam COLORREF (below 0: no sample) -> the previous custom colour */
 #define PVLCOLORM_SETCUSTOMCOLOR   (WM_USER + 112)
+/* lParam COLORREF (below 0: no sample) -> the previous default colour */
 #define PVLCOLORM_SETDEFAULTCOLOR  (WM_USER + 113)
 
-/* Notification codes (high word of WM_COMMAND's wParam; lParam is the control) */
-#define PVLCOLORN_KILLFOCUS    2
-#define PVLCOLORN_SETFOCUS     3
+/* Notification codes: WM_COMMAND to the parent with LOWORD(wParam) the control id,
+   HIWORD(wParam) the code and lParam the control's HWND. Each WM_COMMAND of the combo box (CBN_*,
+   such as CBN_SELCHANGE) also goes on to the parent unchanged, lParam the combo box: tell the
+   two apart by lParam, since CBN_KILLFOCUS is 4 like PVLCOLORN_CUSTOMBUTTON. */
+#define PVLCOLORN_KILLFOCUS    2   /* the combo box or the button lost the focus */
+#define PVLCOLORN_SETFOCUS     3   /* the combo box or the button got the focus */
+/* The "..." button was clicked (or Enter pressed on it). With PVLCOLORS_CHOOSECOLOR the control
+   first runs the colour dialog on the selected item and stores the choice (the custom or default
+   colour, or the item's data); it notifies only when a colour was chosen. */
 #define PVLCOLORN_CUSTOMBUTTON 4
 
 BOOL WINAPI PvlColor_RegisterClass(HINSTANCE hInstance, HINSTANCE hPrevInstance, BOOL fGlobal);

@@ -90,6 +90,69 @@ TEST_F(Columns, TitlesAndTextsFollowTheTextColumn) {
     EXPECT_EQ(Send(PVLTREEM_GETCOLUMNTITLELEN), 0);
 }
 
+// Filled the way the usage comment of pvltree.h tells, through the window, and read back.
+TEST_F(Columns, FilledAsTheHeaderTellsReadsBackEveryTitleTextAndLevel) {
+    struct Row { int level; int parent; const char *texts[3]; };
+    const Row rows[] = {
+        {0, -1, {"docs", "", "folder"}},
+        {1, 0, {"readme.txt", "12", "text"}},
+        {1, 0, {"guide", "", "folder"}},
+        {2, 2, {"intro.txt", "3", "text"}},
+        {0, -1, {"src", "", "folder"}},
+    };
+    const int n = static_cast<int>(sizeof rows / sizeof rows[0]);
+    const char *const titles[3] = {"Name", "Size", "Kind"};
+    PVLTREE_COLUMN cols[3] = {{120, PVLTREE_ALIGN_LEFT, 0, nullptr},
+                              {50, PVLTREE_ALIGN_RIGHT, 0, nullptr},
+                              {-1, PVLTREE_ALIGN_CENTER, PVLTREE_HDR_SPRINGBACK, nullptr}};
+    auto send = [this](UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageA(tree_, msg, wParam, lParam); };
+    auto text = [](const char *s) { return reinterpret_cast<LPARAM>(s); };
+
+    ASSERT_TRUE(send(PVLTREEM_SETCOLUMNS, 3, reinterpret_cast<LPARAM>(cols)));
+    for (int c = 0; c < 3; c++) {
+        send(PVLTREEM_SETTEXTCOLUMN, c, 0);
+        ASSERT_TRUE(send(PVLTREEM_SETCOLUMNTITLE, 0, text(titles[c])));
+    }
+    send(PVLTREEM_SETTEXTCOLUMN, 0, 0);
+    send(PVLTREEM_SETSHOWHEADERS, TRUE, 0);
+    for (int i = 0; i < n; i++) {
+        ASSERT_EQ(send(PVLTREEM_ADDITEM, 0, text(rows[i].texts[0])), i);
+        ASSERT_TRUE(send(PVLTREEM_SETLEVEL, i, rows[i].level));
+    }
+    for (int c = 1; c < 3; c++) {
+        send(PVLTREEM_SETTEXTCOLUMN, c, 0);
+        for (int i = 0; i < n; i++) ASSERT_TRUE(send(PVLTREEM_SETTEXT, i, text(rows[i].texts[c])));
+    }
+    EXPECT_EQ(send(PVLTREEM_SETTEXTCOLUMN, 0, 0), 2);
+
+    ASSERT_EQ(send(PVLTREEM_GETCOUNT, 0, 0), n);
+    PVLTREE_COLUMN *out = nullptr;
+    ASSERT_EQ(send(PVLTREEM_GETCOLUMNS, 0, reinterpret_cast<LPARAM>(&out)), 3);
+    for (int c = 0; c < 3; c++) {
+        SCOPED_TRACE(testing::Message() << "column " << c);
+        EXPECT_EQ(out[c].width, cols[c].width);
+        EXPECT_EQ(out[c].cellFormat, cols[c].cellFormat);
+        EXPECT_EQ(out[c].headerFlags, cols[c].headerFlags);
+        EXPECT_STREQ(out[c].title, titles[c]);
+        send(PVLTREEM_SETTEXTCOLUMN, c, 0);
+        char title[16];
+        EXPECT_EQ(send(PVLTREEM_GETCOLUMNTITLE, sizeof title, reinterpret_cast<LPARAM>(title)),
+                  static_cast<LRESULT>(strlen(titles[c])));
+        EXPECT_STREQ(title, titles[c]);
+        for (int i = 0; i < n; i++) {
+            char buf[PVLTREE_MAXTEXT];
+            EXPECT_EQ(send(PVLTREEM_GETTEXT, i, reinterpret_cast<LPARAM>(buf)),
+                      static_cast<LRESULT>(strlen(rows[i].texts[c])));
+            EXPECT_STREQ(buf, rows[i].texts[c]) << "item " << i;
+        }
+    }
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(send(PVLTREEM_GETLEVEL, i, 0), rows[i].level) << "item " << i;
+        EXPECT_EQ(send(PVLTREEM_GETPARENT, i, 0), rows[i].parent) << "item " << i;
+        EXPECT_TRUE(send(PVLTREEM_GETITEMSHOWN, i, 0)) << "item " << i;
+    }
+}
+
 TEST_F(Columns, TitleCopiesAreBoundedAndRefuseASizeOfZero) {
     Send(PVLTREEM_SETCOLUMNTITLE, 0, reinterpret_cast<LPARAM>("abcdef"));
     Send(PVLTREEM_SETROWTITLE, 0, reinterpret_cast<LPARAM>("uvwxyz"));
