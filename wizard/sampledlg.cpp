@@ -27,6 +27,8 @@ CSampleDlg::CSampleDlg(CWnd* pParent)
     : CDialog(IDD_SAMPLEDLG, pParent), m_cxSample(0), m_cySample(0), m_fWasHorizontal(FALSE),
       m_fHadClientArea(TRUE), m_cxMargin(0), m_cyMargin(0)
 {
+    m_sizeStoredDlu.cx = m_sizeStoredDlu.cy = -1;
+    m_sizeStoredPixels.cx = m_sizeStoredPixels.cy = -1;
     m_hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
 }
 
@@ -149,6 +151,25 @@ void CSampleDlg::SetSampleSize(int cx, int cy)
     m_cxSample = cx;
     m_cySample = cy;
     SizeToSample();
+}
+
+void CSampleDlg::SetStoredSampleSize(int cxDlu, int cyDlu)
+{
+    SetSampleSize(SampleDluToPixelsX(cxDlu), SampleDluToPixelsY(cyDlu));
+    // What the fit made of it (bounded by the screen, the window's smallest size or the rows),
+    // not what was asked: that is what the dialog still shows at a save when nobody resized it.
+    m_sizeStoredDlu.cx = cxDlu;
+    m_sizeStoredDlu.cy = cyDlu;
+    m_sizeStoredPixels.cx = m_cxSample;
+    m_sizeStoredPixels.cy = m_cySample;
+}
+
+SIZE CSampleDlg::GetStoredSampleSize() const
+{
+    if (m_sizeStoredDlu.cx != -1 && m_cxSample == m_sizeStoredPixels.cx && m_cySample == m_sizeStoredPixels.cy)
+        return m_sizeStoredDlu;
+    SIZE size = {SamplePixelsToDluX(m_cxSample), SamplePixelsToDluY(m_cySample)};
+    return size;
 }
 
 void CSampleDlg::OnSize(UINT nType, int cx, int cy)

@@ -28,6 +28,12 @@ public:
     void SizeToSample();
     // A stored size (layout file, gallery) becomes the wanted size.
     void SetSampleSize(int cx, int cy);
+    // The same for a size in dialog units, which is kept with the wanted size it came to.
+    void SetStoredSampleSize(int cxDlu, int cyDlu);
+    // The wanted size in dialog units, for a layout file: the last stored size as long as the
+    // wanted size is still the one it came to, so that a layout saved unchanged keeps its size
+    // even where the screen or the window's limits bounded it.
+    SIZE GetStoredSampleSize() const;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -49,4 +55,7 @@ private:
     SIZE WindowSizeFor(int cx, int cy) const;
     BOOL IsHorizontal() const;
     void PlaceBesideOwner();
+
+    // The last stored size and the wanted size it came to; cx -1 when none was stored.
+    SIZE m_sizeStoredDlu, m_sizeStoredPixels;
 };

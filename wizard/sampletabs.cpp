@@ -68,7 +68,7 @@ BOOL CSampleTabs::ApplyDocument(int cxStored, int cyStored)
     if (pDlg != NULL && pDlg->m_hWnd != NULL && ::GetParent(m_hWnd) == pDlg->m_hWnd) {
         pDlg->SizeToSample();
         if (cxStored != -1 && cyStored != -1)
-            pDlg->SetSampleSize(SampleDluToPixelsX(cxStored), SampleDluToPixelsY(cyStored));
+            pDlg->SetStoredSampleSize(cxStored, cyStored);
     }
     if (bDiffers) pDoc->SetModifiedFlag(TRUE);
     return bDiffers;

@@ -145,10 +145,13 @@ BOOL CWizardDoc::OnSaveDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
-int SampleDluToPixelsX(int cx) { return cx * (int)LOWORD(::GetDialogBaseUnits()) / 4; }
-int SampleDluToPixelsY(int cy) { return cy * (int)HIWORD(::GetDialogBaseUnits()) / 8; }
-int SamplePixelsToDluX(int cx) { return cx * 4 / (int)LOWORD(::GetDialogBaseUnits()); }
-int SamplePixelsToDluY(int cy) { return cy * 8 / (int)HIWORD(::GetDialogBaseUnits()); }
+// Rounded as dialog templates are mapped (MulDiv): a unit is at least a pixel, so units go to
+// pixels and back unchanged, and pixels settle after one trip to units and back. Truncating
+// instead lost a unit at every open and save.
+int SampleDluToPixelsX(int cx) { return ::MulDiv(cx, LOWORD(::GetDialogBaseUnits()), 4); }
+int SampleDluToPixelsY(int cy) { return ::MulDiv(cy, HIWORD(::GetDialogBaseUnits()), 8); }
+int SamplePixelsToDluX(int cx) { return ::MulDiv(cx, 4, LOWORD(::GetDialogBaseUnits())); }
+int SamplePixelsToDluY(int cy) { return ::MulDiv(cy, 8, HIWORD(::GetDialogBaseUnits())); }
 
 // The layout file is a private-profile file, read and written key by key by path: the archive
 // only names the file, which is closed at once so that the profile functions can open it.
@@ -170,8 +173,9 @@ void CWizardDoc::Serialize(CArchive& ar)
     } else {
         int cx = -1, cy = -1;
         if (pApp->m_pSampleDlg != NULL) {
-            cx = SamplePixelsToDluX(pApp->m_pSampleDlg->m_cxSample);
-            cy = SamplePixelsToDluY(pApp->m_pSampleDlg->m_cySample);
+            SIZE stored = pApp->m_pSampleDlg->GetStoredSampleSize();
+            cx = stored.cx;
+            cy = stored.cy;
         }
         WriteTabFile(strPath, m_layout, hwndSample, cx, cy);
     }

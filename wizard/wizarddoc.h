@@ -44,7 +44,7 @@ protected:
 // The current document (set by its constructor and OnNewDocument, cleared by its destructor).
 extern CWizardDoc* g_pWizardDoc;
 
-// Dialog units of the system dialog font and pixels, each way; divisions truncate toward zero.
+// Dialog units of the system dialog font and pixels, each way, rounded to the nearest.
 int SampleDluToPixelsX(int cx);
 int SampleDluToPixelsY(int cy);
 int SamplePixelsToDluX(int cx);

@@ -259,10 +259,10 @@ TEST_F(Gallery, ThePreviewIsFittedIntoItsAreaAndCentred) {
             ASSERT_EQ(dlg.m_nEntry, n);
             Expect e;
             switch (n) {
-            case 0: e = {60 * baseX / 4, 40 * baseY / 8}; break;
+            case 0: e = {MulDiv(60, baseX, 4), MulDiv(40, baseY, 8)}; break;
             case 1: e = {cxArea, cyArea}; break;
-            case 2: e = {std::min(cxArea, 60 * baseX / 4), natural()}; break;
-            case 3: e = {natural(), 40 * baseY / 8}; break;
+            case 2: e = {std::min(cxArea, MulDiv(60, baseX, 4)), natural()}; break;
+            case 3: e = {natural(), MulDiv(40, baseY, 8)}; break;
             default: e = {cxArea, cyArea}; break;
             }
             if (n >= 2 && n <= 3) {
@@ -325,8 +325,9 @@ TEST_F(Gallery, OkTakesTheEntryOverWithNumberedToolTips) {
     EXPECT_STREQ(lf.lfFaceName, "Arial");
     EXPECT_EQ(lf.lfWeight, 700);
     // The stored size became the Sample dialog's wanted size.
-    EXPECT_EQ(theApp.m_pSampleDlg->m_cxSample, 150 * (int)LOWORD(GetDialogBaseUnits()) / 4);
-    EXPECT_EQ(theApp.m_pSampleDlg->m_cySample, 90 * (int)HIWORD(GetDialogBaseUnits()) / 8);
+    // Dialog units to pixels rounded, as a dialog template's are.
+    EXPECT_EQ(theApp.m_pSampleDlg->m_cxSample, MulDiv(150, LOWORD(GetDialogBaseUnits()), 4));
+    EXPECT_EQ(theApp.m_pSampleDlg->m_cySample, MulDiv(90, HIWORD(GetDialogBaseUnits()), 8));
     // A new layout replaced the one designed: leaving asks to save it.
     EXPECT_TRUE(g_pWizardDoc->IsModified());
 
@@ -474,8 +475,8 @@ TEST_F(Gallery, OkShowsTheEntrysStoredSizeFromEveryEarlierLayout) {
                 gallery.Click(IDOK);
             }), IDOK);
             Pump();
-            int cx = entry.cx * (int)LOWORD(GetDialogBaseUnits()) / 4;
-            int cy = entry.cy * (int)HIWORD(GetDialogBaseUnits()) / 8;
+            int cx = MulDiv(entry.cx, LOWORD(GetDialogBaseUnits()), 4);
+            int cy = MulDiv(entry.cy, HIWORD(GetDialogBaseUnits()), 8);
             EXPECT_EQ(dlg->m_cxSample, cx);
             EXPECT_EQ(dlg->m_cySample, cy);
             RECT rc;

@@ -9,6 +9,7 @@
 #include <afxwin.h>
 #include <commctrl.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -227,9 +228,80 @@ TEST_F(Wizard, OpeningShowsTheStoredSampleSizeFromEveryEarlierLayout) {
             EXPECT_FALSE(g_pWizardDoc->IsModified());
             ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(again.c_str()));
             SIZE resaved = StoredSize(again);
-            EXPECT_NEAR(resaved.cx, stored.cx, 1);
-            EXPECT_NEAR(resaved.cy, stored.cy, 1);
+            EXPECT_EQ(resaved.cx, stored.cx);
+            EXPECT_EQ(resaved.cy, stored.cy);
         }
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    DeleteFileA(path.c_str());
+    DeleteFileA(again.c_str());
+}
+
+// The dialog unit whose pixels lie nearest to a pixel size, base being the dialog base unit
+// of the axis and per the units it spans (4 across, 8 down).
+int NearestDlu(int pixels, int base, int per) {
+    int best = 0;
+    for (int d = 1; d * base <= (pixels + base) * per; d++)
+        if (std::abs(d * base - pixels * per) <= std::abs(best * base - pixels * per)) best = d;
+    return best;
+}
+
+// Opening a layout and saving it unchanged keeps its sample size to the unit, round after
+// round: sizes whose pixels fall between whole pixels, the smallest, and ones beyond the
+// screen, in every shape (turned, grown for a client area, or held to the rows).
+TEST_F(Wizard, SavingAnOpenedLayoutUnchangedKeepsItsSampleSize) {
+    BoxAnswerer boxes;
+    const SIZE sizes[] = {{157, 143}, {143, 157}, {1, 1}, {57, 31}, {211, 99}, {3000, 2500}};
+    std::string paths[] = {TempFile("inprocess_keep0.tab"), TempFile("inprocess_keep1.tab")};
+    for (const SampleShape& shape : kShapes) {
+        for (const SIZE& size : sizes) {
+            SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(size.cx) + " x " + std::to_string(size.cy));
+            std::string text = "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=3\r\nstyle=" +
+                               std::to_string(shape.style) + "\r\nfClientArea=" + std::to_string(shape.fClientArea) +
+                               "\r\ncxSample=" + std::to_string(size.cx) + "\r\ncySample=" + std::to_string(size.cy) +
+                               "\r\n[Tab0]\r\nLabel=\"A\"\r\n[Tab1]\r\nLabel=\"B\"\r\n[Tab2]\r\nLabel=\"C\"\r\n";
+            { std::ofstream(paths[0], std::ios::binary) << text; }
+            for (int round = 0; round < 3; round++) {
+                const std::string& from = paths[round % 2];
+                const std::string& to = paths[(round + 1) % 2];
+                g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+                ASSERT_NE(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(from.c_str()), nullptr) << round;
+                Pump();
+                ASSERT_TRUE(g_pWizardDoc->DoSave(to.c_str())) << round;
+                SIZE stored = StoredSize(to);
+                EXPECT_EQ(stored.cx, size.cx) << round;
+                EXPECT_EQ(stored.cy, size.cy) << round;
+            }
+        }
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+    for (const std::string& path : paths) DeleteFileA(path.c_str());
+}
+
+// A Sample dialog resized by the user after an open is saved at the dialog unit nearest to its
+// new size.
+TEST_F(Wizard, AResizedSampleIsSavedAtTheNearestDialogUnit) {
+    BoxAnswerer boxes;
+    std::string path = TempFile("inprocess_resized.tab"), again = TempFile("inprocess_resized_again.tab");
+    { std::ofstream(path, std::ios::binary) << "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=1\r\n"
+                                               "cxSample=157\r\ncySample=143\r\n[Tab0]\r\nLabel=\"A\"\r\n"; }
+    const int baseX = LOWORD(GetDialogBaseUnits()), baseY = HIWORD(GetDialogBaseUnits());
+    const int deltas[] = {1, 2, 3, 5, 7, -1, -2, -4, -9};
+    for (int delta : deltas) {
+        SCOPED_TRACE("resized by " + std::to_string(delta));
+        g_pWizardDoc->SetModifiedFlag(FALSE);   // no save prompt
+        ASSERT_NE(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(path.c_str()), nullptr);
+        Pump();
+        RECT window;
+        GetWindowRect(SampleDlg(), &window);
+        SetWindowPos(SampleDlg(), NULL, 0, 0, window.right - window.left + delta, window.bottom - window.top + delta,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        RECT rc = Client(SampleDlg());
+        ASSERT_TRUE(g_pWizardDoc->DoSave(again.c_str()));
+        SIZE stored = StoredSize(again);
+        EXPECT_EQ(stored.cx, NearestDlu(rc.right, baseX, 4)) << rc.right;
+        EXPECT_EQ(stored.cy, NearestDlu(rc.bottom, baseY, 8)) << rc.bottom;
     }
     EXPECT_TRUE(boxes.seen.empty());
     DeleteFileA(path.c_str());

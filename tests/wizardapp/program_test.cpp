@@ -712,7 +712,7 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
     WriteFile(path, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=4\r\nstyle=2\r\nfToolTips=1\r\n"
                     "cxSample=142\r\ncySample=180\r\n" + tabs);
     const LONG units = GetDialogBaseUnits();
-    const int cx = 142 * LOWORD(units) / 4, cy = 180 * HIWORD(units) / 8;
+    const int cx = MulDiv(142, LOWORD(units), 4), cy = MulDiv(180, HIWORD(units), 8);
     const char* const rounds[] = {"at a first start", "after File New", "at a start after a vertical layout"};
     for (int round = 0; round < 3; round++) {
         SCOPED_TRACE(rounds[round]);
@@ -737,8 +737,8 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
     ASSERT_TRUE(W().AnswerFileDialog(again));
     ASSERT_TRUE(WaitFor([&] { return ReadFile(again).find("cySample=") != std::string::npos; }));
     // Dialog units to pixels and back: one unit of rounding at most.
-    EXPECT_NEAR((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cxSample", -1, again.c_str()), 142, 1);
-    EXPECT_NEAR((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cySample", -1, again.c_str()), 180, 1);
+    EXPECT_EQ((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cxSample", -1, again.c_str()), 142);
+    EXPECT_EQ((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cySample", -1, again.c_str()), 180);
     EXPECT_EQ(W().Exit(), 0u);
 }
 
