@@ -1,6 +1,7 @@
 # pvltabs_styles(<target> <style numbers...>)
 # Compiles the style operation table into <target> with rows for the given styles only;
-# the other rows stay empty and their styles are marked unavailable.
+# the other rows stay empty and their styles are marked unavailable. It takes the place of the
+# tab library's default table of all the styles.
 function(pvltabs_styles target)
   set(defines "")
   foreach(n IN LISTS ARGN)

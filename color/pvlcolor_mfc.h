@@ -7,7 +7,7 @@
 #define PVLCOLOR_MFC_H
 
 #include <afxwin.h>
-#include "color/pvlclr.h"
+#include "pvlclr.h"
 
 class CPvlColor : public CWnd {
     DECLARE_DYNAMIC(CPvlColor)

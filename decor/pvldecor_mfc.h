@@ -8,7 +8,7 @@
 #define PVLDECOR_MFC_H
 
 #include <afxwin.h>
-#include "decor/pvldec.h"
+#include "pvldec.h"
 
 class CPvlDecorTitle : public CWnd {
     DECLARE_DYNAMIC(CPvlDecorTitle)

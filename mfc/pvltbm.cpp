@@ -5,8 +5,8 @@
  * (#include "pvltbm.cpp"); do not compile it as a separate unit of the project.
  */
 #include <afxwin.h>
-#include "tabs/pvltb.h"
-#include "mfc/pvltbm.h"
+#include "../tabs/pvltb.h"
+#include "pvltbm.h"
 #include <vector>
 
 /* ------------------------------------------------------------------------------------------ */

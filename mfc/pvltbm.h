@@ -17,7 +17,7 @@
 #define PVLTBM_H
 
 #include <afxwin.h>
-#include "tabs/pvltb.h"
+#include "../tabs/pvltb.h"
 
 /* Message-map entries for the two switching notifications of a tab control. */
 #define ON_PVLTABSN_SWITCHING(id, memberFxn) ON_CONTROL(PVLTABSN_SWITCHING, id, memberFxn)

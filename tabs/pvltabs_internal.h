@@ -144,7 +144,8 @@ typedef struct tagPVLTABS_STYLEOPS {
 } PVLTABS_STYLEOPS;
 
 /* Indexed by style number; rows of styles not built into the program are all zero. Defined
-   by the style table each program compiles in (tabs/styles/pvlstyletable.inc). */
+   by the style table a program compiles in (tabs/styles/pvlstyletable.inc), or else by the
+   library's default table of every style (tabs/styles/pvlstyledefault.cpp). */
 extern const PVLTABS_STYLEOPS PvlTabs_StyleOps[PVLTABS_NSTYLES];
 #define PVLTABS_OPS(ctl) (&PvlTabs_StyleOps[(ctl)->style])
 

@@ -307,12 +307,12 @@ extern PVLTABS_STYLEINFO PvlTabs_StyleInfo[PVLTABS_NSTYLES + 1];
 }
 #endif
 
-#include "tabs/pvlutil.h"
+#include "pvlutil.h"
 
 /* The MFC classes (CPvlTabs and the sheet and page classes), for C++ programs that included the
    framework's afxwin.h first (it defines __AFXWIN_H__ and its message-map entries). */
 #if defined(__cplusplus) && (defined(__AFXWIN_H__) || defined(ON_WM_CREATE))
-#include "mfc/pvltbm.h"
+#include "../mfc/pvltbm.h"
 #endif
 
 #endif /* PVLTB_H */

@@ -7,7 +7,7 @@
 #define PVLTREE_MFC_H
 
 #include <afxwin.h>
-#include "tree/pvltree.h"
+#include "pvltree.h"
 
 class CPvlTree : public CWnd {
     DECLARE_DYNAMIC(CPvlTree)

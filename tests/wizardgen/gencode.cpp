@@ -287,7 +287,7 @@ static std::string MakeCHost(const GenCase& c, const CString& text, BOOL fDefaul
         snprintf(control, sizeof control, "    CONTROL \"\", 101, \"PruvelTabControl32\", 0x%08lx, 4, 4, 240, 160\n", style);
     snprintf(rc, sizeof rc,
              "#include <windows.h>\n"
-             "#include \"res/pvltabs.rc\"\n"
+             "#include \"pvltabs.rc\"\n"
              "1000 DIALOG 0, 0, 260, 190\n"
              "STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
              "%s"

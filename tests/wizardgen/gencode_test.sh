@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The wizard's generated code, built and run: gencode_test.sh <source root> <work folder>
-#   <gencode.exe> <host styles lib> <pvltabs lib> <pvlmfc lib> <C compiler> <C++ compiler> <rc compiler>
+#   <gencode.exe> <pvltabs lib> <pvlmfc lib> <C compiler> <C++ compiler> <rc compiler>
 # The generator tool writes the C, C++/MFC and C++/OWL texts of every test layout and the host
 # programs they are spliced into; each C host is compiled as C and as C++ (x86_64, and i686 for
-# syntax), linked with the tab library and run under wine on the tool's desktop, and the control
-# it made must describe itself as the wizard's sample did. The OWL texts (no OWL here) must equal
-# the reviewed files in expected/. A label's "/*" or "*/" inside a generated comment is an
+# syntax), linked with the tab library as it is (its default table of all the styles) and run
+# under wine on the tool's desktop, and the control it made must describe itself as the
+# wizard's sample did. The OWL texts (no OWL here) must equal the reviewed files in expected/. A label's "/*" or "*/" inside a generated comment is an
 # error here (-Wcomment with -Werror).
 set -uo pipefail
-src=$1 work=$2 gencode=$3 styles=$4 tabs=$5 mfc=$6 cc=$7 cxx=$8 rc=$9
+src=$1 work=$2 gencode=$3 tabs=$4 mfc=$5 cc=$6 cxx=$7 rc=$8
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
 export WINEDEBUG=-all
@@ -24,7 +24,7 @@ if command -v ccache >/dev/null; then
 fi
 flags=(-Wall -Wextra -Wcomment -Werror -Wno-unused-parameter -Wno-unused-function -Wno-missing-field-initializers -Wno-empty-body
        -DSTRICT -DWINVER=0x0501 -D_WIN32_WINNT=0x0501 -I"$src/tabs" -I"$src" -I"$here")
-libs=(-Wl,--start-group "$styles" "$tabs" -Wl,--end-group -lcomctl32 -lgdi32 -luser32
+libs=("$tabs" -lcomctl32 -lgdi32 -luser32
       -static -static-libgcc -static-libstdc++ -mwindows)
 # Every host program is built by a job of its own, as many at a time as there are processors;
 # each job writes what it says to <job>.out and marks a fault with <job>.failed. Once all have
@@ -42,8 +42,8 @@ spawn() {  # spawn <job> <kind> <host source>: <kind>_build in the background, <
 c_build() {
   local host=$1 name
   name=$(basename "$host" _c.c)
-  # The resources: the host's dialog and the tab library's bitmaps (named from the source root).
-  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return 1; }
+  # The resources: the host's dialog and the tab library's bitmaps (named from res/).
+  (cd "$src" && "$rc" -I"$src" -I"$src/res" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return 1; }
   "${cache[@]}" "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
     { cat "$work/${name}_c.log"; fail "$name: compiles as C"; return 1; }
   "$cxx" -x c++ "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_cpp.log" ||
@@ -75,7 +75,7 @@ mfcflags=("${flags[@]}" -fno-delete-null-pointer-checks -I"$src/platform/mfc" -I
 mfc_build() {
   local host=$1 name
   name=$(basename "$host" _mfc.cpp)
-  (cd "$src" && "$rc" -I"$src" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; return 1; }
+  (cd "$src" && "$rc" -I"$src" -I"$src/res" -i "$work/${name}_mfc.rc" -o "$work/${name}_mfcrc.o") || { fail "$name: MFC resources"; return 1; }
   "${cache[@]}" "$cxx" "${mfcflags[@]}" -c "$host" -o "$work/${name}_mfc.o" 2>"$work/${name}_mfc.log" ||
     { cat "$work/${name}_mfc.log"; fail "$name: the MFC code compiles"; return 1; }
   "$cxx" -o "$work/${name}_mfc.exe" "$work/${name}_mfc.o" "$work/${name}_mfcrc.o" -Wl,-u,WinMain "$mfc" \

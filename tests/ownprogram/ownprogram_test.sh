@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Programs of a developer's own, built outside the build with the README's commands exactly:
+#   ownprogram_test.sh <source root> <build folder> <work folder> <runprogram.exe> <gencode.exe>
+# The command blocks are read from README.md ("<!-- ownprogram: c -->" and "... mfc -->") at
+# every run and run as they stand with PVL and PVLBUILD set, so the README cannot drift:
+# 1. every public header compiles alone with the include folders of its block's compile line;
+# 2. the C program (tab control with pages, tree with columns, colour combo) and the program of
+#    the MFC-style classes (a tabbed dialog) build and check themselves under wine;
+# 3. programs made of the wizard's C page for two layouts build the same way and their tab
+#    controls describe themselves as the wizard's sample controls did.
+set -uo pipefail
+src=$1 build=$2 work=$3 runprogram=$4 gencode=$5
+here=$(cd "$(dirname "$0")" && pwd)
+export WINEDEBUG=-all
+rm -rf "$work" && mkdir -p "$work"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# The fenced block after the README's marker line.
+block() {
+  awk -v marker="<!-- ownprogram: $1 -->" '
+    $0 == marker { found = 1; next }
+    found && /^```/ { if (inside) exit; inside = 1; next }
+    inside { print }' "$src/README.md"
+}
+c_commands=$(block c) mfc_commands=$(block mfc)
+[ -n "$c_commands" ] || { echo "FAIL: README.md has no C command block"; exit 1; }
+[ -n "$mfc_commands" ] || { echo "FAIL: README.md has no MFC command block"; exit 1; }
+
+# The include folders of a block's compile line (the one with -c), with $PVL filled in.
+include_flags() {
+  local line
+  line=$(printf '%s\n' "$1" | sed -e ':a' -e '/\\$/N; s/\\\n//; ta' | grep -e ' -c ')
+  PVL=$src eval "printf '%s\n' $(printf '%s\n' "$line" | grep -o -e '-I"[^"]*"' | tr '\n' ' ')"
+}
+mapfile -t c_flags < <(include_flags "$c_commands")
+mapfile -t mfc_flags < <(include_flags "$mfc_commands")
+
+# 1. The public headers, each alone.
+header() {  # header <compiler> <name> <flags...>
+  local compiler=$1 name=$2
+  shift 2
+  printf '#include <%s>\n' "$name" | "$compiler" "$@" -fsyntax-only - 2>"$work/header.log" ||
+    { cat "$work/header.log"; fail "$name does not compile with the README's include folders"; }
+}
+for h in pvltb.h pvlutil.h pvltree.h pvlclr.h pvldec.h; do
+  header x86_64-w64-mingw32-gcc-posix "$h" -x c -std=c99 -pedantic-errors -Wall -Werror "${c_flags[@]}"
+done
+for h in pvltbm.h pvltree_mfc.h pvlcolor_mfc.h pvldecor_mfc.h; do
+  header x86_64-w64-mingw32-g++-posix "$h" -x c++ -Wall -Werror "${mfc_flags[@]}"
+done
+echo "headers checked"
+
+# Builds a program in its own folder from the files given (copied under the README's names)
+# and runs it with a report file; its report must end with no failed check.
+build() {  # build <folder> <commands> <source> <name in README>...
+  local dir=$work/$1 commands=$2
+  shift 2
+  mkdir -p "$dir"
+  while [ $# -gt 0 ]; do cp "$1" "$dir/$2"; shift 2; done
+  (cd "$dir" && PVL=$src PVLBUILD=$build bash -euo pipefail -c "$commands") >"$dir/build.log" 2>&1 ||
+    { cat "$dir/build.log"; return 1; }
+}
+run() {  # run <exe> <report>: the program's exit code
+  wine "$runprogram" "$(winepath -w "$1")" "$(winepath -w "$2")" </dev/null
+}
+check_self() {  # check_self <folder> <exe> <what>
+  local dir=$work/$1 code
+  run "$dir/$2" "$dir/report.txt"
+  code=$?
+  cat "$dir/report.txt" 2>/dev/null
+  if [ $code -ne 0 ] || ! tr -d '\r' <"$dir/report.txt" 2>/dev/null | grep -x 'end: 0 failed' >/dev/null; then
+    fail "$3 (exit code $code)"
+  else
+    echo "ok: $3"
+  fi
+}
+
+# 2. The two programs.
+if build c "$c_commands" "$here/ownprogram.c" myprog.c "$here/ownprogram.rc" myprog.rc \
+         "$here/ownprogram.h" ownprogram.h; then
+  check_self c myprog.exe "the C program"
+else
+  fail "the C program does not build with the README's commands"
+fi
+if build mfc "$mfc_commands" "$here/ownmfc.cpp" myapp.cpp "$here/ownmfc.rc" myapp.rc "$here/ownmfc.h" ownmfc.h; then
+  check_self mfc myapp.exe "the program of the MFC-style classes"
+else
+  fail "the program of the MFC-style classes does not build with the README's commands"
+fi
+
+# 3. The wizard's C page: a layout in a dialog resource and one made at run time in a window.
+mkdir -p "$work/gen"
+wine "$gencode" gen "$(winepath -w "$work/gen")" </dev/null || fail "the wizard's code pages were not generated"
+for layout in rtc dwf; do
+  if build "$layout" "$c_commands" "$work/gen/${layout}_c.c" myprog.c "$work/gen/${layout}_c.rc" myprog.rc \
+           "$src/tests/wizardgen/report.h" report.h; then
+    run "$work/$layout/myprog.exe" "$work/$layout/report.txt" || fail "$layout: the program did not end cleanly"
+    if diff -u "$work/gen/$layout.expected" "$work/$layout/report.txt"; then
+      echo "ok: $layout (the wizard's C page)"
+    else
+      fail "$layout: the control made by the wizard's C code differs from the wizard's sample"
+    fi
+  else
+    fail "$layout: the wizard's C code does not build with the README's commands"
+  fi
+done
+exit $failed
