@@ -2,6 +2,7 @@
 // settings and hostile texts, the version check, failed writes and the copy of the settings
 // into a tab control.
 #include "tests/wizard/wizardtest.h"
+#include "tests/support/scopedvalue.h"
 #include "wizard/profileimage.h"
 #include "tabs/pvltabs_internal.h"
 
@@ -565,10 +566,11 @@ TEST_F(LayoutFile, AWriteThatFailsPartWayLeavesTheOldFile) {
             return FALSE;
         }
     };
-    g_pfnProfileWriteFile = Failing::Write;
-    SetTabs(tabs, {"a", "b", "c"});
-    EXPECT_FALSE(Save(path, layout, 20, 20));
-    g_pfnProfileWriteFile = WriteFile;
+    {
+        pvltest::ScopedValue<decltype(g_pfnProfileWriteFile)> failing(g_pfnProfileWriteFile, Failing::Write);
+        SetTabs(tabs, {"a", "b", "c"});
+        EXPECT_FALSE(Save(path, layout, 20, 20));
+    }
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].text, "Can't save file " + path + ".");
     EXPECT_EQ(FileBytes(path), old);
