@@ -67,7 +67,7 @@ bool Wizard::AnswerFileDialog(const std::string& path) {
     if (!dlg) return false;
     HWND box = FileNameBox(dlg);
     SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    if (Text(box) != path) return false;
+    if (!WaitFor([&] { return Text(box) == path; })) return false;
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDOK)));
     return WaitFor([&] { return !IsWindow(dlg); }, kStartTimeout);
 }
