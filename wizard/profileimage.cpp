@@ -190,6 +190,38 @@ void ProfileText::Write(LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszValue)
 
 BOOL(WINAPI *g_pfnProfileWriteFile)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED) = WriteFile;
 
+namespace {
+
+// How long a save waits for a file that another program has open to be let go.
+const DWORD kReplaceWait = 3000;
+const DWORD kReplaceRetry = 20;
+
+// Moves the written text over the file. A file that another program has open cannot be
+// replaced (under Wine not even when that program shares it for deleting): a viewer, a virus
+// scanner or a backup that reads the file for a moment would fail the save. The move is tried
+// again while the file is a writable file and the refusal is one that letting go ends; a file
+// held for longer still fails the save.
+bool MoveOverFile(LPCSTR lpszTemp, LPCSTR lpszPath)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (MoveFileExA(lpszTemp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesA(lpszPath);
+        const bool held = (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                           error == ERROR_LOCK_VIOLATION) &&
+                          attributes != INVALID_FILE_ATTRIBUTES &&
+                          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+        if (!held || GetTickCount() - start >= kReplaceWait) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(kReplaceRetry);
+    }
+}
+
+}  // namespace
+
 bool ProfileText::Save(LPCSTR lpszPath) const
 {
     std::string text;
@@ -214,7 +246,7 @@ bool ProfileText::Save(LPCSTR lpszPath) const
              written == text.size();
         ok = CloseHandle(file) && ok;
     }
-    ok = ok && MoveFileExA(temp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    ok = ok && MoveOverFile(temp, lpszPath);
     if (!ok) DeleteFileA(temp);
     return ok;
 }

@@ -1,8 +1,67 @@
 // Running a sample program as its own process and driving it from outside.
 #include "tests/samples/sampleprocess.h"
+#include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
+#include <algorithm>
 
 namespace samples {
+
+namespace {
+
+// The programs started by the test and still held by it.
+std::vector<const Process *> g_programs;
+// What they showed when the last wait ran out, until a failure prints it or a wait ends.
+std::string g_shownAtRunOut;
+
+// Prints what the programs showed with the failure that follows a wait that ran out.
+class WaitReport : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { g_shownAtRunOut.clear(); }
+    void OnTestPartResult(const ::testing::TestPartResult &result) override {
+        if (!result.failed() || g_shownAtRunOut.empty()) return;
+        printf("%s", g_shownAtRunOut.c_str());
+        fflush(stdout);
+        g_shownAtRunOut.clear();
+    }
+};
+
+const bool g_waitReportInstalled = (::testing::UnitTest::GetInstance()->listeners().Append(new WaitReport), true);
+
+// A window's text, with a bound: the program may hang.
+std::string TextOf(HWND hwnd) {
+    char text[2048] = "";
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                        &result);
+    return text;
+}
+
+std::string Quoted(const std::string &text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+const int MSGBOX_TEXT = 0xFFFF;
+
+}  // namespace
+
+void WaitEnded(bool ranOut, DWORD timeout) {
+    g_shownAtRunOut.clear();
+    if (!ranOut || g_programs.empty()) return;
+    g_shownAtRunOut = "A wait for the program ran out after " + std::to_string(timeout) + " ms. What it showed then:\n";
+    for (const Process *program : g_programs) g_shownAtRunOut += program->Describe();
+}
+
+HWND FileNameBox(HWND dlg) {
+    HWND box = GetDlgItem(dlg, 0x47C);
+    if (!box) box = GetDlgItem(dlg, 0x480);
+    return box;
+}
 
 std::string BinDir() {
     char path[MAX_PATH];
@@ -11,7 +70,7 @@ std::string BinDir() {
     return dir.substr(0, dir.find_last_of("\\/") + 1);
 }
 
-Process::Process(const std::string &name, const std::string &arguments) {
+Process::Process(const std::string &name, const std::string &arguments) : name_(name) {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     std::string exe = BinDir() + name;
@@ -19,11 +78,14 @@ Process::Process(const std::string &name, const std::string &arguments) {
     if (!arguments.empty()) cmd += " " + arguments;
     started_ = CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
                               BinDir().c_str(), &si, &pi_) != FALSE;
-    if (started_) WaitForInputIdle(pi_.hProcess, kStartTimeout);
+    if (!started_) return;
+    g_programs.push_back(this);
+    WaitForInputIdle(pi_.hProcess, kStartTimeout);
 }
 
 Process::~Process() {
     if (!started_) return;
+    g_programs.erase(std::remove(g_programs.begin(), g_programs.end(), this), g_programs.end());
     if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(pi_.hProcess, 99);
         WaitForSingleObject(pi_.hProcess, kStepTimeout);
@@ -51,18 +113,69 @@ HWND Process::Focus() const {
 }
 
 DWORD Process::ExitCode(DWORD timeout) const {
-    WaitForSingleObject(pi_.hProcess, timeout);
+    const bool ended = WaitForSingleObject(pi_.hProcess, timeout) == WAIT_OBJECT_0;
+    if (timeout) WaitEnded(!ended, timeout);
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(pi_.hProcess, &code);
     return code;
+}
+
+std::string Process::Describe() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    if (code != STILL_ACTIVE) return "  " + name_ + " has ended with exit code " + std::to_string(code) + "\n";
+    std::string out = "  " + name_ + " is running; its windows, front to back:\n";
+    // Hidden dialogs too: a box that should have come may be there unshown.
+    struct Search { DWORD pid; std::vector<HWND> found; } search = {pi_.dwProcessId, {}};
+    EnumWindows([](HWND hwnd, LPARAM lParam) -> BOOL {
+        auto *s = reinterpret_cast<Search *>(lParam);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == s->pid && (IsWindowVisible(hwnd) || ClassOf(hwnd) == "#32770")) s->found.push_back(hwnd);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    const HWND focus = Focus();
+    for (HWND hwnd : search.found) {
+        out += "    " + ClassOf(hwnd) + " " + Quoted(TextOf(hwnd));
+        if (!IsWindowVisible(hwnd)) out += " (hidden)";
+        if (!IsWindowEnabled(hwnd)) out += " (disabled)";
+        if (GetForegroundWindow() == hwnd) out += " (in front)";
+        if (ClassOf(hwnd) != "#32770") {
+            out += "\n";
+            continue;
+        }
+        if (HWND message = GetDlgItem(hwnd, MSGBOX_TEXT)) {
+            out += " message box: " + Quoted(TextOf(message)) + "\n";
+            continue;
+        }
+        if (HWND nameBox = FileNameBox(hwnd)) {
+            char folder[MAX_PATH] = "";
+            Remote(hwnd, CDM_GETFOLDERPATH, sizeof folder, folder, sizeof folder);
+            out += " file dialog: name box " + Quoted(TextOf(nameBox)) + ", folder " + Quoted(folder) + "\n";
+            continue;
+        }
+        out += " dialog:";
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child)) continue;
+            std::string text = TextOf(child);
+            if (text.size() > 40) text = text.substr(0, 40) + "...";
+            out += " " + ClassOf(child) + "#" + std::to_string(GetDlgCtrlID(child)) + " " + Quoted(text);
+            if (child == focus) out += " (focus)";
+        }
+        out += "\n";
+    }
+    return out;
 }
 
 // A record message answered into a buffer in the program's own memory, then copied here.
 bool Process::Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const {
     void *remote = VirtualAllocEx(pi_.hProcess, nullptr, cb, MEM_COMMIT, PAGE_READWRITE);
     if (!remote) return false;
+    DWORD_PTR result = 0;
     bool ok = WriteProcessMemory(pi_.hProcess, remote, pRecord, cb, nullptr) &&
-              SendMessageA(hwnd, msg, wParam, reinterpret_cast<LPARAM>(remote)) &&
+              SendMessageTimeoutA(hwnd, msg, wParam, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, kStepTimeout,
+                                  &result) &&
+              result &&
               ReadProcessMemory(pi_.hProcess, remote, pRecord, cb, nullptr);
     VirtualFreeEx(pi_.hProcess, remote, 0, MEM_RELEASE);
     return ok;
@@ -119,8 +232,6 @@ void PressCtrlKey(WORD vk, bool shift) {
     else
         SendKeys({{VK_CONTROL, true}, {vk, true}, {vk, false}, {VK_CONTROL, false}});
 }
-
-const int MSGBOX_TEXT = 0xFFFF;
 
 MessageBoxInfo WaitForMessageBox(const Process &program, DWORD timeout) {
     MessageBoxInfo info;

@@ -10,20 +10,31 @@
 
 namespace samples {
 
-const DWORD kStartTimeout = 30000;   // wine starts a process slowly on a cold server
-const DWORD kStepTimeout = 5000;
+// Bounds that only stop a hang: a first run on a busy machine (a new Wine prefix, a cold
+// server, every core compiling) takes seconds for what takes milliseconds otherwise.
+const DWORD kStartTimeout = 90000;
+const DWORD kStepTimeout = 60000;
 
 // The folder of the test program, where the built programs lie too.
 std::string BinDir();
+
+// Every wait for a program ends here. When one runs out, what the programs started by this
+// test show at that moment is kept, and the test prints it with the failure that follows (a
+// wait that ends afterwards drops it): a failure on a machine nobody can look at says why.
+void WaitEnded(bool ranOut, DWORD timeout);
 
 // Waits until pred holds or the time runs out; returns whether it held.
 template <typename Pred>
 bool WaitFor(Pred pred, DWORD timeout = kStepTimeout) {
     const DWORD start = GetTickCount();
     while (!pred()) {
-        if (GetTickCount() - start > timeout) return false;
+        if (GetTickCount() - start > timeout) {
+            WaitEnded(true, timeout);
+            return false;
+        }
         Sleep(30);
     }
+    WaitEnded(false, timeout);
     return true;
 }
 
@@ -60,6 +71,10 @@ public:
     HWND Focus() const;
     // The exit code once the process has ended, or STILL_ACTIVE.
     DWORD ExitCode(DWORD timeout = kStepTimeout) const;
+    // What the program shows, a line a window: each top-level window with its class and text
+    // (the frame's text is the document's title), a message box's text in full, a file
+    // dialog's name box and folder, the controls of another dialog; or how it ended.
+    std::string Describe() const;
 
     // A tab control's records, read from the program's memory.
     bool TabInfo(HWND hwndTab, int index, PVLTABS_TAB *pTab) const;
@@ -70,12 +85,16 @@ public:
 private:
     bool Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const;
 
+    std::string name_;
     PROCESS_INFORMATION pi_ = {};
     bool started_ = false;
 };
 
 std::string Text(HWND hwnd);
 std::string ClassOf(HWND hwnd);
+// The file name box of a common file dialog: the Explorer dialog's combo box (cmb13) or the
+// older edit (edt1); none in another window.
+HWND FileNameBox(HWND dlg);
 
 // Real keystrokes: each pair is (virtual key, down).
 void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys);

@@ -2,11 +2,13 @@
 // settings and hostile texts, the version check, failed writes and the copy of the settings
 // into a tab control.
 #include "tests/wizard/wizardtest.h"
+#include "tests/support/scopedvalue.h"
 #include "wizard/profileimage.h"
 #include "tabs/pvltabs_internal.h"
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 using wizardtest::FileBytes;
 using wizardtest::FileExists;
@@ -565,10 +567,11 @@ TEST_F(LayoutFile, AWriteThatFailsPartWayLeavesTheOldFile) {
             return FALSE;
         }
     };
-    g_pfnProfileWriteFile = Failing::Write;
-    SetTabs(tabs, {"a", "b", "c"});
-    EXPECT_FALSE(Save(path, layout, 20, 20));
-    g_pfnProfileWriteFile = WriteFile;
+    {
+        pvltest::ScopedValue<decltype(g_pfnProfileWriteFile)> failing(g_pfnProfileWriteFile, Failing::Write);
+        SetTabs(tabs, {"a", "b", "c"});
+        EXPECT_FALSE(Save(path, layout, 20, 20));
+    }
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].text, "Can't save file " + path + ".");
     EXPECT_EQ(FileBytes(path), old);
@@ -576,6 +579,27 @@ TEST_F(LayoutFile, AWriteThatFailsPartWayLeavesTheOldFile) {
     HANDLE find = FindFirstFileA(folder.file("*.tmp").c_str(), &found);
     EXPECT_EQ(find, INVALID_HANDLE_VALUE) << found.cFileName;
     if (find != INVALID_HANDLE_VALUE) FindClose(find);
+}
+
+// A file another program reads for a moment (a viewer, a virus scanner; here a reader that even
+// shares it for deleting) is replaced once it is let go: the save waits for it instead of
+// failing. (One held for good still fails the save: FailedWriteShowsTheMessageAndLeavesNoFile.)
+TEST_F(LayoutFile, AFileReadForAMomentIsReplacedWhenLetGo) {
+    SetTabs(tabs, {"a", "b"});
+    ASSERT_TRUE(Save(path, layout, 10, 10));
+    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::thread letGo([reader] {
+        Sleep(300);
+        CloseHandle(reader);
+    });
+    SetTabs(tabs, {"a", "b", "c"});
+    const bool saved = Save(path, layout, 20, 20);
+    letGo.join();
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(answerer.boxes.empty()) << answerer.boxes[0].text;
+    EXPECT_NE(FileBytes(path).find("nTabs=3"), std::string::npos) << FileBytes(path);
 }
 
 // A layout is read a section at a time; its values must read as the profile functions read

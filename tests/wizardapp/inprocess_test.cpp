@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scopedvalue.h"
 #include "wizard/celledit.h"
 #include "wizard/edview.h"
 #include "wizard/layoutfile.h"
@@ -498,16 +499,17 @@ TEST_F(Wizard, ASaveThatFailsPartWayLeavesTheOldFileAsItWas) {
 
     g_pWizardDoc->m_layout.leftMargin = 7;
     g_pWizardDoc->SetModifiedFlag(TRUE);
-    g_pfnProfileWriteFile = WriteHalfThenFail;
-    for (const std::string& target : {path, fresh}) {
-        BoxAnswerer boxes;
-        EXPECT_FALSE(g_pWizardDoc->DoSave(target.c_str())) << target;
-        Pump();
-        ASSERT_EQ(boxes.seen.size(), 1u) << target;
-        EXPECT_EQ(boxes.seen[0], "Can't save file " + target + ".");
-        EXPECT_TRUE(g_pWizardDoc->IsModified()) << target;
+    {
+        pvltest::ScopedValue<decltype(g_pfnProfileWriteFile)> failing(g_pfnProfileWriteFile, WriteHalfThenFail);
+        for (const std::string& target : {path, fresh}) {
+            BoxAnswerer boxes;
+            EXPECT_FALSE(g_pWizardDoc->DoSave(target.c_str())) << target;
+            Pump();
+            ASSERT_EQ(boxes.seen.size(), 1u) << target;
+            EXPECT_EQ(boxes.seen[0], "Can't save file " + target + ".");
+            EXPECT_TRUE(g_pWizardDoc->IsModified()) << target;
+        }
     }
-    g_pfnProfileWriteFile = WriteFile;
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(GetFileAttributesA(fresh.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(leftOver(), "");

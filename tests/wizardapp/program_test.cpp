@@ -735,6 +735,7 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
     }
     W().Command(57604);   // File Save As
     ASSERT_TRUE(W().AnswerFileDialog(again));
+    ASSERT_TRUE(W().WaitForDocument("again.tab"));   // saved in full: the file is not read while it is written
     ASSERT_TRUE(WaitFor([&] { return ReadFile(again).find("cySample=") != std::string::npos; }));
     // Dialog units to pixels and back: one unit of rounding at most.
     EXPECT_EQ((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cxSample", -1, again.c_str()), 142);
@@ -757,6 +758,7 @@ TEST_F(Files, ANotebookFileOpensWithTheRowsItShows) {
     EXPECT_EQ(EditValue(IDC_ROWS), 8);
     W().Command(57604);   // File Save As
     ASSERT_TRUE(W().AnswerFileDialog(again));
+    ASSERT_TRUE(W().WaitForDocument("notebook8.tab"));
     ASSERT_TRUE(WaitFor([&] { return ReadFile(again).find("PVLTABS=") != std::string::npos; }));
     W().Settle();
     EXPECT_NE(ReadFile(again).find("nRows=8\r\n"), std::string::npos) << ReadFile(again);

@@ -60,31 +60,21 @@ void Wizard::Settle() {
     SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, kStepTimeout, &result);
 }
 
-// The file name box of the common dialog: the Explorer dialog's combo box (cmb13) or the
-// older edit (edt1).
-static HWND FileNameBox(HWND dlg) {
-    HWND box = GetDlgItem(dlg, 0x47C);
-    if (!box) box = GetDlgItem(dlg, 0x480);
-    return box;
-}
-
 bool Wizard::AnswerFileDialog(const std::string& path) {
     HWND dlg = process->WaitForTopWindow([](HWND hwnd) {
         return ClassOf(hwnd) == "#32770" && FileNameBox(hwnd) != nullptr;
     }, kStartTimeout);
-    if (!dlg) {
-        // What the program shows instead, for the failure's report.
-        for (HWND hwnd : process->TopWindows()) {
-            fprintf(stderr, "  window %s \"%s\":", ClassOf(hwnd).c_str(), Text(hwnd).c_str());
-            for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-                fprintf(stderr, " %s#%d", ClassOf(child).c_str(), GetDlgCtrlID(child));
-            fprintf(stderr, "\n");
-        }
-        return false;
-    }
-    SendMessageA(FileNameBox(dlg), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    if (!dlg) return false;
+    HWND box = FileNameBox(dlg);
+    SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    if (!WaitFor([&] { return Text(box) == path; })) return false;
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDOK)));
     return WaitFor([&] { return !IsWindow(dlg); }, kStartTimeout);
+}
+
+bool Wizard::WaitForDocument(const std::string& name) {
+    const std::string title = name + " - " + kAppTitle;
+    return WaitFor([&] { return Title() == title; });
 }
 
 DWORD Wizard::Exit(int answer) {

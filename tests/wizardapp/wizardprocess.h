@@ -50,6 +50,9 @@ public:
     void Settle();
     // Fills in a common file dialog of the program with the path and confirms it.
     bool AnswerFileDialog(const std::string& path);
+    // Waits until the title names the document's file: the program has taken that name, after
+    // a save under it is complete.
+    bool WaitForDocument(const std::string& name);
     // Ends the program with File Exit; answers a save prompt with the button given (0: none expected).
     DWORD Exit(int answer = 0);
 };
