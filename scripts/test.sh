@@ -22,14 +22,15 @@ i686_build=$!
 # when a test program starts can leave that program unable to make windows. A wineserver that
 # outlives each test program by a few seconds saves its start-up in every one, and every test
 # program gets a Wine desktop of its own first (ctest would run this as the set-up of the tests
-# it runs; here it covers every test, however it was added), so all run side by side.
+# it runs; here it covers every test, however it was added), so all run side by side. The
+# time limit only stops a hang: a first run on a busy machine takes several times as long.
 run_tests() {
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wineserver -p10 </dev/null >/dev/null 2>&1 || true
     bash scripts/desktops.sh build/x64 && exec ctest --test-dir build/x64 "$@"' run_tests "$@"
 }
 status=0
-run_tests --output-on-failure -j"$jobs" --timeout 300 -E '^wine_desktops$' -FS wine_desktops || status=$?
+run_tests --output-on-failure -j"$jobs" --timeout 1200 -E '^wine_desktops$' -FS wine_desktops || status=$?
 # Now and then a Wine process ends the moment it starts, before the program prints a line (seen
 # once in many full runs, never for the same program twice). The tests that failed run once
 # more, alone, and are named either way: a test that fails again fails the run.
@@ -37,7 +38,7 @@ if [ "$status" -ne 0 ]; then
   failed=$(sed 's/^[0-9]*://' build/x64/Testing/Temporary/LastTestsFailed.log 2>/dev/null | tr '\n' ' ')
   echo "failed on the first run: $failed; running them again"
   status=0
-  run_tests --output-on-failure --timeout 300 --rerun-failed -E '^wine_desktops$' || status=$?
+  run_tests --output-on-failure --timeout 1200 --rerun-failed -E '^wine_desktops$' || status=$?
   [ "$status" -ne 0 ] || echo "passed when run again: $failed"
 fi
 if ! wait "$i686_build"; then

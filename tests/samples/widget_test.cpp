@@ -110,7 +110,9 @@ protected:
         for (int i = 0; i < 12 && !pred(Focus()); i++) {
             HWND before = Focus();
             PressKey(VK_TAB);
-            WaitFor([&] { return Focus() != before; }, 1000);
+            // Under load the key can take seconds: a second Tab sent before the first was
+            // handled would pass the window looked for.
+            ASSERT_TRUE(WaitFor([&] { return Focus() != before; })) << "Tab from " << before;
         }
         ASSERT_TRUE(pred(Focus()));
     }

@@ -582,8 +582,9 @@ TEST_F(Files, SaveAsWritesTheLayoutAndOpenBringsItBack) {
 
     // A new layout (nothing changed since the save: no prompt), then the file again by Open.
     PressCtrlKey('N');
+    // The key reaches the program after a message sent to it: wait for what it does.
+    ASSERT_TRUE(WaitFor([&] { return W().Title() == "Untitled - PvlTabs/DLL Wizard"; })) << W().Title();
     W().Settle();
-    EXPECT_EQ(W().Title(), "Untitled - PvlTabs/DLL Wizard");
     EXPECT_EQ(W().SampleInfo().style & 0xFF, 0);
     EXPECT_FALSE(W().SampleInfo().fBoldFont);
     PressCtrlKey('O');
@@ -624,8 +625,8 @@ TEST_F(Files, OpenByTheRecentFileListAndSaveWithCtrlS) {
     EXPECT_NE(ReadFile(path).find("PVLTABS=V2.1"), std::string::npos);
 
     PressCtrlKey('N');
+    ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 6; }));
     W().Settle();
-    ASSERT_EQ(W().SampleTabCount(), 6);
     W().Command(ID_FILE_MRU_FILE1);
     ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 3; }));
     W().Settle();
@@ -634,8 +635,8 @@ TEST_F(Files, OpenByTheRecentFileListAndSaveWithCtrlS) {
 
     // The same through the File menu's keys: the list's first entry is "&1".
     PressCtrlKey('N');
+    ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 6; }));
     W().Settle();
-    ASSERT_EQ(W().SampleTabCount(), 6);
     ASSERT_TRUE(W().Foreground());
     PressAltKey('F');
     W().Settle();
@@ -718,8 +719,8 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
         SCOPED_TRACE(rounds[round]);
         if (round == 1) {
             PressCtrlKey('N');
+            ASSERT_TRUE(WaitFor([&] { return (W().SampleInfo().style & 0xFF) == 0; }));
             W().Settle();
-            ASSERT_EQ(W().SampleInfo().style & 0xFF, 0);
         } else if (round == 2) {
             // The Sample dialog comes back at the place and size it had with the vertical layout.
             Restart();
@@ -737,7 +738,7 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
     ASSERT_TRUE(W().AnswerFileDialog(again));
     ASSERT_TRUE(W().WaitForDocument("again.tab"));   // saved in full: the file is not read while it is written
     ASSERT_TRUE(WaitFor([&] { return ReadFile(again).find("cySample=") != std::string::npos; }));
-    // Dialog units to pixels and back: one unit of rounding at most.
+    // Saved without a change of size: the size the file was opened with.
     EXPECT_EQ((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cxSample", -1, again.c_str()), 142);
     EXPECT_EQ((int)GetPrivateProfileIntA("PVLTABS_CONTROL", "cySample", -1, again.c_str()), 180);
     EXPECT_EQ(W().Exit(), 0u);
