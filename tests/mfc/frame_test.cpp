@@ -222,14 +222,11 @@ TEST_F(Frame, F1BecomesTheHelpCommandOfTheMainWindow) {
         pView->SetFocus();
         PumpThroughFramework();
         // Typed on the keyboard: the system makes WM_HELP of real key input only.
-        if (c.modifier) ::keybd_event(c.modifier, 0, 0, 0);
-        ::keybd_event(VK_F1, 0, 0, 0);
-        ::keybd_event(VK_F1, 0, KEYEVENTF_KEYUP, 0);
-        if (c.modifier) ::keybd_event(c.modifier, 0, KEYEVENTF_KEYUP, 0);
-        for (int i = 0; i < 10; i++) {
-            ::Sleep(20);
-            PumpThroughFramework();
-        }
+        if (c.modifier)
+            pvltest::TypeKeys({c.modifier, VK_F1});
+        else
+            pvltest::TypeKeys({VK_F1});
+        pvltest::WaitForInput(PumpThroughFramework);
         EXPECT_EQ(g.handled, c.help ? std::vector<std::string>{"help"} : std::vector<std::string>{})
             << (int)c.modifier;
     }

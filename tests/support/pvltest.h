@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -125,6 +126,31 @@ private:
     int waits_ = 0;
     UINT_PTR timer_;
 };
+
+// Input as a user gives it, and waiting until this thread has taken it. Every key and mouse
+// button given through these helpers is awaited by its release: a message hook of the thread
+// counts the key-ups and button-ups it takes from its queue, so that what looks at the outcome
+// runs only after the input was handled, however late a busy machine delivers it. Loops of
+// one's own wait with WaitForInput; steps run from a timer in a modal loop run the next step
+// only when InputPending() is 0 (the timer comes after what the loop took before it).
+const DWORD kInputBoundMs = 120000;   // a bound only a failing test reaches
+// Keys and mouse buttons given and not yet released into this thread.
+size_t InputPending();
+// What is still awaited, with where the input may have gone instead (for a failure).
+std::string InputPendingReport();
+// Forgets what is awaited (after a failure, so that the next test starts afresh).
+void ForgetPendingInput();
+// SendInput of the inputs; their key-ups and button-ups are awaited.
+void SendInputs(const std::vector<INPUT>& inputs);
+// Real keystrokes: the keys pressed in order and released in reverse (TypeKeys({VK_CONTROL,
+// VK_TAB}) is Ctrl+Tab).
+void TypeKeys(std::initializer_list<WORD> keys);
+// A key press posted to the window as the system queues a user's key (the modifiers are the
+// thread's key state); with alt it is a system key. Its key-up is awaited.
+void PostKey(HWND target, UINT vk, bool alt = false);
+// Pumps this thread's messages with pump until nothing is awaited; after kInputBoundMs it
+// fails the test, saying what never came and where the focus is, and answers false.
+bool WaitForInput(const std::function<void()>& pump = PumpMessages);
 
 // A folder of its own under the temporary folder, made under a name no folder has yet and
 // removed with everything in it (subfolders and read-only files too) when the object goes.

@@ -17,7 +17,7 @@ const char *const kTabLabels[kPages] = {"&Alpha", "&Beta", "&Gamma"};
 const UINT_PTR kStepTimer = 1;
 const UINT_PTR kGiveUpTimer = 2;
 const UINT kStepMs = 15;
-const UINT kGiveUpMs = 20000;
+const UINT kGiveUpMs = pvltest::kInputBoundMs;   // only a failing dialog takes that long
 
 struct Command {
     HWND hwnd;   // the window that received it
@@ -42,15 +42,13 @@ void HoldModifiers(const std::vector<int> &held) {
 }
 
 // Posts a key press to the window with the focus, as the system queues a user's key; Alt makes
-// it a system key, which the loop's TranslateMessage turns into WM_SYSCHAR.
+// it a system key, which the loop's TranslateMessage turns into WM_SYSCHAR. What looks at the
+// outcome waits until the key is through (pvltest::InputPending).
 void PressKey(UINT vk, const std::vector<int> &held = {}) {
     HoldModifiers(held);
     bool alt = false;
     for (int m : held) alt |= m == VK_MENU;
-    const HWND target = GetFocus();
-    const LPARAM lParam = 1 | (static_cast<LPARAM>(MapVirtualKeyA(vk, 0)) << 16) | (alt ? 0x20000000 : 0);
-    PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam);
-    PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, lParam | 0xC0000000);
+    pvltest::PostKey(GetFocus(), vk, alt);
 }
 
 int CountDefaultButtons(HWND hwnd) {
@@ -175,8 +173,10 @@ public:
 };
 
 // A modal dialog from IDD_NAV_DIALOG. The steps run one per timer tick from the dialog's own
-// loop; a timer comes only when no posted message is waiting, so the keys a step posts have
-// been through the loop (and the hook) when the next step looks.
+// loop: the first once the dialog shows and is active, each next one once the keys pressed
+// before it have been through the loop (and the hook). The loop shows the dialog only when it
+// first finds its queue empty, and on a busy machine the first tick can come before that: a
+// hidden tab control hands the focus on to its page.
 class ModalDialog : public TabbedHost {
 public:
     bool registerDialog = true;
@@ -191,6 +191,10 @@ private:
     size_t next_ = 0;
     bool inStep_ = false;
 
+    static bool Shown(HWND hwnd) {
+        return IsWindowVisible(hwnd) && GetActiveWindow() == hwnd && GetForegroundWindow() == hwnd;
+    }
+
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         auto *self = reinterpret_cast<ModalDialog *>(GetWindowLongPtrA(hwnd, DWLP_USER));
         switch (msg) {
@@ -203,9 +207,13 @@ private:
             return TRUE;
         case WM_TIMER:
             if (wParam == kGiveUpTimer) {
-                ADD_FAILURE() << "the dialog's steps did not finish";
+                ADD_FAILURE() << "the dialog's steps did not finish: " << self->next_ << " of " << self->steps.size()
+                              << " run; active window " << GetActiveWindow() << ", the dialog " << hwnd << "; "
+                              << pvltest::InputPendingReport();
+                pvltest::ForgetPendingInput();
                 EndDialog(hwnd, -1);
-            } else if (!self->inStep_) {
+            } else if (!self->inStep_ && pvltest::InputPending() == 0 &&
+                       (self->next_ > 0 || self->Shown(hwnd))) {
                 if (self->next_ == self->steps.size()) {
                     HoldModifiers({});
                     EndDialog(hwnd, 1);
@@ -728,7 +736,7 @@ public:
 
     void Key(UINT vk, const std::vector<int> &held = {}) {
         PressKey(vk, held);
-        Pump();
+        pvltest::WaitForInput([this] { Pump(); });
         HoldModifiers({});
     }
 

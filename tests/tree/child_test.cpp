@@ -10,21 +10,10 @@ using namespace treetest;
 
 namespace {
 
-void PumpAWhile() {
-    for (int i = 0; i < 10; i++) {
-        pvltest::PumpMessages();
-        Sleep(5);
-    }
-}
-
 void TypeKey(WORD vk) {
     ASSERT_TRUE(ShownParent::TakeForeground());
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-    PumpAWhile();
+    pvltest::TypeKeys({vk});
+    pvltest::WaitForInput();
 }
 
 void ClickAt(HWND hwnd, POINT client) {
@@ -32,12 +21,12 @@ void ClickAt(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);
     SetCursorPos(client.x, client.y);
     ASSERT_EQ(WindowFromPoint(client), hwnd) << "another window lies over the point";
-    INPUT in[2] = {};
+    std::vector<INPUT> in(2);
     in[0].type = in[1].type = INPUT_MOUSE;
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-    PumpAWhile();
+    pvltest::SendInputs(in);
+    pvltest::WaitForInput();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 //                           <case>_mfc.cpp) at the places the generated comments name;
 //   gencode run <exe> <report> [any]  runs one built host program on this program's desktop
 //                           and waits for it (it writes <report>); with "any" its exit code
-//                           does not count.
+//                           does not count;
+//   gencode hold            keeps this program's desktop open until its input ends, saying
+//                           "desktop ready" once the desktop's own process shows it.
 #include "gencase.h"
 #include "report.h"
 #include <stdio.h>
@@ -125,6 +127,7 @@ static const char C_HOST[] =
     "#include <stdlib.h>\n"
     "@top@\n"
     "#include \"report.h\"\n"
+    "#include \"hostsays.h\"\n"
     "#ifndef IDC_TAB\n"
     "#define IDC_TAB 101\n"
     "#endif\n"
@@ -162,6 +165,8 @@ static const char C_HOST[] =
     "    if (f != NULL) {\n"
     "        ReportTabControl(f, GetDlgItem(hwndParent, IDC_TAB), HOST_FONT);\n"
     "        fclose(f);\n"
+    "    } else {\n"
+    "        HostSays(\"cannot write the report to \\\"%s\\\": %s\", report_path, strerror(errno));\n"
     "    }\n"
     "}\n"
     "@PROC@\n"
@@ -224,10 +229,13 @@ static const char C_WINDOW_MAIN[] =
     "    }\n"
     "    hwnd_your_frame = NULL;\n"
     "#ifdef HOST_DIALOG_RESOURCE\n"
-    "    CreateDialog(hInstance, MAKEINTRESOURCE(IDD_HOST), NULL, HostNoDlgProc);\n"
+    "    if (CreateDialog(hInstance, MAKEINTRESOURCE(IDD_HOST), NULL, HostNoDlgProc) == NULL) {\n"
     "#else\n"
-    "    CreateWindow(\"HostWindow\", \"Host\", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, NULL, NULL, hInstance, NULL);\n"
+    "    if (CreateWindow(\"HostWindow\", \"Host\", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, NULL, NULL, hInstance, NULL) == NULL) {\n"
     "#endif\n"
+    "        HostSays(\"the host window could not be made: error %lu\", (unsigned long)GetLastError());\n"
+    "        return 1;\n"
+    "    }\n"
     "    while (GetMessage(&msg, NULL, 0, 0)) {\n"
     "        TranslateMessage(&msg);\n"
     "        DispatchMessage(&msg);\n"
@@ -258,7 +266,10 @@ static const char C_DIALOG_PROC[] =
 
 static const char C_DIALOG_MAIN[] =
     "    hwnd_your_frame = NULL;\n"
-    "    DialogBox(hInstance, MAKEINTRESOURCE(IDD_HOST), NULL, HostDlgProc);\n";
+    "    if (DialogBox(hInstance, MAKEINTRESOURCE(IDD_HOST), NULL, HostDlgProc) == -1) {\n"
+    "        HostSays(\"the host dialog could not be made: error %lu\", (unsigned long)GetLastError());\n"
+    "        return 1;\n"
+    "    }\n";
 
 static std::string MakeCHost(const GenCase& c, const CString& text, BOOL fDefaultFont, std::string* pRc) {
     unsigned long style = 0;
@@ -325,6 +336,7 @@ static const char MFC_HOST[] =
     "@top@\n"
     "@once@\n"
     "#include \"report.h\"\n"
+    "#include \"hostsays.h\"\n"
     "#define IDD_HOST 1000\n"
     "#define your_bitmap_ID 2000\n"
     "#define your_icon_ID 2001\n"
@@ -359,11 +371,15 @@ static const char MFC_HOST[] =
     "    }\n"
     "@create@\n"
     "@init@\n"
-    "    {\n"
+    "    if (__argc < 2) {\n"
+    "        HostSays(\"no report named on the command line \\\"%s\\\"\", GetCommandLineA());\n"
+    "    } else {\n"
     "        FILE* f = fopen(__argv[1], \"w\");\n"
     "        if (f != NULL) {\n"
     "            ReportTabControl(f, ::GetDlgItem(m_hWnd, IDC_TAB), HOST_FONT);\n"
     "            fclose(f);\n"
+    "        } else {\n"
+    "            HostSays(\"cannot write the report to \\\"%s\\\": %s\", __argv[1], strerror(errno));\n"
     "        }\n"
     "    }\n"
     "    PostMessage(WM_COMMAND, IDCANCEL, 0);\n"
@@ -381,7 +397,8 @@ static const char MFC_HOST[] =
     "        {\n"
     "            CHost dlg;\n"
     "            m_pMainWnd = &dlg;\n"
-    "            dlg.DoModal();\n"
+    "            if (dlg.DoModal() == -1)\n"
+    "                HostSays(\"the host dialog could not be made: error %lu\", (unsigned long)GetLastError());\n"
     "            m_pMainWnd = NULL;\n"
     "        }\n"
     "@unregister@\n"
@@ -469,8 +486,50 @@ static int Generate(const char* folder) {
     return 0;
 }
 
-// 0 when the program ended with exit code 0 (or with any code, fAnyCode), 2 when it could not
-// start, 3 when it was still running after 30 s, else its exit code.
+// A host program ends within a second or two; the bound only stops one that hangs, and is far
+// above what the slowest start on a busy machine takes.
+static const DWORD RUN_BOUND_MS = 180000;
+
+static std::string WindowLine(HWND hwnd) {
+    char cls[256] = "", text[4096] = "";
+    GetClassName(hwnd, cls, sizeof cls);
+    GetWindowText(hwnd, text, sizeof text);
+    char line[4600];
+    snprintf(line, sizeof line, "class \"%s\" id %d %s text \"%s\"", cls, GetDlgCtrlID(hwnd),
+             IsWindowVisible(hwnd) ? "visible" : "hidden", text);
+    return line;
+}
+
+static BOOL CALLBACK PrintChild(HWND hwnd, LPARAM) {
+    fprintf(stderr, "    child %s\n", WindowLine(hwnd).c_str());
+    return TRUE;
+}
+
+// What a program that did not end shows: its top-level windows and their children (a message
+// box's text is its static control's, printed whole).
+static BOOL CALLBACK PrintProcessWindow(HWND hwnd, LPARAM lParam) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != (DWORD)lParam)
+        return TRUE;
+    fprintf(stderr, "  window %s\n", WindowLine(hwnd).c_str());
+    EnumChildWindows(hwnd, PrintChild, 0);
+    return TRUE;
+}
+
+// The program writes to this program's own output: what a host says about a missing report
+// shows in the test's output.
+static HANDLE InheritableStdHandle(DWORD which) {
+    HANDLE h = GetStdHandle(which), dup = NULL;
+    if (h == NULL || h == INVALID_HANDLE_VALUE ||
+        !DuplicateHandle(GetCurrentProcess(), h, GetCurrentProcess(), &dup, 0, TRUE, DUPLICATE_SAME_ACCESS))
+        return NULL;
+    return dup;
+}
+
+// 0 when the program ended with exit code 0 (or with any code, fAnyCode) and wrote its report,
+// 2 when it could not start, 3 when it was still running at the bound, 4 when it ended without
+// a report, else its exit code.
 static int Run(const char* exe, const char* report, bool fAnyCode) {
     char cmd[2 * MAX_PATH + 8];
     snprintf(cmd, sizeof cmd, "\"%s\" %s", exe, report);
@@ -478,14 +537,27 @@ static int Run(const char* exe, const char* report, bool fAnyCode) {
     PROCESS_INFORMATION pi;
     memset(&si, 0, sizeof si);
     si.cb = sizeof si;
-    if (!CreateProcess(NULL, cmd, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) {
-        fprintf(stderr, "cannot start %s\n", exe);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = InheritableStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = InheritableStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = InheritableStdHandle(STD_ERROR_HANDLE);
+    DeleteFile(report);
+    const DWORD start = GetTickCount();
+    const BOOL started = CreateProcess(NULL, cmd, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
+    const DWORD error = GetLastError();
+    for (HANDLE h : { si.hStdInput, si.hStdOutput, si.hStdError }) {
+        if (h != NULL)
+            CloseHandle(h);
+    }
+    if (!started) {
+        fprintf(stderr, "cannot start %s: error %lu\n", exe, error);
         return 2;
     }
-    DWORD wait = WaitForSingleObject(pi.hProcess, 30000);
+    DWORD wait = WaitForSingleObject(pi.hProcess, RUN_BOUND_MS);
     DWORD code = 1;
     if (wait != WAIT_OBJECT_0) {
-        fprintf(stderr, "%s did not end\n", exe);
+        fprintf(stderr, "%s did not end within %lu s; its windows:\n", exe, RUN_BOUND_MS / 1000);
+        EnumWindows(PrintProcessWindow, (LPARAM)pi.dwProcessId);
         TerminateProcess(pi.hProcess, 3);
     } else {
         GetExitCodeProcess(pi.hProcess, &code);
@@ -494,14 +566,48 @@ static int Run(const char* exe, const char* report, bool fAnyCode) {
     CloseHandle(pi.hProcess);
     if (wait != WAIT_OBJECT_0)
         return 3;
+    if (GetFileAttributes(report) == INVALID_FILE_ATTRIBUTES) {
+        fprintf(stderr, "%s ended after %lu ms with exit code %lu (0x%08lx) and wrote no report\n", exe,
+                GetTickCount() - start, code, code);
+        return 4;
+    }
     return fAnyCode ? 0 : (int)code;
 }
 
+// Wine closes a desktop a moment after the last program on it ends, and the next program to
+// start there starts the desktop's process again; on a busy machine that can take longer than
+// the program is willing to wait, and the program is then left unable to make windows. The
+// test holds the desktop open from before the first program to after the last.
+static int Hold() {
+    const DWORD start = GetTickCount();
+    DWORD pid = 0;
+    for (;;) {
+        GetWindowThreadProcessId(GetDesktopWindow(), &pid);
+        if (pid != 0 && pid != GetCurrentProcessId()) {
+            printf("desktop ready after %lu ms\n", GetTickCount() - start);
+            break;
+        }
+        if (GetTickCount() - start > RUN_BOUND_MS) {
+            printf("the desktop's process did not show the desktop within %lu s\n", RUN_BOUND_MS / 1000);
+            break;
+        }
+        Sleep(50);
+    }
+    fflush(stdout);
+    char buf[256];
+    DWORD got;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buf, sizeof buf, &got, NULL) && got != 0) {
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && strcmp(argv[1], "hold") == 0)
+        return Hold();
     if (argc >= 3 && strcmp(argv[1], "gen") == 0)
         return Generate(argv[2]);
     if (argc >= 4 && strcmp(argv[1], "run") == 0)
         return Run(argv[2], argv[3], argc >= 5 && strcmp(argv[4], "any") == 0);
-    fprintf(stderr, "usage: gencode gen <folder> | gencode run <exe> <report>\n");
+    fprintf(stderr, "usage: gencode gen <folder> | gencode run <exe> <report> [any] | gencode hold\n");
     return 2;
 }

@@ -12,8 +12,33 @@ src=$1 work=$2 gencode=$3 tabs=$4 mfc=$5 cc=$6 cxx=$7 rc=$8
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
 export WINEDEBUG=-all
+# Every Wine command here must run on the display of the test (ctest's, under xvfb-run): a
+# program started while a Wine server or desktop started without one is alive cannot make
+# windows, and a host program that cannot make its window writes no report.
+if [ -z "${DISPLAY:-}" ]; then
+  echo "FAIL: no display: run the test under xvfb-run, as scripts/test.sh does"
+  exit 1
+fi
 
-wine "$gencode" gen "$(winepath -w "$work")" </dev/null || { echo "generation failed"; exit 1; }
+# The tool's desktop stays open from the first program to the last (see Hold in gencode.cpp):
+# the holder runs until its input, a pipe held here, closes with the script. It is no job of
+# the script's: the builds below are counted and waited for as jobs.
+mkfifo "$work/hold"
+wine "$gencode" hold <"$work/hold" >"$work/hold.out" 2>&1 &
+holder=$!
+disown "$holder"
+exec {hold}>"$work/hold"
+trap 'exec {hold}>&-' EXIT
+for ((i = 0; i < 1900; i++)); do   # the holder's own bound is 180 s
+  [ -s "$work/hold.out" ] || ! kill -0 "$holder" 2>/dev/null && break
+  sleep 0.1
+done
+cat "$work/hold.out"
+
+# The work folder's Windows name, asked once: every Wine command started is one more chance to
+# meet a busy machine.
+wwork=$(winepath -w "$work" </dev/null) && [ -n "$wwork" ] || { echo "FAIL: winepath gave no name for $work"; exit 1; }
+wine "$gencode" gen "$wwork" </dev/null || { echo "generation failed"; exit 1; }
 
 i686cc=$(dirname "$cc")/i686-w64-mingw32-gcc
 # The objects go through ccache when it is installed, as the build's do: the generated texts of
@@ -55,16 +80,23 @@ c_build() {
   "$cxx" -o "$work/${name}_c.exe" "$work/${name}_c.o" "$work/${name}_rc.o" "${libs[@]}" ||
     { fail "$name: links"; return 1; }
 }
-c_run() {
-  local host=$1 name
-  name=$(basename "$host" _c.c)
-  wine "$gencode" run "$(winepath -w "$work/${name}_c.exe")" "$(winepath -w "$work/${name}_c.report")" </dev/null ||
-    fail "$name: the C program did not end cleanly"
-  if ! diff -u "$work/$name.expected" "$work/${name}_c.report"; then
-    fail "$name: the C program's control differs from the sample"
+# run_host <name> <program> <what it is> [any]: runs <name>_<program>.exe, which writes
+# <name>_<program>.report, and compares that with what the sample showed. The generator tool
+# says why when the program wrote no report or did not end.
+run_host() {
+  local name=$1 program=$2 what=$3 any=${4:-}
+  wine "$gencode" run "$wwork\\${name}_$program.exe" "$wwork\\${name}_$program.report" $any </dev/null ||
+    fail "$name: the $what did not run to a clean end"
+  if [ ! -e "$work/${name}_$program.report" ]; then
+    fail "$name: the $what wrote no report"
+  elif ! diff -u "$work/$name.expected" "$work/${name}_$program.report"; then
+    fail "$name: the $what's control differs from the sample"
   else
-    echo "ok: $name (C)"
+    echo "ok: $name ($what)"
   fi
+}
+c_run() {
+  run_host "$(basename "$1" _c.c)" c "C program"
 }
 for host in "$work"/*_c.c; do
   spawn "$work/$(basename "$host" .c)" c "$host"
@@ -82,17 +114,9 @@ mfc_build() {
      "${libs[@]}" -lcomdlg32 || { fail "$name: the MFC program links"; return 1; }
 }
 mfc_run() {
-  local host=$1 name
-  name=$(basename "$host" _mfc.cpp)
   # A dialog program's InitInstance answers FALSE, so its exit code is the framework's; it
   # must end by itself.
-  wine "$gencode" run "$(winepath -w "$work/${name}_mfc.exe")" "$(winepath -w "$work/${name}_mfc.report")" any </dev/null ||
-    fail "$name: the MFC program did not run to its end"
-  if ! diff -u "$work/$name.expected" "$work/${name}_mfc.report"; then
-    fail "$name: the MFC program's control differs from the sample"
-  else
-    echo "ok: $name (MFC)"
-  fi
+  run_host "$(basename "$1" _mfc.cpp)" mfc "MFC program" any
 }
 for host in "$work"/*_mfc.cpp; do
   spawn "$work/$(basename "$host" .cpp)" mfc "$host"
