@@ -94,7 +94,7 @@ mkdir -p "$work/gen"
 wine "$gencode" gen "$(winepath -w "$work/gen")" </dev/null || fail "the wizard's code pages were not generated"
 for layout in rtc dwf; do
   if build "$layout" "$c_commands" "$work/gen/${layout}_c.c" myprog.c "$work/gen/${layout}_c.rc" myprog.rc \
-           "$src/tests/wizardgen/report.h" report.h; then
+           "$src/tests/wizardgen/report.h" report.h "$src/tests/wizardgen/hostsays.h" hostsays.h; then
     run "$work/$layout/myprog.exe" "$work/$layout/report.txt" || fail "$layout: the program did not end cleanly"
     if diff -u "$work/gen/$layout.expected" "$work/$layout/report.txt"; then
       echo "ok: $layout (the wizard's C page)"
