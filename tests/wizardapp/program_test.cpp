@@ -261,7 +261,10 @@ TEST_F(WizardRunning, TheStylePageIsKeptHiddenWhileAnotherTabIsCurrentAndComesBa
         EXPECT_FALSE(IsWindowEnabled(page)) << tab;
     }
     PostMessageA(W().viewTabs, PVLTABSM_SETCURRENTTAB, 0, 0);
-    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(page); }));
+    // The page shows before it is enabled, within the same switch: wait for the switch's end.
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(W().viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0) == 0; }));
+    W().Settle();
+    EXPECT_TRUE(IsWindowVisible(page));
     EXPECT_EQ(W().StylePage(), page);   // the same window, not made again
     EXPECT_TRUE(IsWindowEnabled(page));
     // Every page has its window now: ending the program leaves each one finally, deleting the
