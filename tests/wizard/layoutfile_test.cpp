@@ -6,6 +6,7 @@
 #include "wizard/profileimage.h"
 #include "tabs/pvltabs_internal.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -590,12 +591,29 @@ TEST_F(LayoutFile, AFileReadForAMomentIsReplacedWhenLetGo) {
     HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    std::thread letGo([reader] {
-        Sleep(300);
+    // The reader lets go once the save has written its text beside the file and closed it: the
+    // save is then replacing the file that the reader still holds.
+    const std::string pattern = folder.file("*.tmp"), dir = folder.file("");
+    std::atomic<bool> ended(false);   // the save, which may not need the reader to let go
+    std::thread letGo([reader, pattern, dir, &ended] {
+        auto writtenAndClosed = [&] {
+            WIN32_FIND_DATAA found;
+            HANDLE find = FindFirstFileA(pattern.c_str(), &found);
+            if (find == INVALID_HANDLE_VALUE) return false;
+            FindClose(find);
+            HANDLE temp = CreateFileA((dir + found.cFileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
+                                      nullptr);
+            if (temp == INVALID_HANDLE_VALUE) return false;
+            CloseHandle(temp);
+            return true;
+        };
+        for (DWORD start = GetTickCount(); !ended && !writtenAndClosed() && GetTickCount() - start < 60000;)
+            Sleep(1);
         CloseHandle(reader);
     });
     SetTabs(tabs, {"a", "b", "c"});
     const bool saved = Save(path, layout, 20, 20);
+    ended = true;
     letGo.join();
     EXPECT_TRUE(saved);
     EXPECT_TRUE(answerer.boxes.empty()) << answerer.boxes[0].text;

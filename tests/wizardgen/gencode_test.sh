@@ -29,10 +29,10 @@ holder=$!
 disown "$holder"
 exec {hold}>"$work/hold"
 trap 'exec {hold}>&-' EXIT
-for ((i = 0; i < 1900; i++)); do   # the holder's own bound is 180 s
-  [ -s "$work/hold.out" ] || ! kill -0 "$holder" 2>/dev/null && break
-  sleep 0.1
-done
+# Its line says when the desktop is there (or that it did not come within the holder's own bound
+# of 180 s); tail follows its output until that line, or until the holder ends without it.
+timeout 300 grep -q -m1 -E '^(desktop ready|the desktop.s process did not)' \
+  <(tail -n +1 -f --pid="$holder" "$work/hold.out" 2>/dev/null) || true
 cat "$work/hold.out"
 
 # The work folder's Windows name, asked once: every Wine command started is one more chance to
