@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Programs of a developer's own, built outside the build with the README's commands exactly:
-#   ownprogram_test.sh <source root> <build folder> <work folder> <runprogram.exe> <gencode.exe>
+#   ownprogram_test.sh <source root> <build folder> <work folder> <gencode.exe>
 # The command blocks are read from README.md ("<!-- ownprogram: c -->" and "... mfc -->") at
 # every run and run as they stand with PVL and PVLBUILD set, so the README cannot drift:
 # 1. every public header compiles alone with the include folders of its block's compile line;
@@ -9,7 +9,7 @@
 # 3. programs made of the wizard's C page for two layouts build the same way and their tab
 #    controls describe themselves as the wizard's sample controls did.
 set -uo pipefail
-src=$1 build=$2 work=$3 runprogram=$4 gencode=$5
+src=$1 build=$2 work=$3 gencode=$4
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEDEBUG=-all
 rm -rf "$work" && mkdir -p "$work"
@@ -61,8 +61,8 @@ build() {  # build <folder> <commands> <source> <name in README>...
   (cd "$dir" && PVL=$src PVLBUILD=$build bash -euo pipefail -c "$commands") >"$dir/build.log" 2>&1 ||
     { cat "$dir/build.log"; return 1; }
 }
-run() {  # run <exe> <report>: the program's exit code
-  wine "$runprogram" "$(winepath -w "$1")" "$(winepath -w "$2")" </dev/null
+run() {  # run <exe> <report>: 0 when the program ended by itself with 0 and wrote its report
+  wine "$gencode" run "$(winepath -w "$1")" "$(winepath -w "$2")" </dev/null
 }
 check_self() {  # check_self <folder> <exe> <what>
   local dir=$work/$1 code
