@@ -104,17 +104,18 @@ COLORREF* CColorPage::SelectedAreaColor()
     return &(g_pWizardDoc->m_layout.colors.*s_areas[area].pColor);
 }
 
+int FindLayoutColor(CWnd& color, COLORREF layoutColor, BOOL fExact)
+{
+    if (layoutColor == PVLTABS_NOCOLOR) return DEFAULT_ITEM;
+    return (int)color.SendMessage(PVLCOLORM_FINDCOLOR, fExact, (LPARAM)layoutColor);
+}
+
 void CColorPage::ShowAreaColor()
 {
     COLORREF* pColor = SelectedAreaColor();
     if (pColor == NULL || m_color.m_hWnd == NULL) return;
-    int index;
-    if (*pColor == PVLTABS_NOCOLOR)
-        index = DEFAULT_ITEM;
-    else
-        index = (int)m_color.SendMessage(PVLCOLORM_FINDCOLOR, TRUE, (LPARAM)*pColor);
     // A colour that is not in the list shows no item at all (index -1).
-    m_color.SendMessage(CB_SETCURSEL, index);
+    m_color.SendMessage(CB_SETCURSEL, FindLayoutColor(m_color, *pColor, TRUE));
 }
 
 void CColorPage::OnSelChangeArea()

@@ -6,6 +6,11 @@
 #include "color/pvlcolor_mfc.h"
 #include "wizard/formpage.h"
 
+// The item of a layout colour in a colour combo whose list begins with "(Default)": that item
+// for PVLTABS_NOCOLOR (no item holds "no colour"), otherwise the colour's own item, or with
+// fExact FALSE the nearest; -1 when none fits.
+int FindLayoutColor(CWnd& color, COLORREF layoutColor, BOOL fExact);
+
 class CColorPage : public CFormPage, public CPvlTabsWindowPage {
     DECLARE_DYNCREATE(CColorPage)
 public:

@@ -29,6 +29,7 @@ CSampleDlg::CSampleDlg(CWnd* pParent)
 {
     m_sizeStoredDlu.cx = m_sizeStoredDlu.cy = -1;
     m_sizeStoredPixels.cx = m_sizeStoredPixels.cy = -1;
+    m_sizeTemplate.cx = m_sizeTemplate.cy = 0;
     m_hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
 }
 
@@ -81,22 +82,42 @@ BOOL CSampleDlg::OnInitDialog()
     // The template's control is horizontal already: the first fit must not turn the sample.
     m_fWasHorizontal = IsHorizontal();
 
-    // The dialog comes back where it was and at the size it had (the saved normal rectangle
-    // is the window's own, so nothing drifts from one start to the next); shown normal.
+    RECT rcClient;
+    GetClientRect(&rcClient);
+    m_sizeTemplate.cx = rcClient.right;
+    m_sizeTemplate.cy = rcClient.bottom;
+
+    // The dialog comes back where it was (the saved normal rectangle is the window's own, so
+    // nothing drifts from one start to the next), shown normal, at the template's size: the
+    // size belongs to the layout, and the program starts with a new one.
     WINDOWPLACEMENT wp;
     if (ReadWindowPlacement(&wp, SECTION_SETTINGS, KEY_SAMPLEDLGPOS)) {
+        RECT rcWindow;
+        GetWindowRect(&rcWindow);
         wp.showCmd = SW_SHOWNORMAL;
+        wp.rcNormalPosition.right = wp.rcNormalPosition.left + (rcWindow.right - rcWindow.left);
+        wp.rcNormalPosition.bottom = wp.rcNormalPosition.top + (rcWindow.bottom - rcWindow.top);
         ::SetWindowPlacement(m_hWnd, &wp);
     } else {
         PlaceBesideOwner();
     }
 
-    RECT rcClient;
     GetClientRect(&rcClient);
     m_cxSample = rcClient.right;
     m_cySample = rcClient.bottom;
     SizeToSample();
     return TRUE;
+}
+
+void CSampleDlg::ResetSampleSize()
+{
+    // The template's size is that of tabs on top with a client area, the new layout's shape:
+    // the next fit turns or grows it only where the layout it shows differs from that.
+    m_cxSample = m_sizeTemplate.cx;
+    m_cySample = m_sizeTemplate.cy;
+    m_fWasHorizontal = TRUE;
+    m_fHadClientArea = TRUE;
+    m_sizeStoredDlu.cx = m_sizeStoredDlu.cy = -1;
 }
 
 // The first start has no saved place: the dialog goes to the right of the main window, as far

@@ -26,6 +26,9 @@ public:
     // Fits the dialog around the wanted client size (turning it with the rows, growing it when
     // the client area was just switched on).
     void SizeToSample();
+    // A new layout: the wanted size becomes the template's, shown by the next fit (the new
+    // layout's, which may still turn it with the rows or grow it for a client area).
+    void ResetSampleSize();
     // A stored size (layout file, gallery) becomes the wanted size.
     void SetSampleSize(int cx, int cy);
     // The same for a size in dialog units, which is kept with the wanted size it came to.
@@ -58,4 +61,6 @@ private:
 
     // The last stored size and the wanted size it came to; cx -1 when none was stored.
     SIZE m_sizeStoredDlu, m_sizeStoredPixels;
+    // The client size the template gives the dialog.
+    SIZE m_sizeTemplate;
 };

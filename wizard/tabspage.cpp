@@ -5,6 +5,7 @@
 #include "color/pvlclr.h"
 #include "wizard/cellcolor.h"
 #include "wizard/cellgrid.h"
+#include "wizard/colorpage.h"
 #include "wizard/celledit.h"
 #include "wizard/inplacecombo.h"
 #include "wizard/resource.h"
@@ -509,10 +510,8 @@ void CTabsPage::OnStartEdit()
         PVLCOLOR_LIST list = {AfxGetInstanceHandle(), DEFAULT_COLOR_TEXT, s_defaultOnly};
         pColor->SendMessage(PVLCOLORM_LOADCOLORS, TRUE, (LPARAM)&list);
         pColor->SendMessage(PVLCOLORM_LOADCOLORS, FALSE, 0);
-        PVLTREE_CELL cell = {PVLTREE_CELLVERSION, item, column, 0, 0, 0, 0, NULL, NULL, 0};
-        m_grid.SendMessage(PVLTREEM_GETCELL, 0, (LPARAM)&cell);
-        int index = (int)pColor->SendMessage(PVLCOLORM_FINDCOLOR, FALSE, (LPARAM)cell.colorBg);
-        pColor->SendMessage(CB_SETCURSEL, index);
+        // The cell shows the tab's colour: as its background, or as "(Default)" without one.
+        pColor->SendMessage(CB_SETCURSEL, FindLayoutColor(*pColor, *TabColor(tab, column), FALSE));
         pColor->SendMessage(WM_SETFONT, hFont, FALSE);
         pColor->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(cellHeight));
         pColor->ShowWindow(SW_SHOW);

@@ -73,6 +73,8 @@ BOOL CWizardDoc::OnNewDocument()
     g_pWizardDoc = this;
     if (!CDocument::OnNewDocument()) return FALSE;
     if (WizardApp()->m_pSampleTabs != NULL) WizardApp()->m_pSampleTabs->ResetSampleTabs();
+    // Shown with the new layout, by the views' update that follows.
+    if (WizardApp()->m_pSampleDlg != NULL) WizardApp()->m_pSampleDlg->ResetSampleSize();
     SetNewLayout(m_layout);
     RecreateFont();
     // A rejected file falls back to a new layout without the framework's initial update: the

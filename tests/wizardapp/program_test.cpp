@@ -706,9 +706,8 @@ TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
 }
 
 // A layout file brings back the sample size stored with it, whatever the sample showed before:
-// a vertical layout opened over the horizontal one of a first start, after File New, and after
-// a start that put the Sample dialog back at the vertical layout's size. Save As stores that
-// size again.
+// a vertical layout opened over the horizontal one of a first start, after File New, and at a
+// start after a run that ended with the vertical layout. Save As stores that size again.
 TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
     std::string path = folder_.file("vertical.tab"), again = folder_.file("again.tab");
     std::string tabs;
@@ -725,7 +724,7 @@ TEST_F(Files, AVerticalLayoutComesBackAtItsStoredSize) {
             ASSERT_TRUE(WaitFor([&] { return (W().SampleInfo().style & 0xFF) == 0; }));
             W().Settle();
         } else if (round == 2) {
-            // The Sample dialog comes back at the place and size it had with the vertical layout.
+            // The run ended with the vertical layout shown.
             Restart();
             ASSERT_EQ(W().SampleInfo().style & 0xFF, 0);
         }
@@ -815,29 +814,53 @@ TEST(WizardPlacements, NineNumbersAreIgnored) {
     ClearProfile();
 }
 
-TEST_F(WizardRunning, TheFirstCloseWritesBothPlacementsAndTheSampleComesBackAsItWas) {
+// The Sample dialog remembers its place, not its size: after a run that ended with it moved and
+// made narrow, every start's new layout shows it where it was, without drifting, at the size of
+// a first start (the template's); so does File New after it was made narrow in the same run.
+TEST_F(WizardRunning, TheFirstCloseWritesBothPlacementsAndTheSampleComesBackAtItsPlace) {
     EXPECT_EQ(ProfileString("Settings", "WindowPos"), "");
-    // The user moves and stretches the Sample dialog.
+    const RECT first = ClientRectOf(W().sample);
+    RECT firstWindow;
+    GetWindowRect(W().sample, &firstWindow);
+    const int cxWindow = firstWindow.right - firstWindow.left, cyWindow = firstWindow.bottom - firstWindow.top;
+    // The user moves the Sample dialog and makes it narrow.
+    auto moveAndNarrow = [&](int x, int y) {
+        SetWindowPos(W().sample, nullptr, x, y, cxWindow / 2, cyWindow, SWP_NOZORDER | SWP_NOACTIVATE);
+        W().Settle();
+        ASSERT_LT(ClientRectOf(W().sample).right, first.right);
+    };
+    moveAndNarrow(300, 200);
     RECT rc;
     GetWindowRect(W().sample, &rc);
-    SetWindowPos(W().sample, nullptr, 300, 200, rc.right - rc.left + 37, rc.bottom - rc.top + 23,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    W().Settle();
-    GetWindowRect(W().sample, &rc);
-    RECT client = ClientRectOf(W().sample);
     for (int run = 0; run < 2; run++) {
+        SCOPED_TRACE("start " + std::to_string(run + 2));
         Restart();
+        W().Settle();
         EXPECT_NE(ProfileString("Settings", "WindowPos"), "");
         RECT again;
         GetWindowRect(W().sample, &again);
-        EXPECT_EQ(again.left, rc.left) << run;
-        EXPECT_EQ(again.top, rc.top) << run;
-        EXPECT_EQ(again.right, rc.right) << run;
-        EXPECT_EQ(again.bottom, rc.bottom) << run;
-        RECT clientAgain = ClientRectOf(W().sample);
-        EXPECT_EQ(clientAgain.right, client.right) << run;
-        EXPECT_EQ(clientAgain.bottom, client.bottom) << run;
+        EXPECT_EQ(again.left, rc.left);
+        EXPECT_EQ(again.top, rc.top);
+        EXPECT_EQ(again.right - again.left, cxWindow);
+        EXPECT_EQ(again.bottom - again.top, cyWindow);
+        RECT client = ClientRectOf(W().sample);
+        EXPECT_EQ(client.right, first.right);
+        EXPECT_EQ(client.bottom, first.bottom);
+        ASSERT_EQ(W().SampleTabCount(), 6);
     }
+
+    // File New in the same run.
+    moveAndNarrow(320, 210);
+    ASSERT_TRUE(W().Foreground());
+    PressCtrlKey('N');
+    ASSERT_TRUE(WaitFor([&] { return ClientRectOf(W().sample).right == first.right; }))
+        << ClientRectOf(W().sample).right << " wanted " << first.right;
+    W().Settle();
+    RECT client = ClientRectOf(W().sample);
+    EXPECT_EQ(client.bottom, first.bottom);
+    GetWindowRect(W().sample, &rc);
+    EXPECT_EQ(rc.left, 320);
+    EXPECT_EQ(rc.top, 210);
 }
 
 TEST_F(WizardRunning, ClosingAndCancellingTheSavePromptStillWritesThePlacement) {

@@ -611,6 +611,39 @@ TEST_F(TabsPage, ColourCellsTakeAColourOrTheDefault) {
     EXPECT_EQ(Tab(2).colorBg, PVLTABS_NOCOLOR);
 }
 
+// The colour editor opens on the entry of the cell's colour in every colour column: "(Default)"
+// for a tab without a colour, the colour's own entry, and the nearest entry for another colour.
+TEST_F(TabsPage, TheColourEditorOpensOnTheCellsColour) {
+    COLORREF PVLTABS_TAB::*const fields[] = {&PVLTABS_TAB::colorFgSel, &PVLTABS_TAB::colorBgSel,
+                                             &PVLTABS_TAB::colorFg, &PVLTABS_TAB::colorBg};
+    struct Case { COLORREF color, itemColor; };
+    const Case cases[] = {
+        {PVLTABS_NOCOLOR, PVLCOLOR_DEFAULTITEM},
+        {RGB(255, 0, 0), RGB(255, 0, 0)},
+        {RGB(0, 128, 0), RGB(0, 128, 0)},
+        {RGB(250, 8, 4), RGB(255, 0, 0)},
+        {PVLTABS_NOCOLOR, PVLCOLOR_DEFAULTITEM},   // back from a colour to none
+    };
+    for (int column = 4; column <= 7; column++) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("column " + std::to_string(column) + ", colour " + std::to_string(c.color));
+            PVLTABS_TAB tab = Tab(1);
+            tab.*fields[column - 4] = c.color;
+            PutTab(1, tab);
+            Refresh();
+            ClickCell(grid, 1, column);
+            ASSERT_NE(page->m_pColor, nullptr);
+            HWND color = page->m_pColor->m_hWnd;
+            int sel = (int)SendMessageA(color, CB_GETCURSEL, 0, 0);
+            ASSERT_GE(sel, 0);
+            EXPECT_EQ((COLORREF)SendMessageA(color, CB_GETITEMDATA, sel, 0), c.itemColor);
+            GridNotify(grid, PVLTREEN_CANCELCHILD);
+            EXPECT_EQ(page->m_pColor, nullptr);
+            EXPECT_EQ(Tab(1).*fields[column - 4], c.color);
+        }
+    }
+}
+
 TEST_F(TabsPage, DragAndDropMovesATab) {
     auto drop = [&](int source, int target) {
         SendMessageA(grid, PVLTREEM_SETCARET, source, 0);
