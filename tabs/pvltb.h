@@ -337,10 +337,12 @@ typedef struct tagPVLTABS_STYLEINFO {
 /* Messages, each as "wParam ...; lParam ... -> result"; an argument not named is not read (pass
    0). Send them or call the accessors below, which call PvlTabs_WindowProc directly. A tab index
    runs from 0 to the number of tabs - 1; a bad one gives the failure result named. Numbers from
-   WM_USER + 10 to WM_USER + 112 not listed here answer 0 and change nothing, and so does every
-   message of this list sent to a window that is no live tab control. Messages that move tabs lay
+   WM_USER + 10 to WM_USER + 112 not listed here answer 0 and change nothing; so does an accessor
+   given a window that is no live tab control (0 reads as tab 0 or an empty text: check with
+   PvlTabs_IsTabControl where that matters). Messages that move tabs lay
    out again and place the active page again, unless WM_SETREDRAW FALSE holds the layout back; no
-   message sends a notification except PVLTABSM_SETCURRENTTAB, and none touches a tab's page. */
+   message sends a notification except PVLTABSM_SETCURRENTTAB, and none creates, shows, hides or
+   destroys a page. */
 /* lParam label (copied; NULL: none) -> index of the new last tab, -1 when there are 128 tabs */
 #define PVLTABSM_ADDTAB          (WM_USER + 10)
 /* lParam RECT*: in, the page size wanted (right - left, bottom - top); out, 0, 0, cx, cy: the
