@@ -49,12 +49,18 @@ header() {  # header <compiler> <name> <flags...>
   printf '#include <%s>\n' "$name" | "$compiler" "$@" -fsyntax-only - 2>"$work/header.log" ||
     { cat "$work/header.log"; fail "$name does not compile with the README's include folders"; }
 }
-for h in pvltb.h pvlutil.h pvltree.h pvlclr.h pvldec.h; do
-  header x86_64-w64-mingw32-gcc-posix "$h" -x c -std=c99 -pedantic-errors -Wall -Werror "${c_flags[@]}"
-done
-for h in pvltbm.h pvltree_mfc.h pvlcolor_mfc.h pvldecor_mfc.h; do
-  header x86_64-w64-mingw32-g++-posix "$h" -x c++ -Wall -Werror "${mfc_flags[@]}"
-done
+# Every public header with one toolchain and the include folders of its blocks.
+check_headers() {  # check_headers <tool prefix> <name of the C flags array> <name of the MFC one>
+  local -n cflags=$2 mfcflags=$3
+  local h
+  for h in pvltb.h pvlutil.h pvltree.h pvlclr.h pvldec.h; do
+    header "$1-gcc-posix" "$h" -x c -std=c99 -pedantic-errors -Wall -Werror "${cflags[@]}"
+  done
+  for h in pvltbm.h pvltree_mfc.h pvlcolor_mfc.h pvldecor_mfc.h; do
+    header "$1-g++-posix" "$h" -x c++ -Wall -Werror "${mfcflags[@]}"
+  done
+}
+check_headers x86_64-w64-mingw32 c_flags mfc_flags
 echo "headers checked"
 
 # Builds a program in its own folder from the files given (copied under the README's names)
@@ -121,12 +127,7 @@ if [ ! -f "$build32/lib/libpvltabs.a" ]; then
 else
   mapfile -t c32_flags < <(include_flags "$c32_commands")
   mapfile -t mfc32_flags < <(include_flags "$mfc32_commands")
-  for h in pvltb.h pvlutil.h pvltree.h pvlclr.h pvldec.h; do
-    header i686-w64-mingw32-gcc-posix "$h" -x c -std=c99 -pedantic-errors -Wall -Werror "${c32_flags[@]}"
-  done
-  for h in pvltbm.h pvltree_mfc.h pvlcolor_mfc.h pvldecor_mfc.h; do
-    header i686-w64-mingw32-g++-posix "$h" -x c++ -Wall -Werror "${mfc32_flags[@]}"
-  done
+  check_headers i686-w64-mingw32 c32_flags mfc32_flags
   is_32bit() { i686-w64-mingw32-objdump -f "$1" 2>/dev/null | grep -q 'file format pei-i386'; }
   if build_in "$build32" c32 "$c32_commands" "$here/ownprogram.c" myprog.c "$here/ownprogram.rc" myprog.rc \
               "$here/ownprogram.h" ownprogram.h && is_32bit "$work/c32/myprog.exe"; then
