@@ -56,7 +56,8 @@
  *       window that is no dialog).
  *    b. The callback, PVLTABS_PAGECALLBACK (fCreate, hwndOwner, hwndPage, hwndTab): hwndOwner
  *       is the window passed to the page function, hwndTab the control; PvlTabs_GetCurrentTab
- *       (hwndTab) names the tab whose page is meant.
+ *       (hwndTab) names the tab whose page is meant (in all calls but PvlTabs_Destroy's, which
+ *       go through the tabs that kept a page).
  *       - fCreate TRUE, hwndPage NULL (from PvlTabs_ActivatePage): create the page as a child
  *         of hwndOwner and return it; a dialog page gets hwndTab as its creation parameter:
  *           return CreateDialogParam(hInst, MAKEINTRESOURCE(id), hwndOwner, PageProc, (LPARAM)hwndTab);
@@ -95,9 +96,9 @@
  *    to the next and previous enabled tab (version 21, never the Wizard style); Alt+mnemonic
  *    reaches tabs and the controls of the active page from anywhere in the dialog; Return
  *    presses the focused push button, in a page too, else the dialog's default button, whose
- *    look follows the focus; Escape in a page reaches the dialog; WM_CLOSE in a page closes
- *    the dialog. All this works only below a window marked with PvlTabs_RegisterDialog, and
- *    the library must see the messages:
+ *    look follows the focus; Escape in a page reaches the dialog (version 21); WM_CLOSE in a
+ *    page closes the dialog. All this works only below a window marked with
+ *    PvlTabs_RegisterDialog, and the library must see the messages:
  *    - Modal dialog loops and menus pass each message to the hook of PvlTabs_RegisterApp;
  *      IsDialogMessage in a loop of the program's own does the same.
  *    - The dialog procedure, and every page's dialog procedure, ends with
