@@ -10,9 +10,14 @@
  * The control holds an owner-drawn CBS_DROPDOWNLIST combo box (same control id) and, with
  * PVLCOLORS_CUSTOM, the "..." button (id PVLCOLOR_ID_BUTTON). Each item's data is its colour,
  * or PVLCOLOR_CUSTOMITEM / PVLCOLOR_DEFAULTITEM for the two colours the control keeps itself.
- * A new control lists the 16 built-in colours ("Black" to "Lt Gray"), after "(Custom)" with
- * PVLCOLORS_CUSTOM, nothing selected. Select with CB_SETCURSEL or PVLCOLORM_FINDCOLOR; read the
- * choice with CB_GETCURSEL and CB_GETITEMDATA (a special item's colour with
+ * A new control lists the 16 built-in colours ("Black" to "Lt Gray"), nothing selected. With
+ * PVLCOLORS_CUSTOM, "(Custom)" is the first item (index 0) and the colours follow it; a
+ * PVLCOLORM_LOADCOLORS that empties the list first (wParam TRUE) takes "(Custom)" away too.
+ * To select a colour, find its item with PVLCOLORM_FINDCOLOR, then select that item with
+ * CB_SETCURSEL (FINDCOLOR only finds):
+ *   i = SendMessage(hwndColor, PVLCOLORM_FINDCOLOR, TRUE, (LPARAM)RGB(255, 0, 0));
+ *   if (i >= 0) SendMessage(hwndColor, CB_SETCURSEL, i, 0);
+ * Read the choice with CB_GETCURSEL and CB_GETITEMDATA (a special item's colour with
  * PVLCOLORM_GETCUSTOMCOLOR or PVLCOLORM_GETDEFAULTCOLOR).
  */
 #ifndef PVLCLR_H

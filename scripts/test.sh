@@ -9,13 +9,19 @@ source scripts/configure.sh
 export WINEDEBUG=-all
 jobs=$(nproc)
 
-configure_build build/x64 cmake/toolchain-x86_64.cmake
-cmake --build build/x64 -j"$jobs"
-
-# The i686 libraries build while the tests run, which wait on Wine more than they compute.
+# The i686 libraries build beside the x64 build; the README test links its 32-bit programs
+# against them, so the tests wait for them.
 configure_build build/i686 cmake/toolchain-i686.cmake -DPVL_LIBRARIES_ONLY=ON
 cmake --build build/i686 -j"$jobs" >build/i686.log 2>&1 &
 i686_build=$!
+
+configure_build build/x64 cmake/toolchain-x86_64.cmake
+cmake --build build/x64 -j"$jobs"
+if ! wait "$i686_build"; then
+  cat build/i686.log
+  echo "the i686 build failed" >&2
+  exit 1
+fi
 
 # Runs ctest with the given arguments on a private X display. Everything Wine does for the tests
 # starts there: a Wine server or desktop started by a command without a display and still alive
@@ -40,10 +46,5 @@ if [ "$status" -ne 0 ]; then
   status=0
   run_tests --output-on-failure --timeout 1200 --rerun-failed -E '^wine_desktops$' || status=$?
   [ "$status" -ne 0 ] || echo "passed when run again: $failed"
-fi
-if ! wait "$i686_build"; then
-  cat build/i686.log
-  echo "the i686 build failed" >&2
-  exit 1
 fi
 exit "$status"

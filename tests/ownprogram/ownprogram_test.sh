@@ -7,7 +7,10 @@
 # 2. the C program (tab control with pages, tree with columns, colour combo) and the program of
 #    the MFC-style classes (a tabbed dialog) build and check themselves under wine;
 # 3. programs made of the wizard's C page for two layouts build the same way and their tab
-#    controls describe themselves as the wizard's sample controls did.
+#    controls describe themselves as the wizard's sample controls did;
+# 4. the 32-bit blocks ("c i686", "mfc i686") build both programs against the i686 libraries (the
+#    i686 build folder beside the build folder): Wine here runs no 32-bit program, so they are
+#    compiled and linked, and must be 32-bit Windows programs.
 set -uo pipefail
 src=$1 build=$2 work=$3 gencode=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,8 +27,11 @@ block() {
     inside { print }' "$src/README.md"
 }
 c_commands=$(block c) mfc_commands=$(block mfc)
+c32_commands=$(block "c i686") mfc32_commands=$(block "mfc i686")
 [ -n "$c_commands" ] || { echo "FAIL: README.md has no C command block"; exit 1; }
 [ -n "$mfc_commands" ] || { echo "FAIL: README.md has no MFC command block"; exit 1; }
+[ -n "$c32_commands" ] || { echo "FAIL: README.md has no 32-bit C command block"; exit 1; }
+[ -n "$mfc32_commands" ] || { echo "FAIL: README.md has no 32-bit MFC command block"; exit 1; }
 
 # The include folders of a block's compile line (the one with -c), with $PVL filled in.
 include_flags() {
@@ -43,22 +49,31 @@ header() {  # header <compiler> <name> <flags...>
   printf '#include <%s>\n' "$name" | "$compiler" "$@" -fsyntax-only - 2>"$work/header.log" ||
     { cat "$work/header.log"; fail "$name does not compile with the README's include folders"; }
 }
-for h in pvltb.h pvlutil.h pvltree.h pvlclr.h pvldec.h; do
-  header x86_64-w64-mingw32-gcc-posix "$h" -x c -std=c99 -pedantic-errors -Wall -Werror "${c_flags[@]}"
-done
-for h in pvltbm.h pvltree_mfc.h pvlcolor_mfc.h pvldecor_mfc.h; do
-  header x86_64-w64-mingw32-g++-posix "$h" -x c++ -Wall -Werror "${mfc_flags[@]}"
-done
+# Every public header with one toolchain and the include folders of its blocks.
+check_headers() {  # check_headers <tool prefix> <name of the C flags array> <name of the MFC one>
+  local -n cflags=$2 mfcflags=$3
+  local h
+  for h in pvltb.h pvlutil.h pvltree.h pvlclr.h pvldec.h; do
+    header "$1-gcc-posix" "$h" -x c -std=c99 -pedantic-errors -Wall -Werror "${cflags[@]}"
+  done
+  for h in pvltbm.h pvltree_mfc.h pvlcolor_mfc.h pvldecor_mfc.h; do
+    header "$1-g++-posix" "$h" -x c++ -Wall -Werror "${mfcflags[@]}"
+  done
+}
+check_headers x86_64-w64-mingw32 c_flags mfc_flags
 echo "headers checked"
 
 # Builds a program in its own folder from the files given (copied under the README's names)
 # and runs it with a report file; its report must end with no failed check.
 build() {  # build <folder> <commands> <source> <name in README>...
-  local dir=$work/$1 commands=$2
-  shift 2
+  build_in "$build" "$@"
+}
+build_in() {  # build_in <build folder for $PVLBUILD> <folder> <commands> <source> <name in README>...
+  local libs=$1 dir=$work/$2 commands=$3
+  shift 3
   mkdir -p "$dir"
   while [ $# -gt 0 ]; do cp "$1" "$dir/$2"; shift 2; done
-  (cd "$dir" && PVL=$src PVLBUILD=$build bash -euo pipefail -c "$commands") >"$dir/build.log" 2>&1 ||
+  (cd "$dir" && PVL=$src PVLBUILD=$libs bash -euo pipefail -c "$commands") >"$dir/build.log" 2>&1 ||
     { cat "$dir/build.log"; return 1; }
 }
 run() {  # run <exe> <report>: 0 when the program ended by itself with 0 and wrote its report
@@ -105,4 +120,26 @@ for layout in rtc dwf; do
     fail "$layout: the wizard's C code does not build with the README's commands"
   fi
 done
+# 4. The 32-bit programs, built and linked; scripts/test.sh builds the i686 libraries first.
+build32=$(cd "$build/.." && pwd)/i686
+if [ ! -f "$build32/lib/libpvltabs.a" ]; then
+  fail "no i686 libraries in $build32/lib: build them first (README.md, 32-bit commands)"
+else
+  mapfile -t c32_flags < <(include_flags "$c32_commands")
+  mapfile -t mfc32_flags < <(include_flags "$mfc32_commands")
+  check_headers i686-w64-mingw32 c32_flags mfc32_flags
+  is_32bit() { i686-w64-mingw32-objdump -f "$1" 2>/dev/null | grep -q 'file format pei-i386'; }
+  if build_in "$build32" c32 "$c32_commands" "$here/ownprogram.c" myprog.c "$here/ownprogram.rc" myprog.rc \
+              "$here/ownprogram.h" ownprogram.h && is_32bit "$work/c32/myprog.exe"; then
+    echo "ok: the 32-bit C program builds"
+  else
+    fail "the C program does not build as a 32-bit program with the README's commands"
+  fi
+  if build_in "$build32" mfc32 "$mfc32_commands" "$here/ownmfc.cpp" myapp.cpp "$here/ownmfc.rc" myapp.rc \
+              "$here/ownmfc.h" ownmfc.h && is_32bit "$work/mfc32/myapp.exe"; then
+    echo "ok: the 32-bit program of the MFC-style classes builds"
+  else
+    fail "the program of the MFC-style classes does not build as a 32-bit program with the README's commands"
+  fi
+fi
 exit $failed

@@ -28,4 +28,11 @@
 #define IDC_PAGE_BUTTON    2012
 #define IDC_PAGE_CHECK     2013
 
+/* ---- The dialog of pvltb.h's usage sketch ----
+   IDD_USAGE_MAIN holds IDC_TABS, OK (default) and Cancel; its pages IDD_USAGE_PAGE0 and
+   IDD_USAGE_PAGE0 + 1 each hold a label naming the page (IDC_PAGE_LABEL), an edit
+   (IDC_PAGE_EDIT) and, last, a check box (IDC_PAGE_CHECK). */
+#define IDD_USAGE_MAIN  300
+#define IDD_USAGE_PAGE0 301
+
 #endif
