@@ -114,6 +114,21 @@ void SendInputs(const std::vector<INPUT>& inputs) {
     EXPECT_EQ(sent, inputs.size()) << "SendInput took only part of the input, error " << GetLastError();
 }
 
+std::vector<INPUT> LeftClickAt(POINT screen) {
+    // The middle of the pixel in the 0 to 65535 range that absolute input spans on the screen.
+    const LONG dx = static_cast<LONG>((2 * screen.x + 1) * 65536LL / (2 * GetSystemMetrics(SM_CXSCREEN)));
+    const LONG dy = static_cast<LONG>((2 * screen.y + 1) * 65536LL / (2 * GetSystemMetrics(SM_CYSCREEN)));
+    std::vector<INPUT> in(2);
+    for (INPUT& i : in) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = dx;
+        i.mi.dy = dy;
+    }
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+    return in;
+}
+
 void TypeKeys(std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
     for (bool up : {false, true}) {

@@ -142,6 +142,11 @@ std::string InputPendingReport();
 void ForgetPendingInput();
 // SendInput of the inputs; their key-ups and button-ups are awaited.
 void SendInputs(const std::vector<INPUT>& inputs);
+// A left click at a point of the screen: the press and the release carry the point. A press
+// given at the cursor's place can land where an earlier one did: on a Wine desktop of its own
+// the cursor follows the X server's pointer, which reports each earlier move some time later,
+// after SetCursorPos has placed it anew.
+std::vector<INPUT> LeftClickAt(POINT screen);
 // Real keystrokes: the keys pressed in order and released in reverse (TypeKeys({VK_CONTROL,
 // VK_TAB}) is Ctrl+Tab).
 void TypeKeys(std::initializer_list<WORD> keys);

@@ -16,26 +16,11 @@ void TypeKey(WORD vk) {
     pvltest::WaitForInput();
 }
 
-// The press and the release carry their point. A press given at the cursor's place can land
-// where an earlier one did: on a Wine desktop of its own the cursor follows the X server's
-// pointer, which reports each earlier move some time later, after SetCursorPos has placed it
-// anew.
 void ClickAt(HWND hwnd, POINT client) {
     ASSERT_TRUE(ShownParent::TakeForeground());
     ClientToScreen(hwnd, &client);
     ASSERT_EQ(WindowFromPoint(client), hwnd) << "another window lies over the point";
-    // The middle of the pixel in the 0 to 65535 range that absolute input spans on the screen.
-    const LONG dx = static_cast<LONG>((2 * client.x + 1) * 65536LL / (2 * GetSystemMetrics(SM_CXSCREEN)));
-    const LONG dy = static_cast<LONG>((2 * client.y + 1) * 65536LL / (2 * GetSystemMetrics(SM_CYSCREEN)));
-    std::vector<INPUT> in(2);
-    for (INPUT &i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = dx;
-        i.mi.dy = dy;
-    }
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-    pvltest::SendInputs(in);
+    pvltest::SendInputs(pvltest::LeftClickAt(client));
     pvltest::WaitForInput();
 }
 

@@ -33,16 +33,13 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// A click of the real mouse at a point of a window's client area.
+// A click of the real mouse at a point of a window's client area (the program's: its release
+// is not this thread's to await).
 void MouseClick(HWND hwnd, int x, int y) {
     POINT pt = {x, y};
     ClientToScreen(hwnd, &pt);
-    SetCursorPos(pt.x, pt.y);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
+    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
 RECT ClientRectOf(HWND hwnd) {
