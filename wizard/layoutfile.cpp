@@ -327,7 +327,8 @@ BOOL ReadTabFile(LPCTSTR lpszPath, WIZARD_LAYOUT &layout, HWND hwndTab, int &cx,
     return TRUE;
 }
 
-BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, int cx, int cy)
+BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, int cx, int cy,
+                  const SavePatience &patience)
 {
     // What the profile cache remembers of an earlier file of this name is dropped, so that no
     // key of it comes back: the file is written past the cache, which holds nothing of it after.
@@ -343,6 +344,6 @@ BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, i
     WriteLong(file, kControlSection, "cxSample", -1, cx);
     WriteLong(file, kControlSection, "cySample", -1, cy);
     // Nothing has touched the file until here; a save that fails leaves it as it was.
-    if (!file.Save(lpszPath)) SaveFailed(lpszPath);
+    if (!file.Save(lpszPath, patience)) SaveFailed(lpszPath);
     return TRUE;
 }

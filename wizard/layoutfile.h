@@ -5,6 +5,7 @@
 // private-profile functions.
 #pragma once
 
+#include "wizard/profileimage.h"
 #include "wizard/wizardlayout.h"
 
 // Buffer sizes of the values, terminating zero included: what a reader takes and what the
@@ -29,10 +30,12 @@ BOOL ReadTabFile(LPCTSTR lpszPath, WIZARD_LAYOUT &layout, HWND hwndTab, int &cx,
 
 // Writes the record, the tabs of hwndTab and the sample size (dialog units, -1 for none) as the
 // whole content of the file; a value equal to its default is left out. The new content is
-// written beside the file first and takes its place only once it is complete, so a write that
-// fails leaves an earlier file of that name as it was; it shows "Can't save file %s." and throws
-// a user exception. Returns TRUE.
-BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, int cx, int cy);
+// written beside the file first and takes its place only once it is complete, waiting with the
+// patience of the save it is part of for a file that another program holds; a write that fails
+// (a read-only file among them) leaves an earlier file of that name as it was, shows "Can't save
+// file %s." and throws a user exception. Returns TRUE.
+BOOL WriteTabFile(LPCTSTR lpszPath, const WIZARD_LAYOUT &layout, HWND hwndTab, int cx, int cy,
+                  const SavePatience &patience = SavePatience());
 
 int TabFileGetInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszKey, int nDefault);
 // Read as text into 80 bytes and converted as a signed base-10 number; nDefault when empty.

@@ -192,38 +192,52 @@ BOOL(WINAPI *g_pfnProfileWriteFile)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPE
 
 namespace {
 
-// How long a save waits for a file that another program has open to be let go.
-const DWORD kReplaceWait = 3000;
-const DWORD kReplaceRetry = 20;
+// How long a save waits, in all, for a file that another program has open to be let go.
+const DWORD kHoldWait = 3000;
+const DWORD kHoldRetry = 20;
 
 // Moves the written text over the file. A file that another program has open cannot be
-// replaced (under Wine not even when that program shares it for deleting): a viewer, a virus
-// scanner or a backup that reads the file for a moment would fail the save. The move is tried
-// again while the file is a writable file and the refusal is one that letting go ends; a file
-// held for longer still fails the save.
-bool MoveOverFile(LPCSTR lpszTemp, LPCSTR lpszPath)
+// replaced (under Wine not even when that program shares it for deleting): the move waits for
+// it with the save's patience.
+bool MoveOverFile(LPCSTR lpszTemp, LPCSTR lpszPath, const SavePatience &patience)
 {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (MoveFileExA(lpszTemp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-        const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesA(lpszPath);
-        const bool held = (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
-                           error == ERROR_LOCK_VIOLATION) &&
-                          attributes != INVALID_FILE_ATTRIBUTES &&
-                          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
-        if (!held || GetTickCount() - start >= kReplaceWait) {
-            SetLastError(error);
-            return false;
-        }
-        Sleep(kReplaceRetry);
-    }
+    while (!MoveFileExA(lpszTemp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!patience.TryAgain(lpszPath, GetLastError())) return false;
+    return true;
 }
 
 }  // namespace
 
-bool ProfileText::Save(LPCSTR lpszPath) const
+SavePatience::SavePatience() : m_start(GetTickCount()) {}
+
+bool SavePatience::TryAgain(LPCSTR lpszPath, DWORD error) const
 {
+    const DWORD attributes = GetFileAttributesA(lpszPath);
+    const bool held = (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                       error == ERROR_LOCK_VIOLATION) &&
+                      attributes != INVALID_FILE_ATTRIBUTES &&
+                      !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+    if (!held || GetTickCount() - m_start >= kHoldWait) {
+        SetLastError(error);
+        return false;
+    }
+    Sleep(kHoldRetry);
+    return true;
+}
+
+bool IsReadOnlyFile(LPCSTR lpszPath)
+{
+    const DWORD attributes = GetFileAttributesA(lpszPath);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ProfileText::Save(LPCSTR lpszPath, const SavePatience &patience) const
+{
+    if (IsReadOnlyFile(lpszPath)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     std::string text;
     for (const Section &s : m_sections) {
         if (s.keys.empty()) continue;   // nothing was ever written to it
@@ -246,7 +260,7 @@ bool ProfileText::Save(LPCSTR lpszPath) const
              written == text.size();
         ok = CloseHandle(file) && ok;
     }
-    ok = ok && MoveOverFile(temp, lpszPath);
+    ok = ok && MoveOverFile(temp, lpszPath, patience);
     if (!ok) DeleteFileA(temp);
     return ok;
 }

@@ -57,15 +57,38 @@ private:
     std::vector<ProfileSection> m_sections;
 };
 
+// A save's patience with a file that another program holds open for a moment (a viewer, a virus
+// scanner or a backup reading it): a step of the save that the hold refuses (opening the file,
+// replacing it) is tried again until the file is let go. The patience is the save's, not the
+// step's: all the steps of one save together wait a few seconds at most, so a save of several
+// steps hands one object to each of them.
+class SavePatience {
+public:
+    SavePatience();   // the save starts now
+    // After a step on the file failed with error: when the refusal is one that letting go of
+    // the file ends (the file exists and is neither read-only nor a folder) and the save has
+    // time left, waits a moment and returns true; otherwise returns false, with error as the
+    // last error.
+    bool TryAgain(LPCSTR lpszPath, DWORD error) const;
+
+private:
+    DWORD m_start;
+};
+
+// Whether the file exists with the read-only attribute. A save refuses such a file itself: the
+// system may let it be replaced all the same (Wine does for a program run by root).
+bool IsReadOnlyFile(LPCSTR lpszPath);
+
 // A profile file built in memory: sections in the order they were first written, keys in the
 // order they were first written to their section.
 class ProfileText {
 public:
     // As WritePrivateProfileString: a NULL value removes the key.
     void Write(LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszValue);
-    // Replaces the file by the text, written beside it first; false when that cannot be
-    // written or cannot take the file's place, the file then being as it was.
-    bool Save(LPCSTR lpszPath) const;
+    // Replaces the file by the text, written beside it first, waiting with the save's patience
+    // for a file that another program holds; false when the file is read-only, or the text
+    // cannot be written or cannot take the file's place, the file then being as it was.
+    bool Save(LPCSTR lpszPath, const SavePatience &patience = SavePatience()) const;
 
 private:
     struct Section {

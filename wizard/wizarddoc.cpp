@@ -117,16 +117,35 @@ BOOL CWizardDoc::OnOpenDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
+// Opens the file a save is to replace as it is, made when absent. A read-only file is refused as
+// the system refuses it to a program that may not write it, also where the system would let the
+// write through (Wine run by root); a file that another program holds for a moment is waited
+// for with the save's patience.
+static BOOL OpenSaveTarget(CFile& file, LPCTSTR lpszPathName, const SavePatience& patience, CFileException* pError)
+{
+    if (IsReadOnlyFile(lpszPathName)) {
+        pError->m_cause = CFileException::accessDenied;
+        pError->m_lOsError = ERROR_ACCESS_DENIED;
+        pError->m_strFileName = lpszPathName;
+        return FALSE;
+    }
+    while (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite |
+                                        CFile::shareExclusive, pError))
+        if (!patience.TryAgain(lpszPathName, pError->m_lOsError)) return FALSE;
+    return TRUE;
+}
+
 BOOL CWizardDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     // The file is opened as it is, not emptied: the writer replaces it only once the new layout
     // is written in full, so a save that fails leaves an earlier file as it was. A file that
-    // this save makes and cannot fill goes again.
+    // this save makes and cannot fill goes again. Opening the file and replacing it share one
+    // patience with a file that another program holds.
+    m_savePatience = SavePatience();
     BOOL bExisted = ::GetFileAttributes(lpszPathName) != INVALID_FILE_ATTRIBUTES;
     CFileException fe;
     CFile file;
-    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite |
-                                     CFile::shareExclusive, &fe)) {
+    if (!OpenSaveTarget(file, lpszPathName, m_savePatience, &fe)) {
         ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
@@ -179,6 +198,6 @@ void CWizardDoc::Serialize(CArchive& ar)
             cx = stored.cx;
             cy = stored.cy;
         }
-        WriteTabFile(strPath, m_layout, hwndSample, cx, cy);
+        WriteTabFile(strPath, m_layout, hwndSample, cx, cy, m_savePatience);
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <afxwin.h>
+#include "wizard/profileimage.h"
 #include "wizard/wizardlayout.h"
 
 class CListBox;
@@ -37,6 +38,9 @@ protected:
     BOOL m_bOpenFailed;
     // Set by reading a file whose settings the sample shows otherwise than the file says.
     BOOL m_bShownDiffers;
+    // The patience of the save under way with a file that another program holds: started by
+    // OnSaveDocument and shared by the writer, so that the save as a whole waits, not each step.
+    SavePatience m_savePatience;
 
     DECLARE_MESSAGE_MAP()
 };

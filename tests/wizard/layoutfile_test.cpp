@@ -516,19 +516,16 @@ TEST_F(LayoutFile, FailedWriteShowsTheMessageAndLeavesNoFile) {
     std::string noFolder = folder.file("missing\\layout.tab");
     std::string isFolder = folder.file("folder.tab");
     ASSERT_TRUE(CreateDirectoryA(isFolder.c_str(), nullptr));
-    // A file another program holds open without sharing it, and a read-only file (which a
-    // program of the administrator may write all the same under Wine: then it is left out).
+    // A file another program holds open without sharing it, and a read-only file (which the
+    // writer refuses itself: a program of the administrator may write it all the same under Wine).
     std::string locked = folder.file("locked.tab");
     WriteFileBytes(locked, "[Old]\r\nkey=1\r\n");
     HANDLE lock = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     std::string readOnly = folder.file("readonly.tab");
-    WriteFileBytes(readOnly, "");
+    WriteFileBytes(readOnly, "[Old]\r\nkey=2\r\n");
     ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe = CreateFileA(readOnly.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    std::vector<std::string> targets = {noFolder, isFolder, locked};
-    if (probe == INVALID_HANDLE_VALUE) targets.push_back(readOnly);
-    else CloseHandle(probe);
+    std::vector<std::string> targets = {noFolder, isFolder, locked, readOnly};
 
     for (const std::string &target : targets) {
         answerer.Clear();
@@ -551,8 +548,8 @@ TEST_F(LayoutFile, FailedWriteShowsTheMessageAndLeavesNoFile) {
     EXPECT_EQ(GetFileAttributesA(isFolder.c_str()) & FILE_ATTRIBUTE_DIRECTORY, (DWORD)FILE_ATTRIBUTE_DIRECTORY);
     CloseHandle(lock);
     EXPECT_EQ(FileBytes(locked), "[Old]\r\nkey=1\r\n") << "a file the writer could not open is not its own";
-    EXPECT_TRUE(FileExists(readOnly));
-    EXPECT_EQ(FileBytes(readOnly), "");
+    EXPECT_EQ(FileBytes(readOnly), "[Old]\r\nkey=2\r\n");
+    EXPECT_EQ(GetFileAttributesA(readOnly.c_str()) & FILE_ATTRIBUTE_READONLY, (DWORD)FILE_ATTRIBUTE_READONLY);
 }
 
 // A write that fails part way (a full disk) leaves the file it was to replace byte for byte,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <string.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -772,6 +773,132 @@ TEST_F(Files, ANotebookFileOpensWithTheRowsItShows) {
     std::string prompt = AnswerMessageBox(*W().process, IDNO);
     EXPECT_NE(prompt.find("notebook.tab?"), std::string::npos) << prompt;
     EXPECT_EQ(W().process->ExitCode(kStartTimeout), 0u);
+}
+
+// A message box of the program's own (it carries the program's name), or none. The captions are
+// read without a message to the program, which may be busy.
+HWND ProgramMessageBox(const Process& process) {
+    for (HWND hwnd : process.TopWindows()) {
+        char caption[64] = "";
+        GetWindowTextA(hwnd, caption, sizeof caption);
+        if (ClassOf(hwnd) == "#32770" && strcmp(caption, kAppTitle) == 0 && GetDlgItem(hwnd, 0xFFFF) != nullptr)
+            return hwnd;
+    }
+    return nullptr;
+}
+
+bool AnyFileLike(const std::string& pattern) {
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA(pattern.c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return false;
+    FindClose(find);
+    return true;
+}
+
+const char kLayoutBefore[] =
+    "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=2\r\n[Tab0]\r\nLabel=\"A\"\r\n[Tab1]\r\nLabel=\"B\"\r\n";
+
+// The file that a save is to replace, held open by another program from before the save starts
+// (a viewer reading it, sharing it for reading and writing): Ctrl+S and Save As wait for it and
+// save once it is let go. A file held for longer gets one message, is left as it was and has
+// nothing written beside it.
+TEST_F(Files, AFileHeldWhenTheSaveStartsIsSavedOnceLetGo) {
+    struct Case {
+        const char* name;
+        bool saveAs;
+        bool letGo;
+        int style;   // the change saved
+    };
+    const Case cases[] = {
+        {"ctrls.tab", false, true, PVLTABSSTYLE_SIMPLE},
+        {"saveas.tab", true, true, 22},
+        {"ctrlsheld.tab", false, false, 5},
+        {"saveasheld.tab", true, false, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_.file(c.name), saved = "style=" + std::to_string(c.style) + "\r\n";
+        WriteFile(path, kLayoutBefore);
+        if (!c.saveAs) {
+            PressCtrlKey('O');
+            ASSERT_TRUE(W().AnswerFileDialog(path));
+            ASSERT_TRUE(W().WaitForDocument(c.name));
+            W().Settle();
+        }
+        ChooseStyle(c.style);
+        const std::string title = W().Title();
+        HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+        bool asked = true;
+        if (c.saveAs) {
+            W().Command(57604);   // File Save As
+            asked = W().AnswerFileDialog(path, true);
+        } else {
+            asked = W().Foreground();
+            PressCtrlKey('S');
+        }
+        // The reader lets go once the program is busy saving (it is waiting for the file), or
+        // keeps the file until the save has given up.
+        if (asked) WaitFor([&] { return ProgramMessageBox(*W().process) || (c.letGo && !W().Answers()); });
+        CloseHandle(reader);
+        ASSERT_TRUE(asked);
+        if (c.letGo) {
+            WaitFor([&] { return ReadFile(path).find(saved) != std::string::npos || ProgramMessageBox(*W().process); });
+            W().Settle();
+            HWND box = ProgramMessageBox(*W().process);
+            ASSERT_EQ(box, nullptr) << Text(GetDlgItem(box, 0xFFFF));
+            EXPECT_NE(ReadFile(path).find(saved), std::string::npos) << ReadFile(path);
+            EXPECT_TRUE(W().WaitForDocument(c.name));
+        } else {
+            EXPECT_EQ(AnswerMessageBox(*W().process, IDOK),
+                      "Unable to write to " + path + ": it is read-only or opened by someone else.");
+            W().Settle();
+            EXPECT_EQ(ProgramMessageBox(*W().process), nullptr) << "a second message";
+            EXPECT_EQ(ReadFile(path), kLayoutBefore);
+            EXPECT_FALSE(AnyFileLike(folder_.file("*.tmp")));
+            EXPECT_EQ(W().Title(), title);
+        }
+    }
+}
+
+// A read-only layout file is not replaced by Save As, the replacement confirmed (Ctrl+S on such a
+// file opened asks for a name with Save As, and the same name is refused alike): the program
+// refuses with its message, also where the system would let the write through, and the file
+// stays as it was, read-only.
+TEST_F(Files, AReadOnlyFileIsNotReplaced) {
+    for (bool saveAs : {true, false}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Ctrl+S");
+        const std::string name = saveAs ? "readonly.tab" : "opened.tab", path = folder_.file(name);
+        WriteFile(path, kLayoutBefore);
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        if (!saveAs) {
+            PressCtrlKey('O');
+            ASSERT_TRUE(W().AnswerFileDialog(path));
+            // The layout changed before is not saved.
+            EXPECT_EQ(AnswerMessageBox(*W().process, IDNO), "Save changes to Untitled?");
+            ASSERT_TRUE(W().WaitForDocument(name));
+            W().Settle();
+        }
+        ChooseStyle(PVLTABSSTYLE_SIMPLE);
+        const std::string title = W().Title();
+        if (saveAs) {
+            W().Command(57604);   // File Save As
+            ASSERT_TRUE(W().AnswerFileDialog(path, true));
+        } else {
+            ASSERT_TRUE(W().Foreground());
+            PressCtrlKey('S');
+            ASSERT_TRUE(W().AnswerFileDialog(path, true));
+        }
+        EXPECT_EQ(AnswerMessageBox(*W().process, IDOK),
+                  "Unable to write to " + path + ": it is read-only or opened by someone else.");
+        W().Settle();
+        EXPECT_EQ(ProgramMessageBox(*W().process), nullptr) << "a second message";
+        EXPECT_EQ(ReadFile(path), kLayoutBefore);
+        EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, (DWORD)FILE_ATTRIBUTE_READONLY);
+        EXPECT_FALSE(AnyFileLike(folder_.file("*.tmp")));
+        EXPECT_EQ(W().Title(), title);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -60,7 +60,7 @@ void Wizard::Settle() {
     SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, kStepTimeout, &result);
 }
 
-bool Wizard::AnswerFileDialog(const std::string& path) {
+bool Wizard::AnswerFileDialog(const std::string& path, bool replace) {
     HWND dlg = process->WaitForTopWindow([](HWND hwnd) {
         return ClassOf(hwnd) == "#32770" && FileNameBox(hwnd) != nullptr;
     }, kStartTimeout);
@@ -69,7 +69,20 @@ bool Wizard::AnswerFileDialog(const std::string& path) {
     SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     if (!WaitFor([&] { return Text(box) == path; })) return false;
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDOK)));
+    if (replace) {
+        // The dialog's own question, a message box that the dialog owns.
+        HWND box = process->WaitForTopWindow([dlg](HWND hwnd) {
+            return ClassOf(hwnd) == "#32770" && GetWindow(hwnd, GW_OWNER) == dlg && GetDlgItem(hwnd, IDYES) != nullptr;
+        });
+        if (!box) return false;
+        PostMessageA(box, WM_COMMAND, IDYES, 0);
+    }
     return WaitFor([&] { return !IsWindow(dlg); }, kStartTimeout);
+}
+
+bool Wizard::Answers() {
+    DWORD_PTR result;
+    return SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result) != 0;
 }
 
 bool Wizard::WaitForDocument(const std::string& name) {

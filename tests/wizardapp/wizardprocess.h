@@ -48,8 +48,11 @@ public:
     void Command(UINT id) { PostMessageA(frame, WM_COMMAND, id, 0); }
     // Waits until the program is idle again (a message it answers after the ones before it).
     void Settle();
-    // Fills in a common file dialog of the program with the path and confirms it.
-    bool AnswerFileDialog(const std::string& path);
+    // Fills in a common file dialog of the program with the path and confirms it; with replace,
+    // also says yes to the dialog's question whether to replace the file of that name.
+    bool AnswerFileDialog(const std::string& path, bool replace = false);
+    // Whether the program takes a message within a moment: not while a step of it keeps it busy.
+    bool Answers();
     // Waits until the title names the document's file: the program has taken that name, after
     // a save under it is complete.
     bool WaitForDocument(const std::string& name);
