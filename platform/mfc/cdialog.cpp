@@ -211,5 +211,38 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
                         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
     if (!bInput || (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)))
         return FALSE;
+    if (LeavesKeyToMainWindow(pMsg)) {
+        // IsDialogMessage would only show it to the hooks and hand it to the control; the
+        // message loop hands it on once the main window's accelerators have let it pass.
+        return ::CallMsgFilter(pMsg, MSGF_DIALOGBOX);
+    }
     return ::IsDialogMessage(m_hWnd, pMsg);
+}
+
+// The dialog manager takes every key of the dialog, also those it only hands to the focused
+// control: a modeless top-level dialog that is not the main window leaves such a key to the
+// rest of the pre-translation, so that the main window's accelerators work while the dialog
+// is active (its owner is the next window of the walk; an unowned dialog's key goes to the
+// main window last). Its navigation keys, Return and Escape, and the keys of a control that
+// asks for them or takes text stay with the dialog; so does every key of a modal dialog and
+// of a child dialog.
+BOOL CDialog::LeavesKeyToMainWindow(const MSG* pMsg) const {
+    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
+        return FALSE;
+    if (m_bInModalLoop || (GetStyle() & WS_CHILD) || AfxGetMainWnd() == this)
+        return FALSE;
+    switch (pMsg->wParam) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_RETURN:
+    case VK_EXECUTE:
+    case VK_ESCAPE:
+    case VK_CANCEL:
+        return FALSE;
+    }
+    const UINT nCode = (UINT)::SendMessage(pMsg->hwnd, WM_GETDLGCODE, pMsg->wParam, (LPARAM)pMsg);
+    return !(nCode & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTCHARS));
 }

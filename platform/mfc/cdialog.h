@@ -48,6 +48,8 @@ private:
     // Create and CreateIndirect: from lpTemplate when it is given, else from the resource.
     BOOL CreateModeless(LPCTSTR lpszTemplateName, LPCDLGTEMPLATE lpTemplate, CWnd* pParentWnd);
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A key pressed in this dialog that it leaves to the main window's accelerators.
+    BOOL LeavesKeyToMainWindow(const MSG* pMsg) const;
 
     BOOL m_bInModalLoop;   // DoModal's loop runs for this dialog
     BOOL m_bEndModal;      // EndDialog asked the loop to stop

@@ -40,11 +40,23 @@ BOOL CWinThread::PumpMessage() {
 }
 
 // Every permanent window object from the message's window up to the main window may take
-// the message (dialog navigation, accelerators) before it is dispatched; a window of
-// another top-level tree (a modeless dialog without a parent) is walked up to its top.
+// the message (dialog navigation, accelerators) before it is dispatched; a window of another
+// top-level tree (a modeless window without an owner) is walked up to its top, and what its
+// windows leave then gets a last chance through the main window's pre-translation, so that
+// the main window's accelerators work while such a window is active. (An owned window's walk
+// reaches the main window through its owner already.)
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
     CWnd* pMainWnd = AfxGetMainWnd();
-    return CWnd::WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg);
+    const HWND hWndMain = pMainWnd->GetSafeHwnd();
+    if (CWnd::WalkPreTranslateTree(hWndMain, pMsg))
+        return TRUE;
+    if (hWndMain == NULL || pMsg->hwnd == NULL)
+        return FALSE;
+    for (HWND hWnd = pMsg->hwnd; hWnd != NULL; hWnd = ::GetParent(hWnd)) {
+        if (hWnd == hWndMain)
+            return FALSE;   // the walk has asked the main window
+    }
+    return pMainWnd->PreTranslateMessage(pMsg);
 }
 
 BOOL CWinThread::OnIdle(LONG lCount) {

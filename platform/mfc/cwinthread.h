@@ -21,7 +21,9 @@ public:
     // Gets one message (waiting for it) and dispatches it unless PreTranslateMessage takes
     // it; FALSE on WM_QUIT. Modal loops of the framework use it too.
     virtual BOOL PumpMessage();
-    // The pre-translation walk from the message's window up to the main window.
+    // The pre-translation walk from the message's window up to the main window; a message
+    // of a window outside the main window's tree (an unowned modeless window) that its own
+    // windows leave goes to the main window's PreTranslateMessage last (its accelerators).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Idle processing; lCount counts the calls since the last message. Returns TRUE while
     // more idle work is left. Temporary objects are deleted here.

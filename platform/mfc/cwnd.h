@@ -23,7 +23,9 @@
 //   drop the control notifications of that window's children.
 // - Pre-translation: CWinThread::PreTranslateMessage calls WalkPreTranslateTree, which asks
 //   PreTranslateMessage of every permanent object from the message's window up to the main
-//   window. A modal loop (CDialog::DoModal) runs AfxGetThread()->PumpMessage() to get the same.
+//   window; a window outside the main window's tree then gets the main window's
+//   PreTranslateMessage last, so its accelerators work in the program's modeless windows.
+//   A modal loop (CDialog::DoModal) runs AfxGetThread()->PumpMessage() to get the same.
 // - Destruction: WM_NCDESTROY passes to the old procedure, then the object is unsubclassed,
 //   removed from the handle map and m_hWnd cleared, then PostNcDestroy (virtual) runs; frames
 //   and views delete themselves there. The main window's destruction ends the message loop.

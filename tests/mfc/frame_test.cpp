@@ -1,11 +1,12 @@
-// Frames with bars: a frame made from one resource number with menu, accelerators, toolbar
-// and status bar; the layout of bars and view as bars come and go; the View menu's toggles;
+// Frames with bars: a frame made from one resource number with menu, accelerators (reached
+// from modeless dialogs too), toolbar and status bar; the layout of bars and view as bars come and go; the View menu's toggles;
 // menus and toolbar buttons updated through the command route (unhandled commands disabled);
 // menu prompts in the status bar; toolbar tooltips and clicks; closing through the
 // document's save question; help requests through the replaceable WinHelp pointer.
 #include "mfctest.h"
 #include <afxext.h>
 #include "tests/mfc/frame_test_rc.h"
+#include "tests/mfc/mfctest_res.h"
 #include "tests/support/pvltest.h"
 #include "afxstate.h"
 #include <gtest/gtest.h>
@@ -206,6 +207,53 @@ TEST_F(Frame, AnAcceleratorOfTheFrameReachesItsCommandThroughThePump) {
     PumpThroughFramework();
     ::SetKeyboardState(keys);
     EXPECT_EQ(g.handled, std::vector<std::string>{"accelerator"});
+}
+
+// A modeless dialog of the program, owned by the frame or by nobody, leaves the keys it has no
+// use for to the main window's accelerators; its own navigation keys and the keys of a text
+// box in it stay with the dialog, also where the frame has an accelerator for them (Tab).
+TEST_F(Frame, AModelessDialogLeavesTheFramesAcceleratorsTheKeysItHasNoUseFor) {
+    struct Case {
+        bool bOwned;
+        int nIDFocus;
+        WORD vk;
+        bool bCtrl;
+        std::vector<std::string> handled;
+        int nIDFocusAfter;
+    };
+    const Case cases[] = {
+        {true, IDC_TEST_BUTTON, 'K', true, {"accelerator"}, IDC_TEST_BUTTON},
+        {false, IDC_TEST_BUTTON, 'K', true, {"accelerator"}, IDC_TEST_BUTTON},
+        {true, IDC_TEST_BUTTON, VK_TAB, false, {}, IDC_TEST_READONLY},
+        {false, IDC_TEST_BUTTON, VK_TAB, false, {}, IDC_TEST_READONLY},
+        {true, IDC_TEST_EDIT, 'K', true, {}, IDC_TEST_EDIT},
+    };
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.bOwned ? "owned" : "unowned") << " focus " << c.nIDFocus
+                                        << " key " << c.vk);
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(IDD_TEST_DIALOG, c.bOwned ? pFrame : NULL));
+        ASSERT_EQ(::GetWindow(dlg.m_hWnd, GW_OWNER), c.bOwned ? pFrame->m_hWnd : NULL);
+        dlg.ShowWindow(SW_SHOW);
+        ::SetActiveWindow(dlg.m_hWnd);
+        HWND hWndFocus = ::GetDlgItem(dlg.m_hWnd, c.nIDFocus);
+        ::SetFocus(hWndFocus);
+        PumpThroughFramework();
+        ASSERT_EQ(::GetFocus(), hWndFocus);
+        g.handled.clear();
+
+        BYTE keysPressed[256];
+        memcpy(keysPressed, keys, sizeof(keys));
+        keysPressed[VK_CONTROL] = c.bCtrl ? 0x80 : 0;
+        ::SetKeyboardState(keysPressed);
+        ::PostMessage(hWndFocus, WM_KEYDOWN, c.vk, 1);
+        PumpThroughFramework();
+        ::SetKeyboardState(keys);
+        EXPECT_EQ(g.handled, c.handled);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(dlg.m_hWnd, c.nIDFocusAfter));
+    }
 }
 
 // F1 asks for help (WM_HELP, passed on from the focused child to its top-level window); there the

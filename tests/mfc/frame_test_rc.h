@@ -7,4 +7,4 @@
 #define ID_CMD_UNHANDLED 32102   /* nobody handles it */
 #define ID_CMD_UPDATED 32103     /* handled, and its update handler checks it and renames it */
 #define ID_CMD_FORBIDDEN 32104   /* handled, but its update handler disables it */
-#define ID_CMD_ACCEL 32105       /* the accelerator Ctrl+K */
+#define ID_CMD_ACCEL 32105       /* the accelerators Ctrl+K and Tab */

@@ -901,6 +901,32 @@ TEST_F(Files, AReadOnlyFileIsNotReplaced) {
     }
 }
 
+// The frame's keys work while the Sample window is the active window, and the sample's tab
+// control still gets its own keys there: the arrows, which the dialog hands to the control,
+// and Home, which no one but the control has a use for.
+TEST_F(Files, CtrlSSavesFromTheSampleWindowWhichKeepsItsOwnKeys) {
+    std::string path = folder_.file("fromsample.tab");
+    Click(IDC_BOLDFONT);
+    SetForegroundWindow(W().sample);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == W().sample; }));
+    PressCtrlKey('S');   // an untitled layout asks for a name
+    ASSERT_TRUE(W().AnswerFileDialog(path));
+    ASSERT_TRUE(W().WaitForDocument("fromsample.tab"));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(path).find("fBoldFont=1") != std::string::npos; }))
+        << ReadFile(path);
+
+    SetForegroundWindow(W().sample);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == W().sample; }));
+    struct Step { WORD vk; int tab; };
+    const Step steps[] = {{VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_HOME, 0}};
+    for (const Step& step : steps) {
+        PressKey(step.vk);
+        EXPECT_TRUE(WaitFor([&] {
+            return SendMessageA(W().sampleTabs, PVLTABSM_GETCURRENTTAB, 0, 0) == step.tab;
+        })) << step.vk << " " << step.tab;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Window placements.
 
