@@ -489,6 +489,8 @@ static int Generate(const char* folder) {
 // A host program ends within a second or two; the bound only stops one that hangs, and is far
 // above what the slowest start on a busy machine takes.
 static const DWORD RUN_BOUND_MS = 180000;
+// How often a start that Wine refused is tried before the program counts as not started.
+static const int START_ATTEMPTS = 3;
 
 static std::string WindowLine(HWND hwnd) {
     char cls[256] = "", text[4096] = "";
@@ -543,16 +545,26 @@ static int Run(const char* exe, const char* report, bool fAnyCode) {
     si.hStdError = InheritableStdHandle(STD_ERROR_HANDLE);
     DeleteFile(report);
     const DWORD start = GetTickCount();
-    const BOOL started = CreateProcess(NULL, cmd, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    const DWORD error = GetLastError();
+    // Now and then Wine fails to start a program that is there and sound (error 1359, an
+    // internal error, seen once in many runs): such a start is tried again. A program that is
+    // missing or no program fails at once.
+    BOOL started = FALSE;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 1; attempt <= START_ATTEMPTS && !started; attempt++) {
+        started = CreateProcess(NULL, cmd, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
+        error = GetLastError();
+        if (!started) {
+            fprintf(stderr, "cannot start %s: error %lu (attempt %d)\n", exe, error, attempt);
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_BAD_EXE_FORMAT)
+                break;
+        }
+    }
     for (HANDLE h : { si.hStdInput, si.hStdOutput, si.hStdError }) {
         if (h != NULL)
             CloseHandle(h);
     }
-    if (!started) {
-        fprintf(stderr, "cannot start %s: error %lu\n", exe, error);
+    if (!started)
         return 2;
-    }
     DWORD wait = WaitForSingleObject(pi.hProcess, RUN_BOUND_MS);
     DWORD code = 1;
     if (wait != WAIT_OBJECT_0) {
