@@ -1,8 +1,9 @@
 // Frames with bars: a frame made from one resource number with menu, accelerators (reached
-// from modeless dialogs too), toolbar and status bar; the layout of bars and view as bars come and go; the View menu's toggles;
-// menus and toolbar buttons updated through the command route (unhandled commands disabled);
-// menu prompts in the status bar; toolbar tooltips and clicks; closing through the
-// document's save question; help requests through the replaceable WinHelp pointer.
+// from modeless dialogs too), toolbar and status bar; the layout of bars and view as bars come
+// and go; the View menu's toggles; menus and toolbar buttons updated through the command route
+// (unhandled commands disabled); menu prompts in the status bar; toolbar tooltips and clicks;
+// closing through the document's save question; help requests through the replaceable WinHelp
+// pointer.
 #include "mfctest.h"
 #include <afxext.h>
 #include "tests/mfc/frame_test_rc.h"

@@ -150,21 +150,14 @@ void ExpectPageOf(int iTab) {
                                                        << pvltest::ClassName(shown);
 }
 
-// A left click on the tab, the pointer moved there by the same input.
+// A left click on the tab, the press and the release carrying its point.
 void ClickTab(int iTab) {
     PVLTABS_TAB tab = {};
     ASSERT_TRUE(PvlTabs_GetTabInfo(Tabs(), iTab, &tab));
     POINT pt = {tab.x + tab.cx / 2, tab.y + tab.cy / 2};
     ClientToScreen(Tabs(), &pt);
     ASSERT_EQ(WindowFromPoint(pt), Tabs()) << "another window lies over the tab";
-    std::vector<INPUT> in(3);
-    for (INPUT &i : in) i.type = INPUT_MOUSE;
-    in[0].mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    in[0].mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    pvltest::SendInputs(in);
+    pvltest::SendInputs(pvltest::LeftClickAt(pt));
 }
 
 class Usage : public ::testing::Test {

@@ -71,11 +71,11 @@ bool Wizard::AnswerFileDialog(const std::string& path, bool replace) {
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDOK)));
     if (replace) {
         // The dialog's own question, a message box that the dialog owns.
-        HWND box = process->WaitForTopWindow([dlg](HWND hwnd) {
+        HWND question = process->WaitForTopWindow([dlg](HWND hwnd) {
             return ClassOf(hwnd) == "#32770" && GetWindow(hwnd, GW_OWNER) == dlg && GetDlgItem(hwnd, IDYES) != nullptr;
         });
-        if (!box) return false;
-        PostMessageA(box, WM_COMMAND, IDYES, 0);
+        if (!question) return false;
+        PostMessageA(question, WM_COMMAND, IDYES, 0);
     }
     return WaitFor([&] { return !IsWindow(dlg); }, kStartTimeout);
 }
