@@ -71,12 +71,15 @@ static void DrawGraphic(const PVLTABS_TAB *t, HDC hdc, const PVLSTYLE_FACE *face
     DeleteObject(copy);
 }
 
+// The label is clipped by the face only: a glyph may put ink past its advance width (the faces
+// substituted for small raster fonts do, by up to 2 pixels), and the measured rectangle would
+// cut off such a label's last letter.
 static void DrawLabel(HDC hdc, const PVLTABS_TAB *t, const PVLSTYLE_FACE *face) {
     RECT rc = face->rcLabel;
     switch (face->nDirection) {
     case PVLSTYLE_LABEL_UP: PvlTabs_DrawLabelUp(hdc, t->lpszLabel, 0, &rc); break;
     case PVLSTYLE_LABEL_DOWN: PvlTabs_DrawLabelDown(hdc, t->lpszLabel, 0, &rc); break;
-    default: DrawTextA(hdc, t->lpszLabel, -1, &rc, face->fmt); break;
+    default: DrawTextA(hdc, t->lpszLabel, -1, &rc, face->fmt | DT_NOCLIP); break;
     }
 }
 

@@ -1,0 +1,176 @@
+// Every label shows whole inside its tab: for each tab, the ink its label leaves inside the tab
+// is the ink of the same label drawn unclipped in the same font. Fonts whose glyphs reach past
+// their advance widths (the faces Wine substitutes for "MS Sans Serif" at small sizes) and the
+// wider bold label of the current tab are the cases that matter.
+#include "tests/tabs/layout_fixture.h"
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using tabstest::LayoutTest;
+
+// Two text colours: a pixel that changes between them is ink of the label.
+const COLORREF kInkA = RGB(255, 0, 0), kInkB = RGB(0, 0, 255);
+const COLORREF kPaper = RGB(255, 255, 255);
+
+const char *const kLabels[] = {"Mail", "&Tail", "Hill", "Mails", "Wolf"};
+const int kTabs = sizeof(kLabels) / sizeof(kLabels[0]);
+
+struct FontCase {
+    const char *name;
+    const char *face;
+    int points;
+    bool byCellHeight;   // a positive lfHeight, as a new layout of the wizard has it
+};
+
+const FontCase kFonts[] = {
+    {"MsSansSerifCell", "MS Sans Serif", 8, true},
+    {"ArialCell", "Arial", 8, true},
+    {"MsSansSerifChar", "MS Sans Serif", 8, false},
+    {"TimesChar", "Times New Roman", 10, false},
+};
+
+enum Direction { ACROSS, UP, DOWN };
+
+struct StyleCase {
+    int style;
+    Direction direction;
+};
+
+// The styles whose labels run across, then those with rotated labels.
+const StyleCase kStyles[] = {
+    {PVLTABSSTYLE_STANDARD, ACROSS},          {PVLTABSSTYLE_STANDARD_LEFT, ACROSS},
+    {PVLTABSSTYLE_STANDARD_RIGHT, ACROSS},    {PVLTABSSTYLE_STANDARD_BOTTOM, ACROSS},
+    {PVLTABSSTYLE_STANDARD_II, ACROSS},       {PVLTABSSTYLE_STANDARD_II_LEFT, ACROSS},
+    {PVLTABSSTYLE_STANDARD_II_RIGHT, ACROSS}, {PVLTABSSTYLE_STANDARD_II_BOTTOM, ACROSS},
+    {PVLTABSSTYLE_SIMPLE, ACROSS},            {PVLTABSSTYLE_SIMPLE_BOTTOM, ACROSS},
+    {PVLTABSSTYLE_SPIRAL_BOTTOM, ACROSS},     {PVLTABSSTYLE_SPIRAL_RIGHT, ACROSS},
+    {PVLTABSSTYLE_3RING_BOTTOM, ACROSS},      {PVLTABSSTYLE_3RING_RIGHT, ACROSS},
+    {PVLTABSSTYLE_MODERN_I, ACROSS},          {PVLTABSSTYLE_MODERN_I_BOTTOM, ACROSS},
+    {PVLTABSSTYLE_STANDARD_LEFT_V, UP},       {PVLTABSSTYLE_STANDARD_RIGHT_V, DOWN},
+    {PVLTABSSTYLE_STANDARD_II_LEFT_V, UP},    {PVLTABSSTYLE_STANDARD_II_RIGHT_V, DOWN},
+    {PVLTABSSTYLE_SPIRAL_RIGHT_V, DOWN},      {PVLTABSSTYLE_3RING_RIGHT_V, DOWN},
+    {PVLTABSSTYLE_MODERN_I_LEFT_V, UP},       {PVLTABSSTYLE_MODERN_I_RIGHT_V, DOWN},
+};
+
+void PrintTo(const StyleCase &c, std::ostream *os) { *os << "style " << c.style; }
+
+std::string CaseName(const testing::TestParamInfo<StyleCase> &info) {
+    return "Style" + std::to_string(info.param.style);
+}
+
+// Counts the pixels of the rectangle that differ between two images of the same size.
+int Changed(const pvltest::Dib &a, const pvltest::Dib &b, const RECT &rc) {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; y++)
+        for (int x = rc.left; x < rc.right; x++)
+            if (a.pixel(x, y) != b.pixel(x, y)) n++;
+    return n;
+}
+
+// The label drawn in the given colour, unclipped, in the middle of a large bitmap.
+std::unique_ptr<pvltest::Dib> FreeLabel(HFONT font, const char *label, Direction direction, COLORREF color) {
+    auto dib = std::make_unique<pvltest::Dib>(200, 200, kPaper);
+    HDC dc = dib->dc();
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    RECT rc = {50, 50, 150, 150};
+    switch (direction) {
+    case ACROSS: DrawTextA(dc, label, -1, &rc, DT_SINGLELINE | DT_NOCLIP); break;
+    case UP: PvlTabs_DrawLabelUp(dc, label, 0, &rc); break;
+    case DOWN: PvlTabs_DrawLabelDown(dc, label, 0, &rc); break;
+    }
+    SelectObject(dc, old);
+    return dib;
+}
+
+int FreeInk(HFONT font, const char *label, Direction direction) {
+    auto a = FreeLabel(font, label, direction, kInkA), b = FreeLabel(font, label, direction, kInkB);
+    const RECT all = {0, 0, a->width(), a->height()};
+    return Changed(*a, *b, all);
+}
+
+class Labels : public LayoutTest, public testing::WithParamInterface<StyleCase> {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        if (HasFatalFailure()) return;
+        Resize(560, 400);
+        for (const char *label : kLabels) ASSERT_GE(PvlTabs_AddTab(tabs, label), 0);
+    }
+    void TearDown() override {
+        LayoutTest::TearDown();
+        if (font_) DeleteObject(font_);
+    }
+
+    void UseFont(const FontCase &f, bool fBoldFont) {
+        HDC screen = GetDC(nullptr);
+        const int height = MulDiv(f.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+        ReleaseDC(nullptr, screen);
+        LOGFONTA lf = {};
+        lf.lfHeight = f.byCellHeight ? height : -height;
+        lf.lfWeight = FW_NORMAL;
+        lstrcpyA(lf.lfFaceName, f.face);
+        HFONT font = CreateFontIndirectA(&lf);
+        ASSERT_NE(font, nullptr);
+        SendMessageA(tabs, WM_SETFONT, (WPARAM)font, TRUE);
+        if (font_) DeleteObject(font_);
+        font_ = font;
+        const int style = GetParam().style;
+        Configure([&](PVLTABS_CONTROL &info) {
+            info.style = style;
+            info.nRows = 1;
+            info.fBoldFont = fBoldFont;
+            info.fClientArea = (PvlTabs_StyleInfo[style].wStyleBits & (PVLTABSF_CLIENTAREA << 8)) != 0;
+        });
+    }
+
+    void SetInk(int iTab, COLORREF color) {
+        PVLTABS_TAB tab = Tab(iTab);
+        tab.colorFg = tab.colorFgSel = color;
+        ASSERT_TRUE(PvlTabs_SetTabInfo(tabs, iTab, &tab));
+    }
+
+    // The ink of tab iTab's label inside the tab, with iCurrent the current tab.
+    int InkInTab(int iTab, int iCurrent) {
+        PvlTabs_SetCurrentTab(tabs, iCurrent);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), iCurrent);
+        SetInk(iTab, kInkA);
+        auto a = pvltest::Render(tabs);
+        SetInk(iTab, kInkB);
+        auto b = pvltest::Render(tabs);
+        SetInk(iTab, PVLTABS_NOCOLOR);
+        const PVLTABS_TAB tab = Tab(iTab);
+        const RECT shown = {tab.x, tab.y, tab.x + tab.cx, tab.y + tab.cy};
+        return Changed(*a, *b, shown);
+    }
+
+    HFONT font_ = nullptr;
+};
+
+TEST_P(Labels, EveryLabelShowsWholeInsideItsTabCurrentOrNot) {
+    for (const FontCase &f : kFonts) {
+        for (bool fBoldFont : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (fBoldFont ? ", bold current tab" : ""));
+            UseFont(f, fBoldFont);
+            if (HasFatalFailure()) return;
+            for (int i = 0; i < kTabs; i++) {
+                for (bool current : {true, false}) {
+                    const int ink = InkInTab(i, current ? i : (i + 1) % kTabs);
+                    PVLTABS_INSTANCE *inst = ctl();
+                    const HFONT drawn = fBoldFont && current ? inst->hFontBold : inst->hFontNormal;
+                    const int whole = FreeInk(drawn, kLabels[i], GetParam().direction);
+                    ASSERT_GT(whole, 0);
+                    EXPECT_EQ(ink, whole) << "\"" << kLabels[i] << "\"" << (current ? " (current)" : "");
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, Labels, testing::ValuesIn(kStyles), CaseName);
+
+}  // namespace
