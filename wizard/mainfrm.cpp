@@ -105,10 +105,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
 
-    // A saved placement comes back in the normal state, whatever state it was saved in.
+    // A saved placement comes back in the normal state, whatever state it was saved in, and
+    // whole on the screen.
     WINDOWPLACEMENT wp;
     if (ReadWindowPlacement(&wp, SECTION_SETTINGS, KEY_WINDOWPOS)) {
         wp.showCmd = SW_SHOWNORMAL;
+        FitPlacementToWorkArea(&wp);
         ::SetWindowPlacement(m_hWnd, &wp);
     }
 

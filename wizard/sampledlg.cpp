@@ -89,7 +89,9 @@ BOOL CSampleDlg::OnInitDialog()
 
     // The dialog comes back where it was (the saved normal rectangle is the window's own, so
     // nothing drifts from one start to the next), shown normal, at the template's size: the
-    // size belongs to the layout, and the program starts with a new one.
+    // size belongs to the layout, and the program starts with a new one. A place saved for a
+    // narrower dialog near the right or bottom edge would leave the wider one partly off the
+    // screen: it is moved in as far as needed.
     WINDOWPLACEMENT wp;
     if (ReadWindowPlacement(&wp, SECTION_SETTINGS, KEY_SAMPLEDLGPOS)) {
         RECT rcWindow;
@@ -97,6 +99,7 @@ BOOL CSampleDlg::OnInitDialog()
         wp.showCmd = SW_SHOWNORMAL;
         wp.rcNormalPosition.right = wp.rcNormalPosition.left + (rcWindow.right - rcWindow.left);
         wp.rcNormalPosition.bottom = wp.rcNormalPosition.top + (rcWindow.bottom - rcWindow.top);
+        FitPlacementToWorkArea(&wp);
         ::SetWindowPlacement(m_hWnd, &wp);
     } else {
         PlaceBesideOwner();

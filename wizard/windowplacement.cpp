@@ -4,6 +4,8 @@
 #include <afxwin.h>
 #include <stdio.h>
 
+#include <algorithm>
+
 // Ten numbers of at most 11 characters each, nine commas and the terminating zero fit.
 static const int CB_PLACEMENT = 128;
 
@@ -50,4 +52,25 @@ void WriteWindowPlacement(const WINDOWPLACEMENT* pwp, LPCSTR lpszSection, LPCSTR
     char szValue[CB_PLACEMENT];
     FormatWindowPlacement(pwp, szValue, sizeof(szValue));
     AfxGetApp()->WriteProfileString(lpszSection, lpszKey, szValue);
+}
+
+// Moves the rectangle the least that puts it inside rcArea; the left and top edges win over the
+// right and bottom ones where it is too large.
+static void MoveRectInto(RECT* prc, const RECT& rcArea)
+{
+    int dx = std::max(rcArea.left - prc->left, std::min(0L, rcArea.right - prc->right));
+    int dy = std::max(rcArea.top - prc->top, std::min(0L, rcArea.bottom - prc->bottom));
+    ::OffsetRect(prc, dx, dy);
+}
+
+void FitPlacementToWorkArea(WINDOWPLACEMENT* pwp)
+{
+    MONITORINFO mi;
+    mi.cbSize = sizeof(mi);
+    if (!::GetMonitorInfo(::MonitorFromRect(&pwp->rcNormalPosition, MONITOR_DEFAULTTONEAREST), &mi)) return;
+    // Workspace coordinates leave out the taskbar at the monitor's left or top edge: there the
+    // work area starts at the monitor's corner.
+    RECT rcWork = mi.rcWork;
+    ::OffsetRect(&rcWork, mi.rcMonitor.left - mi.rcWork.left, mi.rcMonitor.top - mi.rcWork.top);
+    MoveRectInto(&pwp->rcNormalPosition, rcWork);
 }

@@ -12,6 +12,13 @@
 BOOL ReadWindowPlacement(WINDOWPLACEMENT* pwp, LPCSTR lpszSection, LPCSTR lpszKey);
 void WriteWindowPlacement(const WINDOWPLACEMENT* pwp, LPCSTR lpszSection, LPCSTR lpszKey);
 
+// Moves the normal rectangle of a placement read back, without resizing it, onto the work area
+// of the monitor it lies on or nearest to: a window saved near an edge comes back whole. One
+// larger than the work area starts at its top left corner, where its title bar can be reached.
+// The rectangle is in workspace coordinates, those of a top-level window without
+// WS_EX_TOOLWINDOW.
+void FitPlacementToWorkArea(WINDOWPLACEMENT* pwp);
+
 // The parsing and formatting alone (no profile): ParseWindowPlacement answers as
 // ReadWindowPlacement does for a value; FormatWindowPlacement fills a buffer of cbBuffer bytes.
 BOOL ParseWindowPlacement(LPCSTR lpszValue, WINDOWPLACEMENT* pwp);

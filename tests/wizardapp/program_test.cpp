@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <stdio.h>
 #include <string.h>
 #include <algorithm>
 #include <fstream>
@@ -961,6 +962,63 @@ TEST(WizardPlacements, NineNumbersAreIgnored) {
     GetWindowPlacement(wizard.frame, &wp);
     EXPECT_FALSE(wp.rcNormalPosition.left == 40 && wp.rcNormalPosition.top == 30 && wp.rcNormalPosition.right == 700);
     EXPECT_EQ(wizard.Exit(), 0u);
+    ClearProfile();
+}
+
+// A saved place comes back wholly on the work area, moved in but never resized: the Sample
+// (which keeps its template's size, however narrow it was saved) and the frame near or past the
+// right and bottom edges end at them, past the left and top edges start at them; a frame larger
+// than the work area starts at its corner, so its title bar can be reached; a place inside stays.
+TEST(WizardPlacements, ASavedPlaceComesBackWhollyOnTheWorkArea) {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT work = monitor.rcWork;
+    const int cxWork = work.right - work.left, cyWork = work.bottom - work.top;
+    // Where the window's left (top) edge is wanted.
+    enum Wanted { kAsSaved, kAtStart, kEndsAtEnd };
+    struct Case {
+        const char* what;
+        bool frame;
+        int x, y, cx, cy;   // the saved place and size
+        Wanted wantX, wantY;
+    };
+    const Case cases[] = {
+        {"a narrow Sample at the right edge", false, work.right - 120, work.top + 100, 110, 200, kEndsAtEnd, kAsSaved},
+        {"the Sample at the bottom edge", false, work.left + 200, work.bottom - 40, 110, 200, kAsSaved, kEndsAtEnd},
+        {"the Sample past the right and bottom edges", false, work.right + 60, work.bottom + 30, 110, 200, kEndsAtEnd,
+         kEndsAtEnd},
+        {"the Sample past the left and top edges", false, work.left - 80, work.top - 25, 110, 200, kAtStart, kAtStart},
+        {"the Sample in the middle", false, work.left + 300, work.top + 200, 110, 200, kAsSaved, kAsSaved},
+        {"the frame at the right and bottom edges", true, work.right - 200, work.bottom - 100, 640, 480, kEndsAtEnd,
+         kEndsAtEnd},
+        {"a frame larger than the work area", true, work.left + 100, work.top + 60, cxWork + 4, cyWork + 4, kAtStart,
+         kAtStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearProfile();
+        char value[128];
+        snprintf(value, sizeof value, "0,1,-1,-1,-1,-1,%d,%d,%d,%d", c.x, c.y, c.x + c.cx, c.y + c.cy);
+        WriteProfile("Settings", c.frame ? "WindowPos" : "SampleDlgPos", value);
+        Wizard wizard;
+        ASSERT_TRUE(wizard.ok());
+        HWND hwnd = c.frame ? wizard.frame : wizard.sample;
+        auto placedAsWanted = [&](const RECT& rc) {
+            auto edge = [](Wanted wanted, int saved, LONG start, LONG end, LONG low, LONG high) {
+                return wanted == kAsSaved ? low == saved : wanted == kAtStart ? low == start : high == end;
+            };
+            // The frame keeps its saved size; the Sample's is its template's (other tests see to it).
+            bool sized = !c.frame || (rc.right - rc.left == c.cx && rc.bottom - rc.top == c.cy);
+            return sized && edge(c.wantX, c.x, work.left, work.right, rc.left, rc.right) &&
+                   edge(c.wantY, c.y, work.top, work.bottom, rc.top, rc.bottom);
+        };
+        RECT rc = {};
+        EXPECT_TRUE(WaitFor([&] { return GetWindowRect(hwnd, &rc) && placedAsWanted(rc); }))
+            << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << " on the work area "
+            << work.left << "," << work.top << "," << work.right << "," << work.bottom;
+        EXPECT_EQ(wizard.Exit(), 0u);
+    }
     ClearProfile();
 }
 
