@@ -27,9 +27,17 @@ template <typename T> struct BookAllocator {
 template <typename T> using Book = std::set<T, std::less<T>, BookAllocator<T>>;
 template <typename T> using MultiBook = std::multiset<T, std::less<T>, BookAllocator<T>>;
 
-Book<HGDIOBJ>& Objects() { static Book<HGDIOBJ> s; return s; }
-Book<HDC>& CreatedDCs() { static Book<HDC> s; return s; }
-MultiBook<HDC>& BorrowedDCs() { static MultiBook<HDC> s; return s; }
+// A book is made at its first use and never destroyed: static objects of the program delete
+// their GDI objects after main returns (the wizard's global bitmaps), later than the atexit
+// destruction of a book made after them, and erasing from a destroyed set walks freed nodes.
+template <typename B> B& Lasting() {
+    alignas(B) static unsigned char storage[sizeof(B)];
+    static B* book = new (storage) B;
+    return *book;
+}
+Book<HGDIOBJ>& Objects() { return Lasting<Book<HGDIOBJ>>(); }
+Book<HDC>& CreatedDCs() { return Lasting<Book<HDC>>(); }
+MultiBook<HDC>& BorrowedDCs() { return Lasting<MultiBook<HDC>>(); }
 
 template <typename T> T AddObject(T h) { if (h) Objects().insert(reinterpret_cast<HGDIOBJ>(h)); return h; }
 HDC AddCreatedDC(HDC h) { if (h) CreatedDCs().insert(h); return h; }

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 #include <afxwin.h>
 
-#include <functional>
+#include <ctype.h>
+#include <ostream>
 #include <string>
 
 #include "color/pvlclr.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using pagestest::DialogAnswer;
+using pagestest::SampleTabs;
 using pagestest::ShowPage;
 using wizardtest::BoxAnswerer;
 using wizardtest::Pump;
@@ -36,8 +38,6 @@ using wizardtest::Pump;
 const int kRepeats = 20;
 
 enum { TAB_STYLE = 0, TAB_TABS = 1, TAB_TIPS = 2, TAB_FONTS = 3, TAB_COLORS = 4, NVIEWTABS = 11 };
-
-HWND SampleTabs() { return theApp.m_pSampleTabs->m_hWnd; }
 
 void Click(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
@@ -163,192 +163,249 @@ void SetTabPicture(int i, WORD type, HGDIOBJ picture, WORD location) {
     PvlTabs_SetTabInfo(SampleTabs(), i, &tab);
 }
 
-class Leaks : public wizardtest::NewLayoutTest {
-protected:
-    pvltest::ScratchFolder folder{"wizardleaks"};
+// What the runs of one operation share: the two layout files of the fixture, and a count of the
+// runs that alternates the choices, so that each run really changes something.
+struct Session {
+    std::string good, bad;
+    int round = 0;
 };
 
-TEST_F(Leaks, RepeatedOperationsGiveBackWhatTheyTake) {
-    // A layout file with pictures, colours and a font of its own, and one the reader refuses.
-    const std::string good = folder.file("pictures.tab"), bad = folder.file("refused.tab");
-    SetTabPicture(0, PVLTABS_GRAPH_BITMAP, g_bmpSampleSmall.m_hObject, 3);
-    SetTabPicture(1, PVLTABS_GRAPH_BITMAP, g_bmpSampleLarge.m_hObject, 5);
-    SetTabPicture(2, PVLTABS_GRAPH_ICON, (HGDIOBJ)g_hSampleIcon, 7);
-    WIZARD_LAYOUT& layout = g_pWizardDoc->m_layout;
-    layout.colors.colorBg = RGB(0, 128, 128);
-    layout.colors.colorFg = RGB(255, 255, 255);
-    lstrcpyA(layout.logFont.lfFaceName, "Arial");
-    layout.logFont.lfHeight = -16;
-    layout.logFont.lfWeight = FW_BOLD;
-    layout.fBoldFont = TRUE;
-    g_pWizardDoc->RecreateFont();
-    ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(good.c_str()));
-    WritePrivateProfileStringA("PVLTABS_CONTROL", "PVLTABS", "V9.9", bad.c_str());
-    WritePrivateProfileStringA(nullptr, nullptr, nullptr, bad.c_str());
-    g_pWizardDoc->SetModifiedFlag(FALSE);
-    theApp.OnFileNew();
-    Pump();
+struct Operation {
+    const char* name;
+    void (*run)(Session&);
+};
 
-    CDocTemplate* tmpl = g_pWizardDoc->GetDocTemplate();
-    int round = 0;   // alternates the choices, so that each run really changes something
-    struct Operation {
-        const char* name;
-        std::function<void()> run;
-    };
-    const Operation operations[] = {
-        {"File New", [&] { theApp.OnFileNew(); }},
-        {"opening a file with pictures, colours and a font", [&] {
-             BoxAnswerer boxes;
-             ASSERT_NE(tmpl->OpenDocumentFile(good.c_str()), nullptr);
-             EXPECT_STREQ(g_pWizardDoc->m_layout.logFont.lfFaceName, "Arial");
-             EXPECT_TRUE(boxes.seen.empty());
-         }},
-        {"opening a refused file", [&] {
-             BoxAnswerer boxes;
-             EXPECT_EQ(tmpl->OpenDocumentFile(bad.c_str()), nullptr);
-             Pump();
-             EXPECT_EQ(boxes.seen.size(), 1u);
-         }},
-        {"visiting every tab of the view", [&] {
-             for (int tab = 0; tab < NVIEWTABS; tab++) PvlTabs_SetCurrentTab(pagestest::ViewTabs(), tab);
-             PvlTabs_SetCurrentTab(pagestest::ViewTabs(), TAB_STYLE);
-         }},
-        // OK takes entry 3, which has pictures.
-        {"the gallery browsed and closed with OK", [&] {
-             RunGallery(IDOK, 5);
-             PVLTABS_TAB tab = {};
-             ASSERT_TRUE(PvlTabs_GetTabInfo(SampleTabs(), 0, &tab));
-             EXPECT_NE(tab.graph.type, 0);
-         }},
-        {"the gallery browsed and closed with Cancel", [&] { RunGallery(IDCANCEL, 3); }},
-        {"a font chosen on the Fonts page", [&] {
-             HWND page = ShowPage(TAB_FONTS, IDD_FONTPAGE);
-             ASSERT_NE(page, nullptr);
-             const char* size = round++ % 2 ? "10" : "12";
-             DialogAnswer answer([&](HWND dialog) {
-                 HWND sizes = GetDlgItem(dialog, 0x472);
-                 int i = (int)SendMessageA(sizes, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)size);
-                 SendMessageA(sizes, CB_SETCURSEL, i, 0);
-                 SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x472, CBN_SELCHANGE), (LPARAM)sizes);
-                 PostMessageA(dialog, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(dialog, IDOK));
-             });
-             Click(page, IDC_FONT_CHOOSE);
-             EXPECT_TRUE(answer.answered());
-         }},
-        {"the label editor accepted and cancelled", [&] {
-             HWND grid = TabsGrid();
-             ASSERT_NE(grid, nullptr);
-             EditCell(grid, 0, COL_LABEL, 0, round++ % 2 ? "Uno" : "One", PVLTREEN_ACCEPTCHILD);
-             EditCell(grid, 0, COL_LABEL, 0, "Dropped", PVLTREEN_CANCELCHILD);
-         }},
-        {"the picture editor accepted and cancelled, the enabled cell toggled", [&] {
-             HWND grid = TabsGrid();
-             ASSERT_NE(grid, nullptr);
-             EditCell(grid, 1, COL_PICTURE, 1 + round++ % 3, nullptr, PVLTREEN_ACCEPTCHILD);
-             EditCell(grid, 1, COL_PICTURE, 0, nullptr, PVLTREEN_CANCELCHILD);
-             ClickCell(grid, 1, COL_ENABLED);
-             ClickCell(grid, 1, COL_ENABLED);
-         }},
-        {"the colour editor accepted and cancelled", [&] {
-             HWND grid = TabsGrid();
-             ASSERT_NE(grid, nullptr);
-             EditCell(grid, 2, COL_BG, 1 + round++ % 16, nullptr, PVLTREEN_ACCEPTCHILD);
-             EditCell(grid, 2, COL_FGSEL, 2, nullptr, PVLTREEN_CANCELCHILD);
-         }},
-        {"the tooltip editor accepted and cancelled", [&] {
-             HWND grid = Grid(TAB_TIPS, IDD_TIPSPAGE, IDC_TIPSGRID);
-             ASSERT_NE(grid, nullptr);
-             EditCell(grid, 3, 1, 0, round++ % 2 ? "A tip" : "Another tip", PVLTREEN_ACCEPTCHILD);
-             EditCell(grid, 3, 1, 0, "Dropped", PVLTREEN_CANCELCHILD);
-         }},
-        {"a colour chosen for every area on the Colors page", [&] {
-             HWND page = ShowPage(TAB_COLORS, IDD_COLORPAGE);
-             ASSERT_NE(page, nullptr);
-             HWND area = GetDlgItem(page, IDC_COLOR_AREA), color = GetDlgItem(page, IDC_COLOR_COLOR);
-             HWND inner = (HWND)SendMessageA(color, PVLCOLORM_GETCOMBOBOX, 0, 0);
-             ASSERT_NE(inner, nullptr);
-             for (int i = 0; i < 6; i++) {
-                 SendMessageA(area, CB_SETCURSEL, i, 0);
-                 SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_AREA, CBN_SELCHANGE), (LPARAM)area);
-                 SendMessageA(inner, CB_SETCURSEL, 1 + (round + i) % 16, 0);
-                 SendMessageA(color, WM_COMMAND, MAKEWPARAM(IDC_COLOR_COLOR, CBN_SELCHANGE), (LPARAM)inner);
-             }
-             round++;
-             EXPECT_NE(g_pWizardDoc->m_layout.colors.colorBg, PVLTABS_NOCOLOR);
-         }},
-        {"the About box opened and closed", [&] {
-             DialogAnswer answer([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); });
-             SendMessageA(AfxGetMainWnd()->m_hWnd, WM_COMMAND, ID_APP_ABOUT, 0);
-             EXPECT_TRUE(answer.answered());
-         }},
-        {"the Sample dialog minimised and restored", [&] {
-             HWND sample = theApp.m_pSampleDlg->m_hWnd;
-             ShowWindow(sample, SW_MINIMIZE);
-             Pump();
-             EXPECT_TRUE(IsIconic(sample));
-             ShowWindow(sample, SW_RESTORE);
-         }},
-        {"tabs with pictures added, inserted and deleted", [&] {
-             HWND grid = TabsGrid();
-             ASSERT_NE(grid, nullptr);
-             HWND page = GetParent(grid);
-             SelectRow(grid, 0);
-             Click(page, IDC_ADDTAB);
-             ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), 7);
-             EditCell(grid, 6, COL_PICTURE, 2, nullptr, PVLTREEN_ACCEPTCHILD);
-             SelectRow(grid, 1);
-             Click(page, IDC_INSERTTAB);
-             EditCell(grid, 1, COL_PICTURE, 1 + round++ % 3, nullptr, PVLTREEN_ACCEPTCHILD);
-             for (int row : {6, 1}) {
-                 SelectRow(grid, row);
-                 Click(page, IDC_DELETETAB);
-             }
-             EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
-         }},
-        {"every style chosen, the sample turned and its client area switched off and on", [&] {
-             HWND page = ShowPage(TAB_STYLE, IDD_STYLEPAGE);
-             ASSERT_NE(page, nullptr);
-             // Every style of the list in turn, the vertical ones turning the sample.
-             HWND combo = GetDlgItem(page, IDC_STYLE);
-             for (int i = 0, n = (int)SendMessageA(combo, CB_GETCOUNT, 0, 0); i < n; i++)
-                 ChooseStyle(page, (int)(SendMessageA(combo, CB_GETITEMDATA, i, 0) & 0xFF));
-             ChooseStyle(page, PVLTABSSTYLE_STANDARD_LEFT);
-             EXPECT_FALSE(IsHorizontal());
-             ChooseStyle(page, PVLTABSSTYLE_STANDARD);
-             EXPECT_TRUE(IsHorizontal());
-             SetClientArea(page, false);
-             EXPECT_FALSE(g_pWizardDoc->m_layout.fClientArea);
-             SetClientArea(page, true);
-             EXPECT_TRUE(g_pWizardDoc->m_layout.fClientArea);
-         }},
-    };
+// gtest prints the parameter of a failed test: the operation's name.
+void PrintTo(const Operation& op, std::ostream* os) { *os << op.name; }
 
-    for (const Operation& op : operations) {
-        SCOPED_TRACE(op.name);
-        // Each run starts from a new layout (File New gives back what it takes, see above).
-        auto run = [&] {
-            theApp.OnFileNew();
-            Pump();
-            op.run();
-            // Everything shown is painted as it now is.
-            for (HWND hwnd : {AfxGetMainWnd()->m_hWnd, theApp.m_pSampleDlg->m_hWnd})
-                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            Pump();
-            g_pWizardDoc->SetModifiedFlag(FALSE);   // the next File New asks nothing
-            // Temporary objects of the windows the run showed and closed go at idle time.
-            for (LONG lCount = 0; theApp.OnIdle(lCount); lCount++) {
-            }
-        };
-        pvltest::LiveCounts growth = pvltest::GrowthOver(kRepeats, run);
-        // The blocks of the process's heaps are not compared: besides the program's own
-        // (operator new's, which are) they hold the system libraries' caches, which go on
-        // filling for a few runs after the first, by how much depending on what earlier
-        // operations showed.
-        growth.process = 0;
-        EXPECT_EQ(growth, pvltest::LiveCounts()) << op.name << ": left behind by " << kRepeats << " more runs";
-        if (HasFatalFailure()) return;
+// The test's name for an operation: the words of its name run together, each capitalised.
+std::string TestName(const ::testing::TestParamInfo<Operation>& info) {
+    std::string name;
+    bool start = true;
+    for (const char* p = info.param.name; *p != 0; p++) {
+        if (!isalnum((unsigned char)*p)) {
+            start = start || *p == ' ';
+            continue;
+        }
+        name += start ? (char)toupper((unsigned char)*p) : *p;
+        start = false;
     }
-    ShowPage(TAB_STYLE, IDD_STYLEPAGE);
+    return name;
 }
+
+class Leaks : public wizardtest::NewLayoutTest, public ::testing::WithParamInterface<Operation> {
+protected:
+    // A layout file with pictures, colours and a font of its own, and one the reader refuses.
+    void SetUp() override {
+        NewLayoutTest::SetUp();
+        if (HasFatalFailure()) return;
+        session.good = folder.file("pictures.tab");
+        session.bad = folder.file("refused.tab");
+        SetTabPicture(0, PVLTABS_GRAPH_BITMAP, g_bmpSampleSmall.m_hObject, 3);
+        SetTabPicture(1, PVLTABS_GRAPH_BITMAP, g_bmpSampleLarge.m_hObject, 5);
+        SetTabPicture(2, PVLTABS_GRAPH_ICON, (HGDIOBJ)g_hSampleIcon, 7);
+        WIZARD_LAYOUT& layout = g_pWizardDoc->m_layout;
+        layout.colors.colorBg = RGB(0, 128, 128);
+        layout.colors.colorFg = RGB(255, 255, 255);
+        lstrcpyA(layout.logFont.lfFaceName, "Arial");
+        layout.logFont.lfHeight = -16;
+        layout.logFont.lfWeight = FW_BOLD;
+        layout.fBoldFont = TRUE;
+        g_pWizardDoc->RecreateFont();
+        ASSERT_TRUE(g_pWizardDoc->OnSaveDocument(session.good.c_str()));
+        WritePrivateProfileStringA("PVLTABS_CONTROL", "PVLTABS", "V9.9", session.bad.c_str());
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, session.bad.c_str());
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        theApp.OnFileNew();
+        Pump();
+    }
+    void TearDown() override {
+        ShowPage(TAB_STYLE, IDD_STYLEPAGE);
+        NewLayoutTest::TearDown();
+    }
+
+    pvltest::ScratchFolder folder{"wizardleaks"};
+    Session session;
+};
+
+TEST_P(Leaks, RepeatedRunsGiveBackWhatTheyTake) {
+    const Operation& op = GetParam();
+    // Each run starts from a new layout (File New, an operation of its own, gives back what it
+    // takes).
+    auto run = [&] {
+        theApp.OnFileNew();
+        Pump();
+        op.run(session);
+        // Everything shown is painted as it now is.
+        for (HWND hwnd : {AfxGetMainWnd()->m_hWnd, theApp.m_pSampleDlg->m_hWnd})
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+        g_pWizardDoc->SetModifiedFlag(FALSE);   // the next File New asks nothing
+        // Temporary objects of the windows the run showed and closed go at idle time.
+        for (LONG lCount = 0; theApp.OnIdle(lCount); lCount++) {
+        }
+    };
+    pvltest::LiveCounts growth = pvltest::GrowthOver(kRepeats, run);
+    // The blocks of the process's heaps are not compared: besides the program's own
+    // (operator new's, which are) they hold the system libraries' caches, which go on
+    // filling for a few runs after the first, by how much depending on what earlier
+    // operations showed.
+    growth.process = 0;
+    EXPECT_EQ(growth, pvltest::LiveCounts()) << op.name << ": left behind by " << kRepeats << " more runs";
+}
+
+// The operations come in groups of about equal time, each a test program of its own that ctest
+// runs beside the others (tests/wizardapp/CMakeLists.txt makes one for every line below that
+// starts with INSTANTIATE_TEST_SUITE_P): all of them in one program took two and a half minutes.
+
+// File New, opening a layout file and the About box: the commands of the main window's menus.
+const Operation kMenus[] = {
+    {"File New", [](Session&) { theApp.OnFileNew(); }},
+    {"opening a file with pictures, colours and a font", [](Session& s) {
+         BoxAnswerer boxes;
+         ASSERT_NE(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(s.good.c_str()), nullptr);
+         EXPECT_STREQ(g_pWizardDoc->m_layout.logFont.lfFaceName, "Arial");
+         EXPECT_TRUE(boxes.seen.empty());
+     }},
+    {"opening a refused file", [](Session& s) {
+         BoxAnswerer boxes;
+         EXPECT_EQ(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(s.bad.c_str()), nullptr);
+         Pump();
+         EXPECT_EQ(boxes.seen.size(), 1u);
+     }},
+    {"the About box opened and closed", [](Session&) {
+         DialogAnswer answer([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); });
+         SendMessageA(AfxGetMainWnd()->m_hWnd, WM_COMMAND, ID_APP_ABOUT, 0);
+         EXPECT_TRUE(answer.answered());
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Menus, Leaks, ::testing::ValuesIn(kMenus), TestName);
+
+// The style gallery, browsed entry by entry.
+const Operation kGallery[] = {
+    // OK takes entry 3, which has pictures.
+    {"the gallery browsed and closed with OK", [](Session&) {
+         RunGallery(IDOK, 5);
+         PVLTABS_TAB tab = {};
+         ASSERT_TRUE(PvlTabs_GetTabInfo(SampleTabs(), 0, &tab));
+         EXPECT_NE(tab.graph.type, 0);
+     }},
+    {"the gallery browsed and closed with Cancel", [](Session&) { RunGallery(IDCANCEL, 3); }},
+};
+INSTANTIATE_TEST_SUITE_P(Gallery, Leaks, ::testing::ValuesIn(kGallery), TestName);
+
+// The view's tabs, the Style page and the Sample dialog beside the main window.
+const Operation kView[] = {
+    {"visiting every tab of the view", [](Session&) {
+         for (int tab = 0; tab < NVIEWTABS; tab++) PvlTabs_SetCurrentTab(pagestest::ViewTabs(), tab);
+         PvlTabs_SetCurrentTab(pagestest::ViewTabs(), TAB_STYLE);
+     }},
+    {"every style chosen, the sample turned and its client area switched off and on", [](Session&) {
+         HWND page = ShowPage(TAB_STYLE, IDD_STYLEPAGE);
+         ASSERT_NE(page, nullptr);
+         // Every style of the list in turn, the vertical ones turning the sample.
+         HWND combo = GetDlgItem(page, IDC_STYLE);
+         for (int i = 0, n = (int)SendMessageA(combo, CB_GETCOUNT, 0, 0); i < n; i++)
+             ChooseStyle(page, (int)(SendMessageA(combo, CB_GETITEMDATA, i, 0) & 0xFF));
+         ChooseStyle(page, PVLTABSSTYLE_STANDARD_LEFT);
+         EXPECT_FALSE(IsHorizontal());
+         ChooseStyle(page, PVLTABSSTYLE_STANDARD);
+         EXPECT_TRUE(IsHorizontal());
+         SetClientArea(page, false);
+         EXPECT_FALSE(g_pWizardDoc->m_layout.fClientArea);
+         SetClientArea(page, true);
+         EXPECT_TRUE(g_pWizardDoc->m_layout.fClientArea);
+     }},
+    {"the Sample dialog minimised and restored", [](Session&) {
+         HWND sample = theApp.m_pSampleDlg->m_hWnd;
+         ShowWindow(sample, SW_MINIMIZE);
+         Pump();
+         EXPECT_TRUE(IsIconic(sample));
+         ShowWindow(sample, SW_RESTORE);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(View, Leaks, ::testing::ValuesIn(kView), TestName);
+
+// The Tabs page's grid: its cell editors, and tabs added and deleted.
+const Operation kTabsGrid[] = {
+    {"the label editor accepted and cancelled", [](Session& s) {
+         HWND grid = TabsGrid();
+         ASSERT_NE(grid, nullptr);
+         EditCell(grid, 0, COL_LABEL, 0, s.round++ % 2 ? "Uno" : "One", PVLTREEN_ACCEPTCHILD);
+         EditCell(grid, 0, COL_LABEL, 0, "Dropped", PVLTREEN_CANCELCHILD);
+     }},
+    {"the picture editor accepted and cancelled, the enabled cell toggled", [](Session& s) {
+         HWND grid = TabsGrid();
+         ASSERT_NE(grid, nullptr);
+         EditCell(grid, 1, COL_PICTURE, 1 + s.round++ % 3, nullptr, PVLTREEN_ACCEPTCHILD);
+         EditCell(grid, 1, COL_PICTURE, 0, nullptr, PVLTREEN_CANCELCHILD);
+         ClickCell(grid, 1, COL_ENABLED);
+         ClickCell(grid, 1, COL_ENABLED);
+     }},
+    {"the colour editor accepted and cancelled", [](Session& s) {
+         HWND grid = TabsGrid();
+         ASSERT_NE(grid, nullptr);
+         EditCell(grid, 2, COL_BG, 1 + s.round++ % 16, nullptr, PVLTREEN_ACCEPTCHILD);
+         EditCell(grid, 2, COL_FGSEL, 2, nullptr, PVLTREEN_CANCELCHILD);
+     }},
+    {"tabs with pictures added, inserted and deleted", [](Session& s) {
+         HWND grid = TabsGrid();
+         ASSERT_NE(grid, nullptr);
+         HWND page = GetParent(grid);
+         SelectRow(grid, 0);
+         Click(page, IDC_ADDTAB);
+         ASSERT_EQ(PvlTabs_GetTabCount(SampleTabs()), 7);
+         EditCell(grid, 6, COL_PICTURE, 2, nullptr, PVLTREEN_ACCEPTCHILD);
+         SelectRow(grid, 1);
+         Click(page, IDC_INSERTTAB);
+         EditCell(grid, 1, COL_PICTURE, 1 + s.round++ % 3, nullptr, PVLTREEN_ACCEPTCHILD);
+         for (int row : {6, 1}) {
+             SelectRow(grid, row);
+             Click(page, IDC_DELETETAB);
+         }
+         EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(TabsGrid, Leaks, ::testing::ValuesIn(kTabsGrid), TestName);
+
+// The Fonts, ToolTips and Colors pages.
+const Operation kPages[] = {
+    {"a font chosen on the Fonts page", [](Session& s) {
+         HWND page = ShowPage(TAB_FONTS, IDD_FONTPAGE);
+         ASSERT_NE(page, nullptr);
+         const char* size = s.round++ % 2 ? "10" : "12";
+         DialogAnswer answer([&](HWND dialog) {
+             HWND sizes = GetDlgItem(dialog, 0x472);
+             int i = (int)SendMessageA(sizes, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)size);
+             SendMessageA(sizes, CB_SETCURSEL, i, 0);
+             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x472, CBN_SELCHANGE), (LPARAM)sizes);
+             PostMessageA(dialog, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(dialog, IDOK));
+         });
+         Click(page, IDC_FONT_CHOOSE);
+         EXPECT_TRUE(answer.answered());
+     }},
+    {"the tooltip editor accepted and cancelled", [](Session& s) {
+         HWND grid = Grid(TAB_TIPS, IDD_TIPSPAGE, IDC_TIPSGRID);
+         ASSERT_NE(grid, nullptr);
+         EditCell(grid, 3, 1, 0, s.round++ % 2 ? "A tip" : "Another tip", PVLTREEN_ACCEPTCHILD);
+         EditCell(grid, 3, 1, 0, "Dropped", PVLTREEN_CANCELCHILD);
+     }},
+    {"a colour chosen for every area on the Colors page", [](Session& s) {
+         HWND page = ShowPage(TAB_COLORS, IDD_COLORPAGE);
+         ASSERT_NE(page, nullptr);
+         HWND area = GetDlgItem(page, IDC_COLOR_AREA), color = GetDlgItem(page, IDC_COLOR_COLOR);
+         HWND inner = (HWND)SendMessageA(color, PVLCOLORM_GETCOMBOBOX, 0, 0);
+         ASSERT_NE(inner, nullptr);
+         for (int i = 0; i < 6; i++) {
+             SendMessageA(area, CB_SETCURSEL, i, 0);
+             SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_AREA, CBN_SELCHANGE), (LPARAM)area);
+             SendMessageA(inner, CB_SETCURSEL, 1 + (s.round + i) % 16, 0);
+             SendMessageA(color, WM_COMMAND, MAKEWPARAM(IDC_COLOR_COLOR, CBN_SELCHANGE), (LPARAM)inner);
+         }
+         s.round++;
+         EXPECT_NE(g_pWizardDoc->m_layout.colors.colorBg, PVLTABS_NOCOLOR);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, Leaks, ::testing::ValuesIn(kPages), TestName);
 
 }  // namespace
