@@ -54,7 +54,7 @@ RECT ClientRectOf(HWND hwnd) {
 // The program file: resources.
 
 TEST(WizardProgramFile, CarriesItsMenuAcceleratorsStringsAndBitmaps) {
-    HMODULE exe = LoadLibraryExA((BinDir() + kProgram).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE exe = LoadLibraryExA((BinDir() + Program()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(exe, nullptr);
     HMENU menu = LoadMenuA(exe, MAKEINTRESOURCEA(IDR_MAINFRAME));
     ASSERT_NE(menu, nullptr);

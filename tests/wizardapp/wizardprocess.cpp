@@ -5,10 +5,19 @@
 
 namespace wizardapp {
 
+std::string Program() {
+    char name[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("PVL_WIZARD_PROGRAM", name, sizeof name);
+    return n > 0 && n < sizeof name ? name : "pvlwizard.exe";
+}
+
 std::string ProfilePath() {
+    // The framework names the profile after the program file, without its extension.
+    std::string program = Program();
+    program = program.substr(0, program.rfind('.'));
     char dir[MAX_PATH];
     GetWindowsDirectoryA(dir, sizeof dir);
-    return std::string(dir) + "\\pvlwizard.INI";
+    return std::string(dir) + "\\" + program + ".INI";
 }
 
 void ClearProfile() {
@@ -29,7 +38,7 @@ void WriteProfile(const char* section, const char* key, const char* value) {
 }
 
 Wizard::Wizard(const std::string& arguments) {
-    process = std::make_unique<Process>(kProgram, arguments);
+    process = std::make_unique<Process>(Program(), arguments);
     if (!process->started()) return;
     frame = process->WaitForTopWindow([](HWND hwnd) { return ClassOf(hwnd) == "PvlWizardFrame"; }, kStartTimeout);
     sample = process->WaitForTopWindow([](HWND hwnd) { return ClassOf(hwnd) == "#32770" && Text(hwnd) == "Sample"; });

@@ -1,6 +1,8 @@
 // pvlwizard.exe run as a process: its windows found by class and number, its profile (the
 // framework's pvlwizard.INI in the Windows folder), a folder for layout files, and the common
-// file dialog filled in as a user would.
+// file dialog filled in as a user would. A test program whose tests run beside another's starts
+// a copy of the program under a name of its own (PVL_WIZARD_PROGRAM in the environment), so that
+// each has a profile of its own.
 #pragma once
 #include <windows.h>
 #include <memory>
@@ -12,7 +14,9 @@ namespace wizardapp {
 
 using namespace samples;
 
-const char kProgram[] = "pvlwizard.exe";
+// The program's file name in the folder of the built programs: pvlwizard.exe, or the copy that
+// PVL_WIZARD_PROGRAM names.
+std::string Program();
 const char kAppTitle[] = "PvlTabs/DLL Wizard";
 
 // Window numbers of the program.
