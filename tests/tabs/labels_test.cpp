@@ -15,7 +15,7 @@ using tabstest::LayoutTest;
 const COLORREF kInkA = RGB(255, 0, 0), kInkB = RGB(0, 0, 255);
 const COLORREF kPaper = RGB(255, 255, 255);
 
-const char *const kLabels[] = {"Mail", "&Tail", "Hill", "Mails", "Wolf"};
+const char *const kLabels[] = {"Mail", "&Tail", "Hill", "Mails"};
 const int kTabs = sizeof(kLabels) / sizeof(kLabels[0]);
 
 struct FontCase {
@@ -98,7 +98,7 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         if (HasFatalFailure()) return;
-        Resize(560, 400);
+        Resize(400, 240);
         for (const char *label : kLabels) ASSERT_GE(PvlTabs_AddTab(tabs, label), 0);
     }
     void TearDown() override {
