@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <afxwin.h>
 
-#include <ctype.h>
 #include <ostream>
 #include <string>
 
@@ -171,27 +170,13 @@ struct Session {
 };
 
 struct Operation {
-    const char* name;
+    const char* id;     // the test's name
+    const char* name;   // what the failures say
     void (*run)(Session&);
 };
 
 // gtest prints the parameter of a failed test: the operation's name.
 void PrintTo(const Operation& op, std::ostream* os) { *os << op.name; }
-
-// The test's name for an operation: the words of its name run together, each capitalised.
-std::string TestName(const ::testing::TestParamInfo<Operation>& info) {
-    std::string name;
-    bool start = true;
-    for (const char* p = info.param.name; *p != 0; p++) {
-        if (!isalnum((unsigned char)*p)) {
-            start = start || *p == ' ';
-            continue;
-        }
-        name += start ? (char)toupper((unsigned char)*p) : *p;
-        start = false;
-    }
-    return name;
-}
 
 class Leaks : public wizardtest::NewLayoutTest, public ::testing::WithParamInterface<Operation> {
 protected:
@@ -254,87 +239,57 @@ TEST_P(Leaks, RepeatedRunsGiveBackWhatTheyTake) {
     EXPECT_EQ(growth, pvltest::LiveCounts()) << op.name << ": left behind by " << kRepeats << " more runs";
 }
 
-// The operations come in groups of about equal time, each a test program of its own that ctest
-// runs beside the others (tests/wizardapp/CMakeLists.txt makes one for every line below that
-// starts with INSTANTIATE_TEST_SUITE_P): all of them in one program took two and a half minutes.
-
-// File New, opening a layout file and the About box: the commands of the main window's menus.
-const Operation kMenus[] = {
-    {"File New", [](Session&) { theApp.OnFileNew(); }},
-    {"opening a file with pictures, colours and a font", [](Session& s) {
+// Each operation is a ctest entry of its own, a test program named after its id
+// (tests/wizardapp/CMakeLists.txt reads the ids from the rows below, each row starting on a line
+// of its own with its id), so that they run side by side: all of them in one program took two
+// and a half minutes.
+const Operation kOperations[] = {
+    {"FileNew", "File New", [](Session&) { theApp.OnFileNew(); }},
+    {"OpenFile", "opening a file with pictures, colours and a font", [](Session& s) {
          BoxAnswerer boxes;
          ASSERT_NE(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(s.good.c_str()), nullptr);
          EXPECT_STREQ(g_pWizardDoc->m_layout.logFont.lfFaceName, "Arial");
          EXPECT_TRUE(boxes.seen.empty());
      }},
-    {"opening a refused file", [](Session& s) {
+    {"OpenRefusedFile", "opening a refused file", [](Session& s) {
          BoxAnswerer boxes;
          EXPECT_EQ(g_pWizardDoc->GetDocTemplate()->OpenDocumentFile(s.bad.c_str()), nullptr);
          Pump();
          EXPECT_EQ(boxes.seen.size(), 1u);
      }},
-    {"the About box opened and closed", [](Session&) {
-         DialogAnswer answer([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); });
-         SendMessageA(AfxGetMainWnd()->m_hWnd, WM_COMMAND, ID_APP_ABOUT, 0);
-         EXPECT_TRUE(answer.answered());
+    {"ViewTabs", "visiting every tab of the view", [](Session&) {
+         for (int tab = 0; tab < NVIEWTABS; tab++) PvlTabs_SetCurrentTab(pagestest::ViewTabs(), tab);
+         PvlTabs_SetCurrentTab(pagestest::ViewTabs(), TAB_STYLE);
      }},
-};
-INSTANTIATE_TEST_SUITE_P(Menus, Leaks, ::testing::ValuesIn(kMenus), TestName);
-
-// The style gallery, browsed entry by entry.
-const Operation kGallery[] = {
     // OK takes entry 3, which has pictures.
-    {"the gallery browsed and closed with OK", [](Session&) {
+    {"GalleryOK", "the gallery browsed and closed with OK", [](Session&) {
          RunGallery(IDOK, 5);
          PVLTABS_TAB tab = {};
          ASSERT_TRUE(PvlTabs_GetTabInfo(SampleTabs(), 0, &tab));
          EXPECT_NE(tab.graph.type, 0);
      }},
-    {"the gallery browsed and closed with Cancel", [](Session&) { RunGallery(IDCANCEL, 3); }},
-};
-INSTANTIATE_TEST_SUITE_P(Gallery, Leaks, ::testing::ValuesIn(kGallery), TestName);
-
-// The view's tabs, the Style page and the Sample dialog beside the main window.
-const Operation kView[] = {
-    {"visiting every tab of the view", [](Session&) {
-         for (int tab = 0; tab < NVIEWTABS; tab++) PvlTabs_SetCurrentTab(pagestest::ViewTabs(), tab);
-         PvlTabs_SetCurrentTab(pagestest::ViewTabs(), TAB_STYLE);
-     }},
-    {"every style chosen, the sample turned and its client area switched off and on", [](Session&) {
-         HWND page = ShowPage(TAB_STYLE, IDD_STYLEPAGE);
+    {"GalleryCancel", "the gallery browsed and closed with Cancel", [](Session&) { RunGallery(IDCANCEL, 3); }},
+    {"FontDialog", "a font chosen on the Fonts page", [](Session& s) {
+         HWND page = ShowPage(TAB_FONTS, IDD_FONTPAGE);
          ASSERT_NE(page, nullptr);
-         // Every style of the list in turn, the vertical ones turning the sample.
-         HWND combo = GetDlgItem(page, IDC_STYLE);
-         for (int i = 0, n = (int)SendMessageA(combo, CB_GETCOUNT, 0, 0); i < n; i++)
-             ChooseStyle(page, (int)(SendMessageA(combo, CB_GETITEMDATA, i, 0) & 0xFF));
-         ChooseStyle(page, PVLTABSSTYLE_STANDARD_LEFT);
-         EXPECT_FALSE(IsHorizontal());
-         ChooseStyle(page, PVLTABSSTYLE_STANDARD);
-         EXPECT_TRUE(IsHorizontal());
-         SetClientArea(page, false);
-         EXPECT_FALSE(g_pWizardDoc->m_layout.fClientArea);
-         SetClientArea(page, true);
-         EXPECT_TRUE(g_pWizardDoc->m_layout.fClientArea);
+         const char* size = s.round++ % 2 ? "10" : "12";
+         DialogAnswer answer([&](HWND dialog) {
+             HWND sizes = GetDlgItem(dialog, 0x472);
+             int i = (int)SendMessageA(sizes, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)size);
+             SendMessageA(sizes, CB_SETCURSEL, i, 0);
+             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x472, CBN_SELCHANGE), (LPARAM)sizes);
+             PostMessageA(dialog, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(dialog, IDOK));
+         });
+         Click(page, IDC_FONT_CHOOSE);
+         EXPECT_TRUE(answer.answered());
      }},
-    {"the Sample dialog minimised and restored", [](Session&) {
-         HWND sample = theApp.m_pSampleDlg->m_hWnd;
-         ShowWindow(sample, SW_MINIMIZE);
-         Pump();
-         EXPECT_TRUE(IsIconic(sample));
-         ShowWindow(sample, SW_RESTORE);
-     }},
-};
-INSTANTIATE_TEST_SUITE_P(View, Leaks, ::testing::ValuesIn(kView), TestName);
-
-// The Tabs page's grid: its cell editors, and tabs added and deleted.
-const Operation kTabsGrid[] = {
-    {"the label editor accepted and cancelled", [](Session& s) {
+    {"LabelEditor", "the label editor accepted and cancelled", [](Session& s) {
          HWND grid = TabsGrid();
          ASSERT_NE(grid, nullptr);
          EditCell(grid, 0, COL_LABEL, 0, s.round++ % 2 ? "Uno" : "One", PVLTREEN_ACCEPTCHILD);
          EditCell(grid, 0, COL_LABEL, 0, "Dropped", PVLTREEN_CANCELCHILD);
      }},
-    {"the picture editor accepted and cancelled, the enabled cell toggled", [](Session& s) {
+    {"PictureEditor", "the picture editor accepted and cancelled, the enabled cell toggled", [](Session& s) {
          HWND grid = TabsGrid();
          ASSERT_NE(grid, nullptr);
          EditCell(grid, 1, COL_PICTURE, 1 + s.round++ % 3, nullptr, PVLTREEN_ACCEPTCHILD);
@@ -342,13 +297,46 @@ const Operation kTabsGrid[] = {
          ClickCell(grid, 1, COL_ENABLED);
          ClickCell(grid, 1, COL_ENABLED);
      }},
-    {"the colour editor accepted and cancelled", [](Session& s) {
+    {"ColourEditor", "the colour editor accepted and cancelled", [](Session& s) {
          HWND grid = TabsGrid();
          ASSERT_NE(grid, nullptr);
          EditCell(grid, 2, COL_BG, 1 + s.round++ % 16, nullptr, PVLTREEN_ACCEPTCHILD);
          EditCell(grid, 2, COL_FGSEL, 2, nullptr, PVLTREEN_CANCELCHILD);
      }},
-    {"tabs with pictures added, inserted and deleted", [](Session& s) {
+    {"TipEditor", "the tooltip editor accepted and cancelled", [](Session& s) {
+         HWND grid = Grid(TAB_TIPS, IDD_TIPSPAGE, IDC_TIPSGRID);
+         ASSERT_NE(grid, nullptr);
+         EditCell(grid, 3, 1, 0, s.round++ % 2 ? "A tip" : "Another tip", PVLTREEN_ACCEPTCHILD);
+         EditCell(grid, 3, 1, 0, "Dropped", PVLTREEN_CANCELCHILD);
+     }},
+    {"ColorsPage", "a colour chosen for every area on the Colors page", [](Session& s) {
+         HWND page = ShowPage(TAB_COLORS, IDD_COLORPAGE);
+         ASSERT_NE(page, nullptr);
+         HWND area = GetDlgItem(page, IDC_COLOR_AREA), color = GetDlgItem(page, IDC_COLOR_COLOR);
+         HWND inner = (HWND)SendMessageA(color, PVLCOLORM_GETCOMBOBOX, 0, 0);
+         ASSERT_NE(inner, nullptr);
+         for (int i = 0; i < 6; i++) {
+             SendMessageA(area, CB_SETCURSEL, i, 0);
+             SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_AREA, CBN_SELCHANGE), (LPARAM)area);
+             SendMessageA(inner, CB_SETCURSEL, 1 + (s.round + i) % 16, 0);
+             SendMessageA(color, WM_COMMAND, MAKEWPARAM(IDC_COLOR_COLOR, CBN_SELCHANGE), (LPARAM)inner);
+         }
+         s.round++;
+         EXPECT_NE(g_pWizardDoc->m_layout.colors.colorBg, PVLTABS_NOCOLOR);
+     }},
+    {"AboutBox", "the About box opened and closed", [](Session&) {
+         DialogAnswer answer([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); });
+         SendMessageA(AfxGetMainWnd()->m_hWnd, WM_COMMAND, ID_APP_ABOUT, 0);
+         EXPECT_TRUE(answer.answered());
+     }},
+    {"SampleMinimised", "the Sample dialog minimised and restored", [](Session&) {
+         HWND sample = theApp.m_pSampleDlg->m_hWnd;
+         ShowWindow(sample, SW_MINIMIZE);
+         Pump();
+         EXPECT_TRUE(IsIconic(sample));
+         ShowWindow(sample, SW_RESTORE);
+     }},
+    {"TabsAddedDeleted", "tabs with pictures added, inserted and deleted", [](Session& s) {
          HWND grid = TabsGrid();
          ASSERT_NE(grid, nullptr);
          HWND page = GetParent(grid);
@@ -365,47 +353,24 @@ const Operation kTabsGrid[] = {
          }
          EXPECT_EQ(PvlTabs_GetTabCount(SampleTabs()), 6);
      }},
-};
-INSTANTIATE_TEST_SUITE_P(TabsGrid, Leaks, ::testing::ValuesIn(kTabsGrid), TestName);
-
-// The Fonts, ToolTips and Colors pages.
-const Operation kPages[] = {
-    {"a font chosen on the Fonts page", [](Session& s) {
-         HWND page = ShowPage(TAB_FONTS, IDD_FONTPAGE);
+    {"EveryStyle", "every style chosen, the sample turned and its client area switched off and on", [](Session&) {
+         HWND page = ShowPage(TAB_STYLE, IDD_STYLEPAGE);
          ASSERT_NE(page, nullptr);
-         const char* size = s.round++ % 2 ? "10" : "12";
-         DialogAnswer answer([&](HWND dialog) {
-             HWND sizes = GetDlgItem(dialog, 0x472);
-             int i = (int)SendMessageA(sizes, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)size);
-             SendMessageA(sizes, CB_SETCURSEL, i, 0);
-             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x472, CBN_SELCHANGE), (LPARAM)sizes);
-             PostMessageA(dialog, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(dialog, IDOK));
-         });
-         Click(page, IDC_FONT_CHOOSE);
-         EXPECT_TRUE(answer.answered());
-     }},
-    {"the tooltip editor accepted and cancelled", [](Session& s) {
-         HWND grid = Grid(TAB_TIPS, IDD_TIPSPAGE, IDC_TIPSGRID);
-         ASSERT_NE(grid, nullptr);
-         EditCell(grid, 3, 1, 0, s.round++ % 2 ? "A tip" : "Another tip", PVLTREEN_ACCEPTCHILD);
-         EditCell(grid, 3, 1, 0, "Dropped", PVLTREEN_CANCELCHILD);
-     }},
-    {"a colour chosen for every area on the Colors page", [](Session& s) {
-         HWND page = ShowPage(TAB_COLORS, IDD_COLORPAGE);
-         ASSERT_NE(page, nullptr);
-         HWND area = GetDlgItem(page, IDC_COLOR_AREA), color = GetDlgItem(page, IDC_COLOR_COLOR);
-         HWND inner = (HWND)SendMessageA(color, PVLCOLORM_GETCOMBOBOX, 0, 0);
-         ASSERT_NE(inner, nullptr);
-         for (int i = 0; i < 6; i++) {
-             SendMessageA(area, CB_SETCURSEL, i, 0);
-             SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_AREA, CBN_SELCHANGE), (LPARAM)area);
-             SendMessageA(inner, CB_SETCURSEL, 1 + (s.round + i) % 16, 0);
-             SendMessageA(color, WM_COMMAND, MAKEWPARAM(IDC_COLOR_COLOR, CBN_SELCHANGE), (LPARAM)inner);
-         }
-         s.round++;
-         EXPECT_NE(g_pWizardDoc->m_layout.colors.colorBg, PVLTABS_NOCOLOR);
+         // Every style of the list in turn, the vertical ones turning the sample.
+         HWND combo = GetDlgItem(page, IDC_STYLE);
+         for (int i = 0, n = (int)SendMessageA(combo, CB_GETCOUNT, 0, 0); i < n; i++)
+             ChooseStyle(page, (int)(SendMessageA(combo, CB_GETITEMDATA, i, 0) & 0xFF));
+         ChooseStyle(page, PVLTABSSTYLE_STANDARD_LEFT);
+         EXPECT_FALSE(IsHorizontal());
+         ChooseStyle(page, PVLTABSSTYLE_STANDARD);
+         EXPECT_TRUE(IsHorizontal());
+         SetClientArea(page, false);
+         EXPECT_FALSE(g_pWizardDoc->m_layout.fClientArea);
+         SetClientArea(page, true);
+         EXPECT_TRUE(g_pWizardDoc->m_layout.fClientArea);
      }},
 };
-INSTANTIATE_TEST_SUITE_P(Pages, Leaks, ::testing::ValuesIn(kPages), TestName);
+std::string OperationId(const ::testing::TestParamInfo<Operation>& info) { return info.param.id; }
+INSTANTIATE_TEST_SUITE_P(Operations, Leaks, ::testing::ValuesIn(kOperations), OperationId);
 
 }  // namespace
