@@ -157,6 +157,21 @@ void PostKey(HWND target, UINT vk, bool alt = false);
 // fails the test, saying what never came and where the focus is, and answers false.
 bool WaitForInput(const std::function<void()>& pump = PumpMessages);
 
+// The clipboard is one for all the Wine desktops of a test run, and each desktop's clipboard
+// manager opens it for a moment whenever it changes, to carry it to the X selection and back: a
+// step that opens it then finds it taken, and an edit control's Copy or Paste does nothing. So
+// tests read and write it once it can be opened, and repeat a Copy or a Paste until its outcome
+// shows (a Cut is not repeated: it takes the text away even when it could not keep it).
+const DWORD kClipboardBoundMs = 20000;   // a bound only a failing test reaches
+// The clipboard's text (CF_TEXT), "" when it holds none or cannot be opened within the bound.
+std::string ClipboardText();
+// Puts text (CF_TEXT) on the clipboard in place of what it held (NULL: empties it); false when
+// it cannot be opened within the bound.
+bool PutClipboardText(const char* text);
+// Runs step, then again (after pumping this thread's messages) until done() holds; false when
+// it never held within kClipboardBoundMs.
+bool RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done);
+
 // A folder of its own under the temporary folder, made under a name no folder has yet and
 // removed with everything in it (subfolders and read-only files too) when the object goes.
 class ScratchFolder {

@@ -865,12 +865,9 @@ TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
     HWND page = TabView()->m_pPages[7]->m_hWnd;
     HWND frame = AfxGetMainWnd()->m_hWnd;
     SendMessageA(page, EM_SETSEL, 0, 2);
-    SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0);
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    HANDLE data = GetClipboardData(CF_TEXT);
-    std::string copied = data ? (const char*)GlobalLock(data) : "";
-    if (data) GlobalUnlock(data);
-    CloseClipboard();
+    std::string copied;
+    pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0); },
+                         [&] { return (copied = pvltest::ClipboardText()) == "/*"; });
     EXPECT_EQ(copied, "/*");
 
     SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0);
@@ -878,8 +875,9 @@ TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
     SendMessageA(frame, WM_COMMAND, ID_EDIT_UNDO, 0);
     EXPECT_EQ(Text(page).substr(0, 4), "/*--");
     SendMessageA(page, EM_SETSEL, 0, 0);
-    SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0);
-    EXPECT_EQ(Text(page).substr(0, 6), "/*/*--");
+    EXPECT_TRUE(pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0); },
+                                     [&] { return Text(page).substr(0, 6) == "/*/*--"; }))
+        << Text(page).substr(0, 6);
 }
 
 // Working in the Sample dialog and coming back to the frame keeps the shown page the frame's
@@ -1003,23 +1001,8 @@ protected:
         text.resize(GetWindowTextA(hwnd, &text[0], (int)text.size()));
         return text;
     }
-    static std::string Clipboard() {
-        if (!OpenClipboard(nullptr)) return "<not open>";
-        HANDLE data = GetClipboardData(CF_TEXT);
-        std::string text = data ? (const char*)GlobalLock(data) : "";
-        if (data) GlobalUnlock(data);
-        CloseClipboard();
-        return text;
-    }
-    static void PutOnClipboard(const char* text) {
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-        strcpy((char*)GlobalLock(data), text);
-        GlobalUnlock(data);
-        SetClipboardData(CF_TEXT, data);
-        CloseClipboard();
-    }
+    static std::string Clipboard() { return pvltest::ClipboardText(); }
+    static void PutOnClipboard(const char* text) { ASSERT_TRUE(pvltest::PutClipboardText(text)); }
     static HWND TabView() { return GetDlgItem(GetDlgItem(AfxGetMainWnd()->m_hWnd, AFX_IDW_PANE_FIRST), 1); }
     static HWND ShowPage(int tab, UINT id) {
         PvlTabs_SetCurrentTab(GetDlgItem(TabView(), IDC_VIEWTABS), tab);
@@ -1130,16 +1113,16 @@ TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
     SendMessageA(frame, WM_COMMAND, ID_EDIT_UNDO, 0);
     EXPECT_EQ(Text(edit), "gamma");
     SendMessageA(edit, EM_SETSEL, 0, 2);
-    SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0);
+    pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0); },
+                         [&] { return Clipboard() == "ga"; });
     EXPECT_EQ(Clipboard(), "ga");
     SendMessageA(edit, EM_SETSEL, 5, 5);
-    SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0);
-    EXPECT_EQ(Text(edit), "gammaga");
+    EXPECT_TRUE(pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0); },
+                                     [&] { return Text(edit) == "gammaga"; }))
+        << Text(edit);
     EXPECT_EQ(GetFocus(), edit);
     // An empty clipboard leaves nothing to paste.
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    CloseClipboard();
+    ASSERT_TRUE(pvltest::PutClipboardText(nullptr));
     EXPECT_FALSE(enabled(ID_EDIT_PASTE));
 
     // The Style page's numbers can be copied, but neither cut nor pasted over.

@@ -3,6 +3,7 @@
 // update state on the page's edit view.
 #include <gtest/gtest.h>
 #include "gencase.h"
+#include "tests/support/pvltest.h"
 #include <ccmdui.h>
 #include <string>
 
@@ -130,8 +131,9 @@ TEST_F(CodePageTest, EditCommandsWorkOnTheText) {
     ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_UNDO, 0);
     EXPECT_EQ(0, WindowText(hwnd).find("/*---"));
     ::SendMessage(hwnd, EM_SETSEL, 0, 0);
-    ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_PASTE, 0);
-    EXPECT_EQ(0, WindowText(hwnd).find("/*/*---"));
+    EXPECT_TRUE(pvltest::RepeatUntil([&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_PASTE, 0); },
+                                     [&] { return WindowText(hwnd).find("/*/*---") == 0; }))
+        << WindowText(hwnd).substr(0, 8);
     view->DeactivatePage(&parent, &tabs, TRUE);
 }
 
@@ -166,15 +168,9 @@ TEST_F(CodePageTest, PagesOfTheLargestLayoutHoldAndCopyTheWholeText) {
         EXPECT_GE((size_t)::SendMessage(hwnd, EM_GETLIMITTEXT, 0, 0), page.expected.size());
 
         ::SendMessage(hwnd, EM_SETSEL, 0, -1);
-        ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_COPY, 0);
         std::string copied;
-        ASSERT_TRUE(::OpenClipboard(NULL));
-        HANDLE data = ::GetClipboardData(CF_TEXT);
-        if (data != NULL) {
-            copied = (const char*)::GlobalLock(data);
-            ::GlobalUnlock(data);
-        }
-        ::CloseClipboard();
+        pvltest::RepeatUntil([&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_COPY, 0); },
+                             [&] { return (copied = pvltest::ClipboardText()) == page.expected; });
         EXPECT_EQ(page.expected.size(), copied.size());
         EXPECT_TRUE(page.expected == copied) << "Copy gave another text";
         pPage->DeactivatePage(&parent, &tabs, TRUE);
