@@ -29,7 +29,6 @@ const FontCase kFonts[] = {
     {"MsSansSerifCell", "MS Sans Serif", 8, true},
     {"ArialCell", "Arial", 8, true},
     {"MsSansSerifChar", "MS Sans Serif", 8, false},
-    {"TimesChar", "Times New Roman", 10, false},
 };
 
 enum Direction { ACROSS, UP, DOWN };
