@@ -239,10 +239,10 @@ TEST_P(Leaks, RepeatedRunsGiveBackWhatTheyTake) {
     EXPECT_EQ(growth, pvltest::LiveCounts()) << op.name << ": left behind by " << kRepeats << " more runs";
 }
 
-// Each operation is a ctest entry of its own, a test program named after its id
-// (tests/wizardapp/CMakeLists.txt reads the ids from the rows below, each row starting on a line
-// of its own with its id), so that they run side by side: all of them in one program took two
-// and a half minutes.
+// The operations run side by side in test programs of their own: a long one alone, in a program
+// named after its id, the short ones a few together (tests/wizardapp/CMakeLists.txt reads the
+// ids from the rows below, each row starting on a line of its own with its id, and names the
+// shared programs). All of them in one program took two and a half minutes.
 const Operation kOperations[] = {
     {"FileNew", "File New", [](Session&) { theApp.OnFileNew(); }},
     {"OpenFile", "opening a file with pictures, colours and a font", [](Session& s) {
