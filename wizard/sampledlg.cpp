@@ -133,10 +133,9 @@ void CSampleDlg::PlaceBesideOwner()
         !::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0))
         return;
     GetWindowRect(&rcSelf);
-    int cx = rcSelf.right - rcSelf.left, cy = rcSelf.bottom - rcSelf.top;
-    int x = std::max((int)rcWork.left, std::min((int)rcOwner.right, (int)rcWork.right - cx));
-    int y = std::max((int)rcWork.top, std::min((int)rcOwner.top, (int)rcWork.bottom - cy));
-    SetWindowPos(NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::OffsetRect(&rcSelf, rcOwner.right - rcSelf.left, rcOwner.top - rcSelf.top);
+    MoveRectInto(&rcSelf, rcWork);
+    SetWindowPos(NULL, rcSelf.left, rcSelf.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CSampleDlg::SizeToSample()

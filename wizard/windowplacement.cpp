@@ -54,9 +54,7 @@ void WriteWindowPlacement(const WINDOWPLACEMENT* pwp, LPCSTR lpszSection, LPCSTR
     AfxGetApp()->WriteProfileString(lpszSection, lpszKey, szValue);
 }
 
-// Moves the rectangle the least that puts it inside rcArea; the left and top edges win over the
-// right and bottom ones where it is too large.
-static void MoveRectInto(RECT* prc, const RECT& rcArea)
+void MoveRectInto(RECT* prc, const RECT& rcArea)
 {
     int dx = std::max(rcArea.left - prc->left, std::min(0L, rcArea.right - prc->right));
     int dy = std::max(rcArea.top - prc->top, std::min(0L, rcArea.bottom - prc->bottom));

@@ -18,6 +18,9 @@ void WriteWindowPlacement(const WINDOWPLACEMENT* pwp, LPCSTR lpszSection, LPCSTR
 // The rectangle is in workspace coordinates, those of a top-level window without
 // WS_EX_TOOLWINDOW.
 void FitPlacementToWorkArea(WINDOWPLACEMENT* pwp);
+// Moves the rectangle the least that puts it inside rcArea, without resizing it; the left and
+// top edges win over the right and bottom ones where it is too large.
+void MoveRectInto(RECT* prc, const RECT& rcArea);
 
 // The parsing and formatting alone (no profile): ParseWindowPlacement answers as
 // ReadWindowPlacement does for a value; FormatWindowPlacement fills a buffer of cbBuffer bytes.
