@@ -586,6 +586,10 @@ static int Run(const char* exe, const char* report, bool fAnyCode) {
     return fAnyCode ? 0 : (int)code;
 }
 
+// A desktop comes within seconds even on a busy machine: past this bound it is not coming, and
+// the test lets this holder go and starts another.
+static const DWORD HOLD_BOUND_MS = 60000;
+
 // Wine closes a desktop a moment after the last program on it ends, and the next program to
 // start there starts the desktop's process again; on a busy machine that can take longer than
 // the program is willing to wait, and the program is then left unable to make windows. The
@@ -599,8 +603,8 @@ static int Hold() {
             printf("desktop ready after %lu ms\n", GetTickCount() - start);
             break;
         }
-        if (GetTickCount() - start > RUN_BOUND_MS) {
-            printf("the desktop's process did not show the desktop within %lu s\n", RUN_BOUND_MS / 1000);
+        if (GetTickCount() - start > HOLD_BOUND_MS) {
+            printf("the desktop's process did not show the desktop within %lu s\n", HOLD_BOUND_MS / 1000);
             break;
         }
         Sleep(50);

@@ -22,18 +22,25 @@ fi
 
 # The tool's desktop stays open from the first program to the last (see Hold in gencode.cpp):
 # the holder runs until its input, a pipe held here, closes with the script. It is no job of
-# the script's: the builds below are counted and waited for as jobs.
-mkfifo "$work/hold"
-wine "$gencode" hold <"$work/hold" >"$work/hold.out" 2>&1 &
-holder=$!
-disown "$holder"
-exec {hold}>"$work/hold"
-trap 'exec {hold}>&-' EXIT
-# Its line says when the desktop is there (or that it did not come within the holder's own bound
-# of 180 s); tail follows its output until that line, or until the holder ends without it.
-timeout 300 grep -q -m1 -E '^(desktop ready|the desktop.s process did not)' \
-  <(tail -n +1 -f --pid="$holder" "$work/hold.out" 2>/dev/null) || true
-cat "$work/hold.out"
+# the script's: the builds below are counted and waited for as jobs. Now and then the desktop's
+# process ends as it starts and the holder's Wine never starts another: a holder whose desktop
+# did not come is let go and a new one started, three at most.
+for _ in 1 2 3; do
+  rm -f "$work/hold"
+  mkfifo "$work/hold"
+  wine "$gencode" hold <"$work/hold" >"$work/hold.out" 2>&1 &
+  holder=$!
+  disown "$holder"
+  exec {hold}>"$work/hold"
+  # Its line says when the desktop is there (or that it did not come within the holder's own
+  # bound); tail follows its output until that line, or until the holder ends without it.
+  timeout 300 grep -q -m1 -E '^(desktop ready|the desktop.s process did not)' \
+    <(tail -n +1 -f --pid="$holder" "$work/hold.out" 2>/dev/null) || true
+  cat "$work/hold.out"
+  grep -q '^desktop ready' "$work/hold.out" && break
+  exec {hold}>&-
+done
+trap 'exec {hold}>&- 2>/dev/null' EXIT
 
 # The work folder's Windows name, asked once: every Wine command started is one more chance to
 # meet a busy machine.
