@@ -58,17 +58,20 @@ static int ColumnStart(const PVLTABS_INSTANCE *ctl) {
 
 // Each column behind the front one starts higher by the row offset (nRowValue2, which the
 // notebooks on the right make smaller). Left: from the farthest column at x = 0 to the front
-// one, which without a page area reaches to the baseline. Right: from the front column to the
-// farthest, which without a page area reaches to the control's right side.
+// one, which without a page area reaches to the baseline 3 pixels before the control's right
+// edge. Right: from the front column, after the baseline, to the farthest, which without a page
+// area reaches to the control's right edge. The baseline is the one strip beside the columns, so
+// a control as wide as naturalSize gives every column its whole width on either side.
 static void PlaceColumns(PVLTABS_INSTANCE *ctl, int iTab, BOOL fRight) {
     PvlStyle_RotateRows(ctl, iTab);
     const int rows = Rows(ctl), cw = ctl->nRowValue1;
     const int reachingRow = fRight ? rows - 1 : 0;
+    const int reachTo = fRight ? ctl->rcClient.right : ctl->rcClient.right - PVLSTYLE_FRAME;
     int x = 0;
     if (fRight) x = ctl->fClientArea ? ctl->rcClient.right - PVLSTYLE_FRAME - cw * rows : PVLSTYLE_FRAME;
     for (int k = 0; k < rows; k++) {
         const int r = fRight ? k : rows - 1 - k;
-        const int w = !ctl->fClientArea && r == reachingRow ? std::max<int>(0, ctl->rcClient.right - PVLSTYLE_FRAME - x) : cw;
+        const int w = !ctl->fClientArea && r == reachingRow ? std::max<int>(0, reachTo - x) : cw;
         PvlStyle_PlaceRow(ctl, PvlStyle_RowFirst(ctl, r), ctl->nTabsInRow[r], TRUE,
                           ColumnStart(ctl) + (rows - 1 - r) * ctl->nRowValue2, x, w);
         x += w;

@@ -1,11 +1,13 @@
 // Every label shows whole inside its tab: for each tab, the ink its label leaves inside the tab
 // is the ink of the same label drawn unclipped in the same font. Fonts whose glyphs reach past
 // their advance widths (the faces Wine substitutes for "MS Sans Serif" at small sizes) and the
-// wider bold label of the current tab are the cases that matter.
+// wider bold label of the current tab are the cases that matter, in a wide control and in a control
+// of tabs only sized to its natural size, where the widest label sets the depth of its row.
 #include "tests/tabs/layout_fixture.h"
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,8 +17,9 @@ using tabstest::LayoutTest;
 const COLORREF kInkA = RGB(255, 0, 0), kInkB = RGB(0, 0, 255);
 const COLORREF kPaper = RGB(255, 255, 255);
 
-const char *const kLabels[] = {"Mail", "&Tail", "Hill", "Mails"};
-const int kTabs = sizeof(kLabels) / sizeof(kLabels[0]);
+const std::vector<const char *> kLabels = {"Mail", "&Tail", "Hill", "Mails"};
+// The first, widest label sets the depth of a column; its narrow last letter overhangs.
+const std::vector<const char *> kWidestFirst = {"Mrs. Jill", "Ill"};
 
 struct FontCase {
     const char *name;
@@ -98,14 +101,19 @@ protected:
         LayoutTest::SetUp();
         if (HasFatalFailure()) return;
         Resize(400, 240);
-        for (const char *label : kLabels) ASSERT_GE(PvlTabs_AddTab(tabs, label), 0);
     }
     void TearDown() override {
         LayoutTest::TearDown();
         if (font_) DeleteObject(font_);
     }
 
-    void UseFont(const FontCase &f, bool fBoldFont) {
+    void AddLabels(const std::vector<const char *> &labels) {
+        labels_ = labels;
+        for (const char *label : labels) ASSERT_GE(PvlTabs_AddTab(tabs, label), 0);
+    }
+
+    // fTabsOnly: a control without a page area, sized across its rows to its natural size.
+    void UseFont(const FontCase &f, bool fBoldFont, bool fTabsOnly) {
         HDC screen = GetDC(nullptr);
         const int height = MulDiv(f.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
         ReleaseDC(nullptr, screen);
@@ -123,8 +131,12 @@ protected:
             info.style = style;
             info.nRows = 1;
             info.fBoldFont = fBoldFont;
-            info.fClientArea = (PvlTabs_StyleInfo[style].wStyleBits & (PVLTABSF_CLIENTAREA << 8)) != 0;
+            info.fClientArea = !fTabsOnly && (PvlTabs_StyleInfo[style].wStyleBits & (PVLTABSF_CLIENTAREA << 8)) != 0;
         });
+        if (!fTabsOnly) return;
+        const int natural = tabstest::ControlInfo(tabs).naturalSize;
+        if (PvlTabs_StyleInfo[style].wStyleBits & (PVLTABSF_HORIZONTAL << 8)) Resize(400, natural);
+        else Resize(natural, 240);
     }
 
     void SetInk(int iTab, COLORREF color) {
@@ -147,27 +159,40 @@ protected:
         return Changed(*a, *b, shown);
     }
 
-    HFONT font_ = nullptr;
-};
-
-TEST_P(Labels, EveryLabelShowsWholeInsideItsTabCurrentOrNot) {
-    for (const FontCase &f : kFonts) {
-        for (bool fBoldFont : {false, true}) {
-            SCOPED_TRACE(std::string(f.name) + (fBoldFont ? ", bold current tab" : ""));
-            UseFont(f, fBoldFont);
-            if (HasFatalFailure()) return;
-            for (int i = 0; i < kTabs; i++) {
-                for (bool current : {true, false}) {
-                    const int ink = InkInTab(i, current ? i : (i + 1) % kTabs);
-                    PVLTABS_INSTANCE *inst = ctl();
-                    const HFONT drawn = fBoldFont && current ? inst->hFontBold : inst->hFontNormal;
-                    const int whole = FreeInk(drawn, kLabels[i], GetParam().direction);
-                    ASSERT_GT(whole, 0);
-                    EXPECT_EQ(ink, whole) << "\"" << kLabels[i] << "\"" << (current ? " (current)" : "");
+    // Each label, current and not, in every font, without and with a bold current tab.
+    void ExpectEveryLabelWhole(bool fTabsOnly) {
+        const int nTabs = (int)labels_.size();
+        for (const FontCase &f : kFonts) {
+            for (bool fBoldFont : {false, true}) {
+                SCOPED_TRACE(std::string(f.name) + (fBoldFont ? ", bold current tab" : ""));
+                UseFont(f, fBoldFont, fTabsOnly);
+                if (HasFatalFailure()) return;
+                for (int i = 0; i < nTabs; i++) {
+                    for (bool current : {true, false}) {
+                        const int ink = InkInTab(i, current ? i : (i + 1) % nTabs);
+                        PVLTABS_INSTANCE *inst = ctl();
+                        const HFONT drawn = fBoldFont && current ? inst->hFontBold : inst->hFontNormal;
+                        const int whole = FreeInk(drawn, labels_[i], GetParam().direction);
+                        ASSERT_GT(whole, 0);
+                        EXPECT_EQ(ink, whole) << "\"" << labels_[i] << "\"" << (current ? " (current)" : "");
+                    }
                 }
             }
         }
     }
+
+    HFONT font_ = nullptr;
+    std::vector<const char *> labels_;
+};
+
+TEST_P(Labels, EveryLabelShowsWholeInsideItsTabCurrentOrNot) {
+    AddLabels(kLabels);
+    ExpectEveryLabelWhole(false);
+}
+
+TEST_P(Labels, TheWidestLabelShowsWholeInAControlOfTabsOnlyAtItsNaturalSize) {
+    AddLabels(kWidestFirst);
+    ExpectEveryLabelWhole(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Labels, testing::ValuesIn(kStyles), CaseName);

@@ -89,7 +89,8 @@ TEST_F(StandardSidesTest, RightColumnsStandBesideThePageEachFartherOneFurtherOut
 }
 
 // Without a page area the columns share the control's width and are 5 pixels shorter at each
-// end; the column on the control's far side reaches to 3 pixels before its right edge.
+// end; the 3-pixel baseline is on the page side only: the column on the control's far side
+// reaches to its right edge on the right, and the front column to 3 pixels before it on the left.
 TEST_F(StandardSidesTest, WithoutPageAreaTheColumnsShareTheWidth) {
     const int cw = (300 - 3) / 3;
     const struct {
@@ -97,7 +98,7 @@ TEST_F(StandardSidesTest, WithoutPageAreaTheColumnsShareTheWidth) {
         Place front, farthest;
     } cases[] = {
         {PVLTABSSTYLE_STANDARD_LEFT, {0, 2 * cw, 5 + 20, 300 - 3 - 2 * cw, kSideTabH}, {4, 0, 5, cw, kSideTabH}},
-        {PVLTABSSTYLE_STANDARD_RIGHT, {0, 3, 5 + 20, cw, kSideTabH}, {4, 3 + 2 * cw, 5, 300 - 3 - (3 + 2 * cw), kSideTabH}},
+        {PVLTABSSTYLE_STANDARD_RIGHT, {0, 3, 5 + 20, cw, kSideTabH}, {4, 3 + 2 * cw, 5, 300 - (3 + 2 * cw), kSideTabH}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.style);

@@ -1,5 +1,6 @@
 // One table over all 25 styles: the keys each maps, the scroll-arrow bitmap it loads, the
-// escapement of its label fonts and the kind of page area it reports. Styles this program does
+// escapement of its label fonts, the kind of page area it reports, and the depth its rows get in
+// a control sized to the natural size it reports. Styles this program does
 // not carry are skipped here (what a program without them refuses is tested by
 // styles_partial_test).
 #include "tests/tabs/tabs_fixture.h"
@@ -110,6 +111,54 @@ TEST_F(StyleTableTest, EveryStyleMapsKeysLoadsArrowsDerivesFontsAndReportsItsPag
             EXPECT_TRUE(EqualRect(&inside, &page));
         }
         DestroyWindow(hwnd);
+    }
+}
+
+// An application sizes a control of tabs only to the depth naturalSize reports (rows x the depth
+// the tabs measured, plus the style's baseline): at that size every row, the farthest too, must
+// get the whole depth of a row, or its widest label loses its end. The depth of a row is what a
+// second row adds to naturalSize.
+TEST_F(StyleTableTest, ControlSizedToItsNaturalSizeGivesEveryRowTheDepthItMeasured) {
+    const char *const labels[] = {"Mrs. Jill", "Mail", "Fill", "Ill"};
+    for (const StyleRow &row : kStyles) {
+        if (row.style == PVLTABSSTYLE_WIZARD || !PvlTabs_StyleInfo[row.style].fAvailable) continue;
+        const WORD flags = HIBYTE(LOWORD(PvlTabs_StyleInfo[row.style].wStyleBits));
+        const bool horizontal = (flags & PVLTABSF_HORIZONTAL) != 0;
+        for (BOOL fClientArea : {FALSE, TRUE}) {
+            if (fClientArea && !(flags & PVLTABSF_CLIENTAREA)) continue;
+            HWND hwnd = CreateTabs(parent->hwnd(), WS_CHILD | WS_VISIBLE | row.style, 0, 0, 400, 300, 2);
+            ASSERT_NE(hwnd, nullptr);
+            for (const char *label : labels) ASSERT_GE(PvlTabs_AddTab(hwnd, label), 0);
+            int natural[3] = {};
+            for (int nRows : {1, 2}) {
+                PVLTABS_CONTROL info = ControlInfo(hwnd);
+                info.nRows = nRows;
+                info.fClientArea = fClientArea;
+                ASSERT_TRUE(PvlTabs_SetControlInfo(hwnd, &info));
+                natural[nRows] = ControlInfo(hwnd).naturalSize;
+            }
+            const int depth = natural[2] - natural[1];
+            ASSERT_GT(depth, 0) << "style " << row.style;
+            for (int nRows : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "style " << row.style << ", " << nRows << " row(s)"
+                                                << (fClientArea ? ", page area" : ", tabs only"));
+                PVLTABS_CONTROL info = ControlInfo(hwnd);
+                info.nRows = nRows;
+                ASSERT_TRUE(PvlTabs_SetControlInfo(hwnd, &info));
+                // With a page area the control is larger than its rows; without one it is sized
+                // across its rows to the natural size, as the wizard's Sample is.
+                if (!fClientArea) {
+                    SetWindowPos(hwnd, nullptr, 0, 0, horizontal ? 400 : natural[nRows], horizontal ? natural[nRows] : 300,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                }
+                for (int i = 0; i < (int)(sizeof labels / sizeof *labels); i++) {
+                    PVLTABS_TAB tab = {};
+                    ASSERT_TRUE(PvlTabs_GetTabInfo(hwnd, i, &tab));
+                    EXPECT_GE(horizontal ? tab.cy : tab.cx, depth) << "\"" << labels[i] << "\" at " << tab.x << "," << tab.y;
+                }
+            }
+            DestroyWindow(hwnd);
+        }
     }
 }
 
