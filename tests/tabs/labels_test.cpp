@@ -4,6 +4,7 @@
 // wider bold label of the current tab are the cases that matter, in a wide control and in a control
 // of tabs only sized to its natural size, where the widest label sets the depth of its row.
 #include "tests/tabs/layout_fixture.h"
+#include "tests/support/textink.h"
 
 #include <ostream>
 #include <string>
@@ -11,22 +12,12 @@
 
 namespace {
 
+using pvltest::FontCase;
 using tabstest::LayoutTest;
-
-// Two text colours: a pixel that changes between them is ink of the label.
-const COLORREF kInkA = RGB(255, 0, 0), kInkB = RGB(0, 0, 255);
-const COLORREF kPaper = RGB(255, 255, 255);
 
 const std::vector<const char *> kLabels = {"Mail", "&Tail", "Hill", "Mails"};
 // The first, widest label sets the depth of a column; its narrow last letter overhangs.
 const std::vector<const char *> kWidestFirst = {"Mrs. Jill", "Ill"};
-
-struct FontCase {
-    const char *name;
-    const char *face;
-    int points;
-    bool byCellHeight;   // a positive lfHeight, as a new layout of the wizard has it
-};
 
 const FontCase kFonts[] = {
     {"MsSansSerifCell", "MS Sans Serif", 8, true},
@@ -63,36 +54,15 @@ std::string CaseName(const testing::TestParamInfo<StyleCase> &info) {
     return "Style" + std::to_string(info.param.style);
 }
 
-// Counts the pixels of the rectangle that differ between two images of the same size.
-int Changed(const pvltest::Dib &a, const pvltest::Dib &b, const RECT &rc) {
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; y++)
-        for (int x = rc.left; x < rc.right; x++)
-            if (a.pixel(x, y) != b.pixel(x, y)) n++;
-    return n;
-}
-
-// The label drawn in the given colour, unclipped, in the middle of a large bitmap.
-std::unique_ptr<pvltest::Dib> FreeLabel(HFONT font, const char *label, Direction direction, COLORREF color) {
-    auto dib = std::make_unique<pvltest::Dib>(200, 200, kPaper);
-    HDC dc = dib->dc();
-    HGDIOBJ old = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, color);
-    RECT rc = {50, 50, 150, 150};
-    switch (direction) {
-    case ACROSS: DrawTextA(dc, label, -1, &rc, DT_SINGLELINE | DT_NOCLIP); break;
-    case UP: PvlTabs_DrawLabelUp(dc, label, 0, &rc); break;
-    case DOWN: PvlTabs_DrawLabelDown(dc, label, 0, &rc); break;
-    }
-    SelectObject(dc, old);
-    return dib;
-}
-
+// The label drawn alone, unclipped, as the style draws it.
 int FreeInk(HFONT font, const char *label, Direction direction) {
-    auto a = FreeLabel(font, label, direction, kInkA), b = FreeLabel(font, label, direction, kInkB);
-    const RECT all = {0, 0, a->width(), a->height()};
-    return Changed(*a, *b, all);
+    return pvltest::FreeInk(font, [&](HDC dc, RECT *rc) {
+        switch (direction) {
+        case ACROSS: DrawTextA(dc, label, -1, rc, DT_SINGLELINE | DT_NOCLIP); break;
+        case UP: PvlTabs_DrawLabelUp(dc, label, 0, rc); break;
+        case DOWN: PvlTabs_DrawLabelDown(dc, label, 0, rc); break;
+        }
+    });
 }
 
 class Labels : public LayoutTest, public testing::WithParamInterface<StyleCase> {
@@ -114,14 +84,7 @@ protected:
 
     // fTabsOnly: a control without a page area, sized across its rows to its natural size.
     void UseFont(const FontCase &f, bool fBoldFont, bool fTabsOnly) {
-        HDC screen = GetDC(nullptr);
-        const int height = MulDiv(f.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-        ReleaseDC(nullptr, screen);
-        LOGFONTA lf = {};
-        lf.lfHeight = f.byCellHeight ? height : -height;
-        lf.lfWeight = FW_NORMAL;
-        lstrcpyA(lf.lfFaceName, f.face);
-        HFONT font = CreateFontIndirectA(&lf);
+        HFONT font = pvltest::CreateCaseFont(f);
         ASSERT_NE(font, nullptr);
         SendMessageA(tabs, WM_SETFONT, (WPARAM)font, TRUE);
         if (font_) DeleteObject(font_);
@@ -149,14 +112,14 @@ protected:
     int InkInTab(int iTab, int iCurrent) {
         PvlTabs_SetCurrentTab(tabs, iCurrent);
         EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), iCurrent);
-        SetInk(iTab, kInkA);
+        SetInk(iTab, pvltest::kInkA);
         auto a = pvltest::Render(tabs);
-        SetInk(iTab, kInkB);
+        SetInk(iTab, pvltest::kInkB);
         auto b = pvltest::Render(tabs);
         SetInk(iTab, PVLTABS_NOCOLOR);
         const PVLTABS_TAB tab = Tab(iTab);
         const RECT shown = {tab.x, tab.y, tab.x + tab.cx, tab.y + tab.cy};
-        return Changed(*a, *b, shown);
+        return pvltest::ChangedPixels(*a, *b, shown);
     }
 
     // Each label, current and not, in every font, without and with a bold current tab.
