@@ -686,8 +686,22 @@ void Painter::DrawCell(const RECT &rcCell, const CellLook &look) {
         tx = std::max<int>(bx + b + a / 2, rc.left + a / 2);
     }
     if (hasText && tw > 0) {
+        // The text rectangle places the text and bounds the ellipsis; only the cell clips it:
+        // a glyph may put ink past its advance width (the faces substituted for small raster
+        // fonts do, by up to 2 pixels, and italics do), and the measured width would cut off
+        // such a text's last letter. A text too wide for its cell stops at its bitmap instead
+        // of showing again on the bitmap's far side.
         const RECT textRect = {tx, rc.top, tx + tw, rc.bottom};
-        DrawText(look.text, textRect, flags, align);
+        RECT clip = rcCell;
+        if (hasBitmap && (look.bitmapStyle & PVLTREE_BMP_RIGHT)) {
+            clip.right = std::min<int>(clip.right, bx);
+        } else if (hasBitmap) {
+            clip.left = std::max<int>(clip.left, bx + b);
+        }
+        const int saved = SaveDC(dc_);
+        IntersectClipRect(dc_, clip.left, clip.top, clip.right, clip.bottom);
+        DrawText(look.text, textRect, flags | DT_NOCLIP, align);
+        RestoreDC(dc_, saved);
     }
     if (hasBitmap) {
         const int h = look.bitmapSize->bmHeight;

@@ -1,6 +1,6 @@
 // Text ink: the pixels a drawing of text changes when only its colour changes. The tests that a
 // text shows whole compare the ink it leaves inside its place in a control with the ink of the
-// same text drawn alone, where nothing clips it.
+// same text drawn alone, where nothing clips it; and the fonts that show a clipped text.
 #pragma once
 #include "pvltest.h"
 
@@ -31,5 +31,12 @@ struct FontCase {
 };
 // The caller deletes it.
 HFONT CreateCaseFont(const FontCase& f);
+
+// Fonts whose glyphs put ink past their advance widths: Wine's stand-in for "MS Sans Serif" 8 by
+// cell height (the font of many a dialog) and an italic, whose letters lean out everywhere.
+inline const FontCase kOverhangingFonts[] = {
+    {"MsSansSerifCell", "MS Sans Serif", 8, true},
+    {"ArialCellItalic", "Arial", 8, true, true},
+};
 
 }  // namespace pvltest

@@ -496,7 +496,8 @@ TEST_F(Paint, PaintCallbackChangesTheRow) {
     EXPECT_EQ(g_callback.last.ctrlId, kTreeId);
     EXPECT_EQ(g_callback.last.columns, 2);
     EXPECT_FALSE(g_callback.last.hasChildren);
-    EXPECT_EQ(dib->pixel(Cell(1, 1).right - 3, Mid(1)), kCallbackBg);
+    // Left of the text: "callback" is wider than the cell and runs to its right edge.
+    EXPECT_EQ(dib->pixel(Cell(1, 1).left + 1, Mid(1)), kCallbackBg);
     EXPECT_EQ(dib->pixel(Cell(0, 1).right - 3, Mid(0)), Sys(COLOR_WINDOW));
     EXPECT_EQ(dib->pixel(X(PvlTree_LinesX1(Ctl()) + PvlTree_IndentStep(Ctl()) / 2), Row(1).top + 1), kCallbackInk)
         << "the callback's pen draws the lines";
