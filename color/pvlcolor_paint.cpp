@@ -84,16 +84,18 @@ static RECT DrawName(const PVLCOLOR_INSTANCE *inst, const DRAWITEMSTRUCT *pdis, 
     DrawTextA(hdc, text.data(), -1, &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     const int dy = std::max(0, static_cast<int>((item.bottom - item.top) - size.bottom) / 2);
     const RECT bounds = {rcName.left, item.top + dy, rcName.left + size.right, item.top + dy + size.bottom};
-    RECT rcText;
-    IntersectRect(&rcText, &bounds, &item);
 
-    const COLORREF oldFg = SetTextColor(hdc, fg);
-    const COLORREF oldBg = SetBkColor(hdc, bg);
-    const int oldMode = SetBkMode(hdc, OPAQUE);
-    DrawTextA(hdc, text.data(), -1, &rcText, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
-    SetBkMode(hdc, oldMode);
-    SetBkColor(hdc, oldBg);
-    SetTextColor(hdc, oldFg);
+    // Only the item clips the name, not its measured bounds: a glyph may put ink past its
+    // advance width (the faces substituted for small raster fonts do, and italics do), and the
+    // bounds would cut off such a name's last letter.
+    const int saved = SaveDC(hdc);
+    IntersectClipRect(hdc, item.left, item.top, item.right, item.bottom);
+    SetTextColor(hdc, fg);
+    SetBkColor(hdc, bg);
+    SetBkMode(hdc, OPAQUE);
+    RECT rcText = bounds;
+    DrawTextA(hdc, text.data(), -1, &rcText, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_NOCLIP);
+    RestoreDC(hdc, saved);
 
     RECT focus = bounds, clipped;
     InflateRect(&focus, 1, 1);

@@ -1,6 +1,8 @@
 // Painting of the colour combo, checked with pixel probes: owner-drawn items in every display
-// mode, selection and focus, special items, the gap beside the button, and no GDI leaks.
+// mode, selection and focus, special items, the gap beside the button, names shown whole, and no
+// GDI leaks.
 #include "tests/color/colortest.h"
+#include "tests/support/textink.h"
 
 using colortest::Control;
 
@@ -193,6 +195,65 @@ TEST(ColorPaint, SelectionFieldShowsTheSelectedColour) {
     c.send(PVLCOLORM_SETCUSTOMCOLOR, 0, kRed);
     dib = pvltest::Render(c.combo);
     EXPECT_GT(CountPixels(*dib, 0, dib->width(), kRed), 20);
+}
+
+// Every name shows whole in the closed face and in the dropped list: the ink it leaves inside
+// the face or its item is the ink of the same name drawn alone, unclipped, in the same font, and
+// none is left outside; in fonts whose glyphs reach past their advance widths.
+TEST(ColorPaint, NamesShowWholeInTheFaceAndTheDroppedList) {
+    const char *const names[] = {"Mail", "Fill", "Till", "Li", "Still"};
+    const int nNames = static_cast<int>(sizeof(names) / sizeof(names[0]));
+    const COLORREF colors[] = {kRed, RGB(0, 128, 0), RGB(0, 0, 255), RGB(128, 128, 0), RGB(0, 128, 128),
+                               PVLCOLOR_ENDOFLIST};
+    const PVLCOLOR_LIST list = {nullptr, "Mail,Fill,Till,Li,Still", colors};
+    for (const pvltest::FontCase &f : pvltest::kOverhangingFonts) {
+        SCOPED_TRACE(f.name);
+        Control c(0, 200);
+        ASSERT_TRUE(c.send(PVLCOLORM_LOADCOLORS, TRUE, reinterpret_cast<LPARAM>(&list)));
+        HFONT font = pvltest::CreateCaseFont(f);
+        ASSERT_NE(font, nullptr);
+        c.send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SetFocus(c.parent.hwnd());   // a focused face shows its name in the selection's colours
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(GetComboBoxInfo(c.combo, &info));
+        int whole[nNames];
+        for (int i = 0; i < nNames; i++) {
+            whole[i] = pvltest::FreeTextInk(font, names[i]);
+            ASSERT_GT(whole[i], 0) << names[i];
+        }
+        // The pixels of rc (the whole window without one) whose colour follows the text colour.
+        const auto ink = [&](HWND hwnd, const RECT *rc) {
+            std::unique_ptr<pvltest::Dib> shots[2];
+            for (int k = 0; k < 2; k++) {
+                const PVLCOLOR_COLORS colours = {k ? pvltest::kInkB : pvltest::kInkA, static_cast<COLORREF>(-1), nullptr};
+                c.send(PVLCOLORM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours));
+                shots[k] = pvltest::Render(hwnd);
+            }
+            return rc ? pvltest::ChangedPixels(*shots[0], *shots[1], *rc) : pvltest::ChangedPixels(*shots[0], *shots[1]);
+        };
+
+        for (int i = 0; i < nNames; i++) {
+            c.send(CB_SETCURSEL, i);
+            EXPECT_EQ(ink(c.combo, &info.rcItem), whole[i]) << "face \"" << names[i] << "\"";
+            EXPECT_EQ(ink(c.combo, nullptr), whole[i]) << "the whole combo box with \"" << names[i] << "\"";
+        }
+
+        c.send(CB_SETCURSEL, static_cast<WPARAM>(-1));   // no name in the selection's colours
+        c.send(CB_SHOWDROPDOWN, TRUE);
+        ASSERT_TRUE(IsWindowVisible(info.hwndList));
+        int wholeInk = 0;
+        for (int i = 0; i < nNames; i++) {
+            RECT item;
+            ASSERT_NE(SendMessageA(info.hwndList, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item)), LB_ERR);
+            EXPECT_EQ(ink(info.hwndList, &item), whole[i]) << "list \"" << names[i] << "\"";
+            wholeInk += whole[i];
+        }
+        EXPECT_EQ(ink(info.hwndList, nullptr), wholeInk) << "the whole list: the names' ink, none beside";
+        c.send(CB_SHOWDROPDOWN, FALSE);
+        DestroyWindow(c.hwnd);
+        DeleteObject(font);
+    }
 }
 
 TEST(ColorPaint, NoGdiObjectsLeakOverManyPaintsAndControls) {
