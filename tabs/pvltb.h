@@ -287,6 +287,9 @@ typedef struct tagPVLTABS_CONTROL {
    fCreate FALSE, hwndOwner NULL: the owner closes: destroy the page (result not read). */
 typedef HWND (CALLBACK *PVLTABS_PAGECALLBACK)(BOOL fCreate, HWND hwndOwner, HWND hwndPage, HWND hwndTab);
 
+/* A tab's graphic. An icon is drawn as it is. A bitmap's top-left pixel gives its transparent
+   colour: every pixel of that colour is drawn in the tab's background, so a bitmap of one colour
+   shows nothing. */
 typedef struct tagPVLTABS_GRAPH {
     WORD location;             /* PVLTABS_GRAPH_NONE ... PVLTABS_GRAPH_RIGHT */
     WORD type;                 /* 0, PVLTABS_GRAPH_ICON or PVLTABS_GRAPH_BITMAP */
