@@ -162,6 +162,8 @@ bool WaitForInput(const std::function<void()>& pump = PumpMessages);
 // step that opens it then finds it taken, and an edit control's Copy or Paste does nothing. So
 // tests read and write it once it can be opened, and repeat a Copy or a Paste until its outcome
 // shows (a Cut is not repeated: it takes the text away even when it could not keep it).
+// PVLTEST_BUSY_CLIPBOARD in the environment makes a test program's clipboard as busy as the
+// managers can make it (clipboard.cpp says how), to try the tests' steps against.
 const DWORD kClipboardBoundMs = 20000;   // a bound only a failing test reaches
 // The clipboard's text (CF_TEXT), "" when it holds none or cannot be opened within the bound.
 std::string ClipboardText();
