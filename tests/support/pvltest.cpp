@@ -1,7 +1,6 @@
 // Recording parent window, DIB rendering and pixel probes for the test programs.
 #include "pvltest.h"
 #include <cstdio>
-#include <cstring>
 
 namespace pvltest {
 
@@ -186,56 +185,6 @@ void CALLBACK MessageBoxKeyTyper::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     }
     if (!self->done_() && ++self->waits_ < kBoxWaits) return;
     PostMessageA(self->box_, WM_COMMAND, IDOK, 0);
-}
-
-namespace {
-
-// Opens the clipboard for this thread once no other process holds it.
-bool OpenClipboardWhenFree() {
-    const DWORD start = GetTickCount();
-    while (!OpenClipboard(nullptr)) {
-        if (GetTickCount() - start > kClipboardBoundMs) return false;
-        Sleep(5);
-    }
-    return true;
-}
-
-}  // namespace
-
-std::string ClipboardText() {
-    if (!OpenClipboardWhenFree()) return "";
-    std::string text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) text = p;
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
-bool PutClipboardText(const char* text) {
-    if (!OpenClipboardWhenFree()) return false;
-    EmptyClipboard();
-    if (text) {
-        if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1)) {
-            strcpy(static_cast<char*>(GlobalLock(data)), text);
-            GlobalUnlock(data);
-            if (!SetClipboardData(CF_TEXT, data)) GlobalFree(data);
-        }
-    }
-    CloseClipboard();
-    return true;
-}
-
-bool RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        step();
-        PumpMessages();
-        if (done()) return true;
-        if (GetTickCount() - start > kClipboardBoundMs) return false;
-        Sleep(5);
-    }
 }
 
 }  // namespace pvltest

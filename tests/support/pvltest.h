@@ -158,19 +158,34 @@ void PostKey(HWND target, UINT vk, bool alt = false);
 bool WaitForInput(const std::function<void()>& pump = PumpMessages);
 
 // The clipboard is one for all the Wine desktops of a test run, and each desktop's clipboard
-// manager opens it for a moment whenever it changes, to carry it to the X selection and back: a
-// step that opens it then finds it taken, and an edit control's Copy or Paste does nothing. So
-// tests read and write it once it can be opened, and repeat a Copy or a Paste until its outcome
-// shows (a Cut is not repeated: it takes the text away even when it could not keep it).
+// manager opens it for a moment whenever it changes, to carry it to the X selection and back,
+// and empties it as it starts, a few seconds after the program's first window. An edit
+// control's Paste that finds the clipboard taken pastes nothing; a Copy or a Cut that finds it
+// taken, or that comes just before a manager empties it, leaves it without the text (and the
+// Cut takes the text out of the control all the same). So tests read and write the clipboard
+// once it can be opened, and give every Copy, Cut and Paste through the helpers below, which
+// check the step's outcome and run it again, the control put back as it was, until it shows.
+// PVLTEST_BUSY_CLIPBOARD in the environment makes a test program's clipboard as busy as the
+// managers can make it (clipboard.cpp says how), to try the tests' steps against.
 const DWORD kClipboardBoundMs = 20000;   // a bound only a failing test reaches
 // The clipboard's text (CF_TEXT), "" when it holds none or cannot be opened within the bound.
 std::string ClipboardText();
-// Puts text (CF_TEXT) on the clipboard in place of what it held (NULL: empties it); false when
-// it cannot be opened within the bound.
+// Puts text (CF_TEXT) on the clipboard in place of what it held (NULL: empties it), again until
+// it reads back; false when that never came within the bound.
 bool PutClipboardText(const char* text);
-// Runs step, then again (after pumping this thread's messages) until done() holds; false when
-// it never held within kClipboardBoundMs.
-bool RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done);
+// The step gives the edit control the command (a message, a command of the frame that reaches
+// the control, a key typed and awaited) and returns once it was handled; the control's text
+// and selection before it say what it must do. Each helper fails the test, saying what the last
+// try left, when the outcome never showed within kClipboardBoundMs, and answers false.
+// Copy: true once the clipboard holds the selected text; it is emptied first, so that what it
+// then holds is the Copy's.
+bool CopyUntil(HWND edit, const std::function<void()>& copy);
+// Cut: true once the selected text is on the clipboard (emptied first) and out of the control.
+bool CutUntil(HWND edit, const std::function<void()>& cut);
+// Paste: true once the control shows pasted in place of its selection. Before each try the
+// clipboard holds pasted: the step that put it there checked its outcome, and a clipboard
+// manager may have emptied the clipboard since.
+bool PasteUntil(HWND edit, const std::function<void()>& paste, const std::string& pasted);
 
 // A folder of its own under the temporary folder, made under a name no folder has yet and
 // removed with everything in it (subfolders and read-only files too) when the object goes.

@@ -865,19 +865,16 @@ TEST_F(CodePages, EditCommandsOfTheFrameReachTheShownPage) {
     HWND page = TabView()->m_pPages[7]->m_hWnd;
     HWND frame = AfxGetMainWnd()->m_hWnd;
     SendMessageA(page, EM_SETSEL, 0, 2);
-    std::string copied;
-    pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0); },
-                         [&] { return (copied = pvltest::ClipboardText()) == "/*"; });
-    EXPECT_EQ(copied, "/*");
+    pvltest::CopyUntil(page, [&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0); });
+    EXPECT_EQ(pvltest::ClipboardText(), "/*");
 
-    SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0);
+    pvltest::CutUntil(page, [&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0); });
     EXPECT_EQ(Text(page).substr(0, 2), "--");
     SendMessageA(frame, WM_COMMAND, ID_EDIT_UNDO, 0);
     EXPECT_EQ(Text(page).substr(0, 4), "/*--");
     SendMessageA(page, EM_SETSEL, 0, 0);
-    EXPECT_TRUE(pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0); },
-                                     [&] { return Text(page).substr(0, 6) == "/*/*--"; }))
-        << Text(page).substr(0, 6);
+    pvltest::PasteUntil(page, [&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0); }, "/*");
+    EXPECT_EQ(Text(page).substr(0, 6), "/*/*--");
 }
 
 // Working in the Sample dialog and coming back to the frame keeps the shown page the frame's
@@ -980,7 +977,8 @@ protected:
         }
         return true;
     }
-    // A key with its modifiers, typed as the user types it.
+    // A key with its modifiers, typed as the user types it; returns once the program's loop has
+    // handled it.
     static void Type(std::initializer_list<WORD> modifiers, WORD vk) {
         std::vector<INPUT> keys;
         auto add = [&](WORD key, DWORD flags) {
@@ -994,7 +992,8 @@ protected:
         add(vk, 0);
         add(vk, KEYEVENTF_KEYUP);
         for (WORD m : modifiers) add(m, KEYEVENTF_KEYUP);
-        SendInput((UINT)keys.size(), keys.data(), sizeof(INPUT));
+        pvltest::SendInputs(keys);
+        pvltest::WaitForInput(PumpAsTheProgram);
     }
     static std::string Text(HWND hwnd) {
         std::string text(GetWindowTextLengthA(hwnd) + 1, '\0');
@@ -1046,20 +1045,20 @@ TEST_F(PageEdits, ClipboardAndUndoKeysWorkInEveryPageEdit) {
         ASSERT_EQ(GetFocus(), edit);
         SetWindowTextA(edit, "alpha");
         SendMessageA(edit, EM_SETSEL, 0, -1);
-        Type({VK_CONTROL}, 'C');
+        pvltest::CopyUntil(edit, [] { Type({VK_CONTROL}, 'C'); });
         EXPECT_TRUE(PumpUntil([&] { return Clipboard() == "alpha"; })) << Clipboard();
         SendMessageA(edit, EM_SETSEL, 5, 5);
-        Type({VK_CONTROL}, 'V');
+        pvltest::PasteUntil(edit, [] { Type({VK_CONTROL}, 'V'); }, "alpha");
         EXPECT_TRUE(PumpUntil([&] { return Text(edit) == "alphaalpha"; })) << Text(edit);
         Type({VK_CONTROL}, 'Z');
         EXPECT_TRUE(PumpUntil([&] { return Text(edit) == "alpha"; })) << Text(edit);
         SendMessageA(edit, EM_SETSEL, 0, -1);
         PutOnClipboard("before");
-        Type({VK_CONTROL}, 'X');
+        pvltest::CutUntil(edit, [] { Type({VK_CONTROL}, 'X'); });
         EXPECT_TRUE(PumpUntil([&] { return Text(edit).empty() && Clipboard() == "alpha"; })) << Text(edit);
         SetWindowTextA(edit, "");
         SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);   // nothing to undo but the paste
-        Type({VK_SHIFT}, VK_INSERT);
+        pvltest::PasteUntil(edit, [] { Type({VK_SHIFT}, VK_INSERT); }, "alpha");
         EXPECT_TRUE(PumpUntil([&] { return Text(edit) == "alpha"; })) << Text(edit);
         if (!target.altAccepts) {
             Type({VK_MENU}, VK_BACK);
@@ -1067,9 +1066,9 @@ TEST_F(PageEdits, ClipboardAndUndoKeysWorkInEveryPageEdit) {
         }
         SetWindowTextA(edit, "beta");
         SendMessageA(edit, EM_SETSEL, 0, -1);
-        Type({VK_CONTROL}, VK_INSERT);
+        pvltest::CopyUntil(edit, [] { Type({VK_CONTROL}, VK_INSERT); });
         EXPECT_TRUE(PumpUntil([&] { return Clipboard() == "beta"; })) << Clipboard();
-        Type({VK_SHIFT}, VK_DELETE);
+        pvltest::CutUntil(edit, [] { Type({VK_SHIFT}, VK_DELETE); });
         EXPECT_TRUE(PumpUntil([&] { return Text(edit).empty(); })) << Text(edit);
         EXPECT_EQ(GetFocus(), edit);   // a cell editor is still open
     }
@@ -1106,20 +1105,18 @@ TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
     EXPECT_TRUE(enabled(ID_EDIT_CUT));
     EXPECT_TRUE(enabled(ID_EDIT_COPY));
 
-    SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0);
+    pvltest::CutUntil(edit, [&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_CUT, 0); });
     EXPECT_EQ(Text(edit), "");
     EXPECT_EQ(Clipboard(), "gamma");
     EXPECT_TRUE(enabled(ID_EDIT_UNDO));
     SendMessageA(frame, WM_COMMAND, ID_EDIT_UNDO, 0);
     EXPECT_EQ(Text(edit), "gamma");
     SendMessageA(edit, EM_SETSEL, 0, 2);
-    pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0); },
-                         [&] { return Clipboard() == "ga"; });
+    pvltest::CopyUntil(edit, [&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_COPY, 0); });
     EXPECT_EQ(Clipboard(), "ga");
     SendMessageA(edit, EM_SETSEL, 5, 5);
-    EXPECT_TRUE(pvltest::RepeatUntil([&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0); },
-                                     [&] { return Text(edit) == "gammaga"; }))
-        << Text(edit);
+    pvltest::PasteUntil(edit, [&] { SendMessageA(frame, WM_COMMAND, ID_EDIT_PASTE, 0); }, "ga");
+    EXPECT_EQ(Text(edit), "gammaga");
     EXPECT_EQ(GetFocus(), edit);
     // An empty clipboard leaves nothing to paste.
     ASSERT_TRUE(pvltest::PutClipboardText(nullptr));
@@ -1134,7 +1131,7 @@ TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
     EXPECT_TRUE(enabled(ID_EDIT_COPY));
     EXPECT_FALSE(enabled(ID_EDIT_CUT));
     EXPECT_FALSE(enabled(ID_EDIT_PASTE));
-    Type({VK_CONTROL}, 'C');
+    pvltest::CopyUntil(rows, [] { Type({VK_CONTROL}, 'C'); });
     EXPECT_TRUE(PumpUntil([&] { return Clipboard() == Text(rows); })) << Clipboard();
     EXPECT_FALSE(g_pWizardDoc->IsModified());
 }

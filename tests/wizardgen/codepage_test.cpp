@@ -124,16 +124,15 @@ TEST_F(CodePageTest, EditCommandsWorkOnTheText) {
     ::SendMessage(hwnd, EM_SETSEL, 0, 2);   // "/*"
     EXPECT_TRUE(CommandEnabled(view, ID_EDIT_COPY));
     EXPECT_TRUE(CommandEnabled(view, ID_EDIT_CUT));
-    ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_CUT, 0);
+    pvltest::CutUntil(hwnd, [&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_CUT, 0); });
     EXPECT_EQ(0, WindowText(hwnd).find("---"));
     EXPECT_TRUE(CommandEnabled(view, ID_EDIT_PASTE));
     EXPECT_TRUE(CommandEnabled(view, ID_EDIT_UNDO));
     ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_UNDO, 0);
     EXPECT_EQ(0, WindowText(hwnd).find("/*---"));
     ::SendMessage(hwnd, EM_SETSEL, 0, 0);
-    EXPECT_TRUE(pvltest::RepeatUntil([&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_PASTE, 0); },
-                                     [&] { return WindowText(hwnd).find("/*/*---") == 0; }))
-        << WindowText(hwnd).substr(0, 8);
+    pvltest::PasteUntil(hwnd, [&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_PASTE, 0); }, "/*");
+    EXPECT_EQ(0, WindowText(hwnd).find("/*/*---")) << WindowText(hwnd).substr(0, 8);
     view->DeactivatePage(&parent, &tabs, TRUE);
 }
 
@@ -168,9 +167,8 @@ TEST_F(CodePageTest, PagesOfTheLargestLayoutHoldAndCopyTheWholeText) {
         EXPECT_GE((size_t)::SendMessage(hwnd, EM_GETLIMITTEXT, 0, 0), page.expected.size());
 
         ::SendMessage(hwnd, EM_SETSEL, 0, -1);
-        std::string copied;
-        pvltest::RepeatUntil([&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_COPY, 0); },
-                             [&] { return (copied = pvltest::ClipboardText()) == page.expected; });
+        pvltest::CopyUntil(hwnd, [&] { ::SendMessage(hwnd, WM_COMMAND, ID_EDIT_COPY, 0); });
+        const std::string copied = pvltest::ClipboardText();
         EXPECT_EQ(page.expected.size(), copied.size());
         EXPECT_TRUE(page.expected == copied) << "Copy gave another text";
         pPage->DeactivatePage(&parent, &tabs, TRUE);
