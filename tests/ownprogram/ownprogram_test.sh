@@ -46,8 +46,8 @@ mapfile -t mfc_flags < <(include_flags "$mfc_commands")
 header() {  # header <compiler> <name> <flags...>
   local compiler=$1 name=$2
   shift 2
-  printf '#include <%s>\n' "$name" | "$compiler" "$@" -fsyntax-only - 2>"$work/header.log" ||
-    { cat "$work/header.log"; fail "$name does not compile with the README's include folders"; }
+  printf '#include <%s>\n' "$name" | "$compiler" "$@" -fsyntax-only - 2>"$work/$compiler.log" ||
+    { cat "$work/$compiler.log"; fail "$name does not compile with the README's include folders"; }
 }
 # Every public header with one toolchain and the include folders of its blocks.
 check_headers() {  # check_headers <tool prefix> <name of the C flags array> <name of the MFC one>
@@ -60,8 +60,12 @@ check_headers() {  # check_headers <tool prefix> <name of the C flags array> <na
     header "$1-g++-posix" "$h" -x c++ -Wall -Werror "${mfcflags[@]}"
   done
 }
-check_headers x86_64-w64-mingw32 c_flags mfc_flags
-echo "headers checked"
+# The header checks and the 32-bit builds (step 4) need no Wine: they run beside the programs of
+# steps 2 and 3, each writing its own log, shown in order at the end. A job ends with 1 when one
+# of its checks failed.
+jobs_failed() { [ "$failed" -eq 0 ] || exit 1; }
+(check_headers x86_64-w64-mingw32 c_flags mfc_flags; echo "headers checked"; jobs_failed) >"$work/headers.log" 2>&1 &
+headers_job=$!
 
 # Builds a program in its own folder from the files given (copied under the README's names)
 # and runs it with a report file; its report must end with no failed check.
@@ -90,6 +94,34 @@ check_self() {  # check_self <folder> <exe> <what>
     echo "ok: $3"
   fi
 }
+
+# 4. The 32-bit programs, built and linked; scripts/test.sh builds the i686 libraries first.
+check_32bit() {
+  build32=$(cd "$build/.." && pwd)/i686
+  if [ ! -f "$build32/lib/libpvltabs.a" ]; then
+    fail "no i686 libraries in $build32/lib: build them first (README.md, 32-bit commands)"
+  else
+    mapfile -t c32_flags < <(include_flags "$c32_commands")
+    mapfile -t mfc32_flags < <(include_flags "$mfc32_commands")
+    check_headers i686-w64-mingw32 c32_flags mfc32_flags
+    is_32bit() { i686-w64-mingw32-objdump -f "$1" 2>/dev/null | grep -q 'file format pei-i386'; }
+    if build_in "$build32" c32 "$c32_commands" "$here/ownprogram.c" myprog.c "$here/ownprogram.rc" myprog.rc \
+                "$here/ownprogram.h" ownprogram.h && is_32bit "$work/c32/myprog.exe"; then
+      echo "ok: the 32-bit C program builds"
+    else
+      fail "the C program does not build as a 32-bit program with the README's commands"
+    fi
+    if build_in "$build32" mfc32 "$mfc32_commands" "$here/ownmfc.cpp" myapp.cpp "$here/ownmfc.rc" myapp.rc \
+                "$here/ownmfc.h" ownmfc.h && is_32bit "$work/mfc32/myapp.exe"; then
+      echo "ok: the 32-bit program of the MFC-style classes builds"
+    else
+      fail "the program of the MFC-style classes does not build as a 32-bit program with the README's commands"
+    fi
+  fi
+  jobs_failed
+}
+(check_32bit) >"$work/32bit.log" 2>&1 &
+job32=$!
 
 # 2. The two programs.
 if build c "$c_commands" "$here/ownprogram.c" myprog.c "$here/ownprogram.rc" myprog.rc \
@@ -120,26 +152,9 @@ for layout in rtc dwf; do
     fail "$layout: the wizard's C code does not build with the README's commands"
   fi
 done
-# 4. The 32-bit programs, built and linked; scripts/test.sh builds the i686 libraries first.
-build32=$(cd "$build/.." && pwd)/i686
-if [ ! -f "$build32/lib/libpvltabs.a" ]; then
-  fail "no i686 libraries in $build32/lib: build them first (README.md, 32-bit commands)"
-else
-  mapfile -t c32_flags < <(include_flags "$c32_commands")
-  mapfile -t mfc32_flags < <(include_flags "$mfc32_commands")
-  check_headers i686-w64-mingw32 c32_flags mfc32_flags
-  is_32bit() { i686-w64-mingw32-objdump -f "$1" 2>/dev/null | grep -q 'file format pei-i386'; }
-  if build_in "$build32" c32 "$c32_commands" "$here/ownprogram.c" myprog.c "$here/ownprogram.rc" myprog.rc \
-              "$here/ownprogram.h" ownprogram.h && is_32bit "$work/c32/myprog.exe"; then
-    echo "ok: the 32-bit C program builds"
-  else
-    fail "the C program does not build as a 32-bit program with the README's commands"
-  fi
-  if build_in "$build32" mfc32 "$mfc32_commands" "$here/ownmfc.cpp" myapp.cpp "$here/ownmfc.rc" myapp.rc \
-              "$here/ownmfc.h" ownmfc.h && is_32bit "$work/mfc32/myapp.exe"; then
-    echo "ok: the 32-bit program of the MFC-style classes builds"
-  else
-    fail "the program of the MFC-style classes does not build as a 32-bit program with the README's commands"
-  fi
-fi
+
+# The jobs' logs, in the order of the steps.
+wait "$headers_job" || failed=1
+wait "$job32" || failed=1
+cat "$work/headers.log" "$work/32bit.log"
 exit $failed
