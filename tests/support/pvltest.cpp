@@ -93,6 +93,11 @@ COLORREF Dib::pixel(int x, int y) const {
     return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
 }
 
+const DWORD* Dib::pixels() const {
+    GdiFlush();
+    return bits_;
+}
+
 bool Dib::save(const std::string& path) const {
     GdiFlush();
     BITMAPFILEHEADER fh = {};

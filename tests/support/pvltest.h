@@ -55,6 +55,9 @@ public:
     int width() const { return cx_; }
     int height() const { return cy_; }
     COLORREF pixel(int x, int y) const;   // CLR_INVALID outside the bitmap
+    // The pixels as 0x00RRGGBB, row after row from the top, once GDI has finished drawing:
+    // for reading many pixels, which pixel() would flush GDI for one by one.
+    const DWORD* pixels() const;
     // Saves the image as a .bmp file (for looking at a failure).
     bool save(const std::string& path) const;
 

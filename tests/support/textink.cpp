@@ -1,6 +1,8 @@
 // Text ink and the fonts of the text tests.
 #include "textink.h"
 
+#include <algorithm>
+
 namespace pvltest {
 
 namespace {
@@ -24,10 +26,13 @@ std::unique_ptr<Dib> FreeDrawing(HFONT font, COLORREF color, const std::function
 }  // namespace
 
 int ChangedPixels(const Dib& a, const Dib& b, const RECT& rc) {
+    RECT both = {0, 0, std::min(a.width(), b.width()), std::min(a.height(), b.height())};
+    IntersectRect(&both, &both, &rc);
+    const DWORD *pa = a.pixels(), *pb = b.pixels();
     int n = 0;
-    for (int y = rc.top; y < rc.bottom; y++)
-        for (int x = rc.left; x < rc.right; x++)
-            if (a.pixel(x, y) != b.pixel(x, y)) n++;
+    for (int y = both.top; y < both.bottom; y++)
+        for (int x = both.left; x < both.right; x++)
+            if (pa[y * a.width() + x] != pb[y * b.width() + x]) n++;
     return n;
 }
 
