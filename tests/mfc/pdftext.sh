@@ -22,7 +22,7 @@ touch "$out/.start"
     for d in "${dirs[@]}"; do
       for pdf in "$d"/*.pdf; do
         [ -f "$pdf" ] && [ "$pdf" -nt "$out/.start" ] || continue
-        name=$(basename "$pdf" .pdf)
+        name=${pdf##*/} name=${name%.pdf}
         [ -f "$out/$name.info" ] && continue
         # A PDF still being written has no cross-reference table yet: tried again later.
         info=$(pdfinfo "$pdf" 2>/dev/null) || continue
