@@ -17,6 +17,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 export WINEDEBUG=-all
 rm -rf "$work" && mkdir -p "$work"
 failed=0
+# The README's compilers go through ccache when it is installed, as the build's do: a folder of
+# links named after them comes first on PATH, and ccache runs the compiler of that name that
+# comes after it. The texts compiled are the same from one run to the next, so a run in a new
+# clone takes its objects from the cache.
+if cache=$(command -v ccache); then
+  mkdir -p "$work/ccache"
+  for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix i686-w64-mingw32-gcc-posix \
+              i686-w64-mingw32-g++-posix; do
+    ln -s "$cache" "$work/ccache/$tool"
+  done
+  export PATH="$work/ccache:$PATH" CCACHE_BASEDIR=$src CCACHE_INODECACHE=1
+fi
 fail() { echo "FAIL: $*"; failed=1; }
 
 # The fenced block after the README's marker line.
@@ -42,12 +54,16 @@ include_flags() {
 mapfile -t c_flags < <(include_flags "$c_commands")
 mapfile -t mfc_flags < <(include_flags "$mfc_commands")
 
-# 1. The public headers, each alone.
+# 1. The public headers, each alone: a file that includes it, compiled to an object that the
+# cache can answer for.
 header() {  # header <compiler> <name> <flags...>
   local compiler=$1 name=$2
   shift 2
-  printf '#include <%s>\n' "$name" | "$compiler" "$@" -fsyntax-only - 2>"$work/$compiler.log" ||
-    { cat "$work/$compiler.log"; fail "$name does not compile with the README's include folders"; }
+  local file=$work/headers/$compiler-$name
+  mkdir -p "$work/headers"
+  printf '#include <%s>\n' "$name" >"$file.in"
+  "$compiler" "$@" -c "$file.in" -o "$file.o" 2>"$file.log" ||
+    { cat "$file.log"; fail "$name does not compile with the README's include folders"; }
 }
 # Every public header with one toolchain and the include folders of its blocks.
 check_headers() {  # check_headers <tool prefix> <name of the C flags array> <name of the MFC one>

@@ -2,8 +2,8 @@
 # The wizard's generated code, built and run: gencode_test.sh <source root> <work folder>
 #   <gencode.exe> <pvltabs lib> <pvlmfc lib> <C compiler> <C++ compiler> <rc compiler>
 # The generator tool writes the C, C++/MFC and C++/OWL texts of every test layout and the host
-# programs they are spliced into; each C host is compiled as C and as C++ (x86_64, and i686 for
-# syntax), linked with the tab library as it is (its default table of all the styles) and run
+# programs they are spliced into; each C host is compiled as C and as C++ (x86_64, and as C for
+# i686, not linked), linked with the tab library as it is (its default table of all the styles) and run
 # under wine on the tool's desktop, and the control it made must describe itself as the
 # wizard's sample did. The OWL texts (no OWL here) must equal the reviewed files in expected/. A label's "/*" or "*/" inside a generated comment is an
 # error here (-Wcomment with -Werror).
@@ -78,10 +78,11 @@ c_build() {
   (cd "$src" && "$rc" -I"$src" -I"$src/res" -i "$work/${name}_c.rc" -o "$work/${name}_rc.o") || { fail "$name: resources"; return 1; }
   "${cache[@]}" "$cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_c.o" 2>"$work/${name}_c.log" ||
     { cat "$work/${name}_c.log"; fail "$name: compiles as C"; return 1; }
-  "$cxx" -x c++ "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_cpp.log" ||
+  # Compiled to objects that nothing links, so that the cache can answer for them too.
+  "${cache[@]}" "$cxx" -x c++ "${flags[@]}" -c "$host" -o "$work/${name}_cpp.o" 2>"$work/${name}_cpp.log" ||
     { cat "$work/${name}_cpp.log"; fail "$name: compiles as C++"; }
   if [ -x "$i686cc" ]; then
-    "$i686cc" -std=c99 "${flags[@]}" -fsyntax-only "$host" 2>"$work/${name}_i686.log" ||
+    "${cache[@]}" "$i686cc" -std=c99 "${flags[@]}" -c "$host" -o "$work/${name}_i686.o" 2>"$work/${name}_i686.log" ||
       { cat "$work/${name}_i686.log"; fail "$name: compiles for i686"; }
   fi
   "$cxx" -o "$work/${name}_c.exe" "$work/${name}_c.o" "$work/${name}_rc.o" "${libs[@]}" ||
