@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Gives every test program of a build its own Wine desktop: scripts/desktops.sh <build folder>.
+# Gives every test program of a build its own Wine desktop, and a crashing program no crash
+# dialog (at the end): scripts/desktops.sh <build folder>.
 # Wine runs a program in the virtual desktop that HKCU\Software\Wine\AppDefaults\<program>.exe\
 # Explorer names (with the size HKCU\Software\Wine\Explorer\Desktops gives it), and the programs
 # it starts inherit that desktop. On its own desktop a program hides a shown top-level window at
@@ -24,5 +25,9 @@ trap 'rm -f "$reg"' EXIT
   done
   printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n'
   for p in "${programs[@]}"; do printf '"pvl_%s"="1280x1024"\n' "${p%.exe}"; done
+  # A program of a test that crashes prints Wine's debugger report (registers, backtrace, modules)
+  # on its standard error and ends, instead of waiting behind a crash dialog that no one closes:
+  # the test waiting for it fails at once, showing where the program crashed.
+  printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n'
 } >"$reg"
 WINEDEBUG=-all wine regedit /S "$reg" </dev/null >/dev/null 2>&1
