@@ -221,12 +221,16 @@ LRESULT PvlTabs_OnKeyDown(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
     return 0;
 }
 
-LRESULT PvlTabs_OnChar(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
+LRESULT PvlTabs_OnChar(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
     const int iTab = PvlTabs_FindMnemonicTab(ctl, (UINT)wParam);
-    if (iTab < 0)
-        MessageBeep(0);
-    else
+    if (iTab >= 0) {
         PvlTabs_SelectTab(ctl, iTab);
+        return 0;
+    }
+    // An Alt+letter that no label claims belongs to the window's menu, which the default
+    // procedure opens; without a menu it beeps there, so the control does not beep as well.
+    if (msg == WM_SYSCHAR) return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
+    MessageBeep(0);
     return 0;
 }
 

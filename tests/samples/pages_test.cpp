@@ -360,21 +360,27 @@ TEST_F(PagesRunning, CloseRequestsToTheViewAndItsPagesChangeNothing) {
 }
 
 TEST(PagesExit, ExitCommandAndClosingTheFrameEndTheProgram) {
-    const struct { const char *how; int kind; } rows[] = {{"Alt+X", 0}, {"command", 1}, {"close", 2}};
+    const struct { const char *how; int kind; } rows[] = {
+        {"Alt+X from the tabs", 3}, {"Alt+X from a page", 0}, {"command", 1}, {"close", 2}};
     for (const auto &row : rows) {
         Process program(kProgram);
         ASSERT_TRUE(program.started()) << row.how;
         HWND frame = program.WaitForTopWindow(IsFrame, kStartTimeout);
         ASSERT_NE(frame, nullptr) << row.how;
         switch (row.kind) {
-        case 0: {
-            // From inside a page: the tab control itself takes every Alt+letter as a mnemonic
-            // of its own (and beeps for one it does not have).
+        case 0:
+        case 3: {
+            // Right after the start, nothing clicked, the focus is on the tab control, which
+            // passes a letter of none of its tabs on to the menu; or from inside a page.
             SetForegroundWindow(frame);
             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; })) << row.how;
-            HWND list = GetDlgItem(GetDlgItem(frame, kViewId), IDC_LISTBOXPAGE);
-            PressKey(VK_TAB);
-            ASSERT_TRUE(WaitFor([&] { return program.Focus() == list; })) << row.how;
+            HWND view = GetDlgItem(frame, kViewId);
+            ASSERT_TRUE(WaitFor([&] { return program.Focus() == GetDlgItem(view, IDC_TABS); })) << row.how;
+            if (row.kind == 0) {
+                HWND list = GetDlgItem(view, IDC_LISTBOXPAGE);
+                PressKey(VK_TAB);
+                ASSERT_TRUE(WaitFor([&] { return program.Focus() == list; })) << row.how;
+            }
             PressAltKey('X');
             break;
         }

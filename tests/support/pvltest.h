@@ -81,6 +81,10 @@ void PumpMessages();
 long LiveGdiObjects();
 long LiveDCs();
 
+// The beeps (MessageBeep) that the test program's own code and the libraries linked into it
+// have given so far; the system's own procedures beep unseen.
+long OwnBeeps();
+
 // A thread's windows (by default the calling thread's, else those of any thread, also of
 // another process): its top-level windows (owned popups too) and all their descendants.
 long ThreadWindows(DWORD idThread = 0);

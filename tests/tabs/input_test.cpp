@@ -367,16 +367,84 @@ TEST_F(InputTest, MnemonicsSelectTheirTabAndOtherCharactersDoNot) {
         UINT msg;
         char ch;
         int expected;
+        int beeps;
     } cases[] = {
-        {WM_CHAR, 'b', 1}, {WM_CHAR, 'G', 2}, {WM_SYSCHAR, 'a', 0}, {WM_SYSCHAR, 'B', 1},
-        {WM_CHAR, 'z', 1},   // no mnemonic: beeps
-        {WM_CHAR, 'd', 1},   // the disabled tab's mnemonic: beeps
+        {WM_CHAR, 'b', 1, 0}, {WM_CHAR, 'G', 2, 0}, {WM_SYSCHAR, 'a', 0, 0}, {WM_SYSCHAR, 'B', 1, 0},
+        {WM_CHAR, 'z', 1, 1},   // no mnemonic
+        {WM_CHAR, 'd', 1, 1},   // the disabled tab's mnemonic
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ch);
+        const long beeps = pvltest::OwnBeeps();
         EXPECT_EQ(Send(c.msg, static_cast<BYTE>(c.ch), 1), 0);
         EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.expected);
+        EXPECT_EQ(pvltest::OwnBeeps() - beeps, c.beeps);
     }
+}
+
+// What a window learns of its menu: the popups the menu opens (each closed again at once) and
+// the characters the menu asks it about.
+class MenuWatch {
+public:
+    explicit MenuWatch(HWND hwnd) : hwnd_(hwnd) {
+        watch_ = this;
+        proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+    }
+    ~MenuWatch() {
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc_));
+        watch_ = nullptr;
+    }
+    MenuWatch(const MenuWatch &) = delete;
+    MenuWatch &operator=(const MenuWatch &) = delete;
+
+    std::vector<HMENU> popups;
+    std::vector<WORD> menuChars;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg == WM_INITMENUPOPUP) {
+            watch_->popups.push_back(reinterpret_cast<HMENU>(wParam));
+            EndMenu();
+        } else if (msg == WM_MENUCHAR) {
+            watch_->menuChars.push_back(LOWORD(wParam));
+        }
+        return CallWindowProcA(watch_->proc_, hwnd, msg, wParam, lParam);
+    }
+    static MenuWatch *watch_;
+    HWND hwnd_;
+    WNDPROC proc_;
+};
+MenuWatch *MenuWatch::watch_ = nullptr;
+
+// An Alt+letter that no label claims is the window's menu's, as the default procedure gives it:
+// the menu opens the popup of that letter, and without a menu bar the system menu is asked (and
+// beeps), so the control must not beep as well. A letter that a label claims still selects its
+// tab and reaches no menu.
+TEST_F(InputTest, AnAltLetterThatNoLabelClaimsReachesTheMenu) {
+    HMENU bar = CreateMenu(), file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 100, "&New");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    ASSERT_TRUE(SetMenu(parent->hwnd(), bar));
+    MenuWatch watch(parent->hwnd());
+    const LPARAM alt = 0x20000001;   // one character, typed with Alt held
+    const long beeps = pvltest::OwnBeeps();
+
+    EXPECT_EQ(Send(WM_SYSCHAR, 'f', alt), 0);
+    EXPECT_EQ(watch.popups, std::vector<HMENU>{file});
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 0);
+
+    EXPECT_EQ(Send(WM_SYSCHAR, 'g', alt), 0);
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 2);
+    EXPECT_EQ(watch.popups.size(), 1u);
+    EXPECT_TRUE(watch.menuChars.empty());
+
+    SetMenu(parent->hwnd(), nullptr);
+    EXPECT_EQ(Send(WM_SYSCHAR, 'q', alt), 0);
+    EXPECT_EQ(watch.menuChars, std::vector<WORD>{'q'});
+    EXPECT_EQ(watch.popups.size(), 1u);
+    EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), 2);
+    EXPECT_EQ(pvltest::OwnBeeps(), beeps);
+    DestroyMenu(bar);
 }
 
 TEST_F(InputTest, DialogCodeWantsArrowsAndTheCharactersItUses) {
