@@ -12,6 +12,7 @@ IMPLEMENT_DYNCREATE(CWizardView, CView)
 BEGIN_MESSAGE_MAP(CWizardView, CView)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -44,6 +45,14 @@ void CWizardView::OnSize(UINT nType, int cx, int cy)
 {
     CView::OnSize(nType, cx, cy);
     if (m_pTabView != NULL && m_pTabView->m_hWnd != NULL) m_pTabView->MoveWindow(0, 0, cx, cy, TRUE);
+}
+
+// The frame focuses its active view, this one until a page is shown: the focus goes on to the
+// tabbed view, which hands it to its tabs, so that the keyboard works before anything is clicked.
+void CWizardView::OnSetFocus(CWnd* pOldWnd)
+{
+    CView::OnSetFocus(pOldWnd);
+    if (m_pTabView != NULL && m_pTabView->m_hWnd != NULL) m_pTabView->SetFocus();
 }
 
 void CWizardView::OnDestroy()

@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -294,6 +295,107 @@ TEST_F(WizardRunning, ANarrowFrameKeepsTheTabsWideAndTabLeadsIntoThePage) {
     ASSERT_TRUE(WaitFor([&] { return GetParent(W().process->Focus()) == W().StylePage(); }));
 }
 
+int ViewTab(const Wizard& w) { return (int)SendMessageA(w.viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0); }
+
+// The focus on a window of the tabbed view that takes keys: its tabs, or a control of the page
+// shown (not one of the views, which pass no key on).
+bool FocusTakesViewKeys(const Wizard& w) {
+    const HWND focus = w.process->Focus();
+    PVLTABS_CONTROL ctl;
+    return focus != nullptr &&
+           (focus == w.viewTabs || (w.process->ControlInfo(w.viewTabs, &ctl) && IsChild(ctl.hwndSubDlg, focus)));
+}
+
+// From the Style page, with the focus wherever the frame put it: Ctrl+Tab, Ctrl+Shift+Tab and
+// the tabs' Alt+letters switch the pages, and it ends on the Style page again.
+void KeysSwitchViewPages(const Wizard& w) {
+    ASSERT_TRUE(WaitFor([&] { return FocusTakesViewKeys(w); })) << ClassOf(w.process->Focus());
+    ASSERT_EQ(ViewTab(w), 0);
+    PressCtrlKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return ViewTab(w) == 1; }));
+    PressCtrlKey(VK_TAB, true);
+    ASSERT_TRUE(WaitFor([&] { return ViewTab(w) == 0; }));
+    PressAltKey('N');   // "Fo&nts"
+    ASSERT_TRUE(WaitFor([&] { return ViewTab(w) == 3; }));
+    PressAltKey('S');
+    ASSERT_TRUE(WaitFor([&] { return ViewTab(w) == 0; }));
+}
+
+// A click of the real mouse on the middle of a window's caption.
+void ClickCaption(HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const POINT pt = {(rc.left + rc.right) / 2,
+                      rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    ASSERT_EQ(SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTCAPTION);
+    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+// Nothing clicked first: wherever the frame puts the focus, at the start, after File New and
+// when the main window comes back to the front by its caption, the keys reach the tabbed view.
+TEST_F(WizardRunning, TheKeyboardWorksBeforeAnythingIsClicked) {
+    const struct {
+        const char* when;
+        void (*step)(Wizard& w);
+    } cases[] = {
+        {"at start", [](Wizard&) {}},
+        {"after File New", [](Wizard& w) {
+             PressCtrlKey('N');
+             w.Settle();
+         }},
+        {"back from the Sample", [](Wizard& w) {
+             SetForegroundWindow(w.sample);
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
+             ASSERT_NO_FATAL_FAILURE(ClickCaption(w.frame));
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        if (&c != cases) ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_NO_FATAL_FAILURE(c.step(W()));
+        ASSERT_NO_FATAL_FAILURE(KeysSwitchViewPages(W()));
+    }
+}
+
+bool InMenuMode(const Wizard& w) {
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof gti;
+    return GetGUIThreadInfo(w.process->threadId(), &gti) && (gti.flags & GUI_INMENUMODE);
+}
+// The popup menu the program shows, or null.
+HWND PopupMenu(const Wizard& w) {
+    for (HWND hwnd : w.process->TopWindows())
+        if (ClassOf(hwnd) == "#32768") return hwnd;
+    return nullptr;
+}
+
+// With the view's tabs focused, an Alt+letter that no tab claims opens the frame's menu; the
+// tabs' own letters still switch the pages afterwards.
+TEST_F(WizardRunning, AnAltLetterOfNoTabOpensTheMenuFromTheTabs) {
+    ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == W().viewTabs; }));
+    PressAltKey('F');
+    ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) != nullptr; }));
+    // The File menu: it opens under the first item of the menu bar, at the frame's left edge
+    // (the next one, Edit, opens a whole "&File" further right).
+    RECT popup;
+    GetWindowRect(PopupMenu(W()), &popup);
+    POINT client = {0, 0};
+    ClientToScreen(W().frame, &client);
+    EXPECT_LE(std::abs(popup.left - client.x), 4) << popup.left << " " << client.x;
+    EXPECT_GE(popup.top, client.y - GetSystemMetrics(SM_CYMENU));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) == nullptr; }));
+    if (InMenuMode(W())) PressKey(VK_ESCAPE);   // the menu bar still chosen
+    ASSERT_TRUE(WaitFor([&] { return !InMenuMode(W()); }));
+    EXPECT_EQ(W().process->Focus(), W().viewTabs);
+    ASSERT_NO_FATAL_FAILURE(KeysSwitchViewPages(W()));
+    PressAltKey('T');
+    EXPECT_TRUE(WaitFor([&] { return ViewTab(W()) == 1; }));
+    EXPECT_EQ(PopupMenu(W()), nullptr);
+}
+
 TEST_F(WizardRunning, ToolbarAndStatusBarToggleThroughTheViewMenu) {
     HWND toolbar = GetDlgItem(W().frame, kToolBarId), status = GetDlgItem(W().frame, kStatusBarId);
     ASSERT_NE(toolbar, nullptr);
@@ -304,8 +406,11 @@ TEST_F(WizardRunning, ToolbarAndStatusBarToggleThroughTheViewMenu) {
     EXPECT_EQ(SendMessageA(status, SB_GETPARTS, 0, 0), 4);
     RECT before = ClientRectOf(W().view);
 
+    // Alt+V is the Events tab's mnemonic: F10 opens the menu bar, whose V is the View menu.
     auto viewMenu = [&](WORD key) {
-        PressAltKey('V');
+        PressKey(VK_F10);
+        W().Settle();
+        PressKey('V');
         W().Settle();
         PressKey(key);
         W().Settle();
