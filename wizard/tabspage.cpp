@@ -2,6 +2,8 @@
 // in-place cell editors.
 #include "wizard/tabspage.h"
 
+#include <algorithm>
+
 #include "color/pvlclr.h"
 #include "wizard/cellcolor.h"
 #include "wizard/cellgrid.h"
@@ -418,7 +420,7 @@ void CTabsPage::OnSelChange()
     EnableButtons();
 }
 
-int CTabsPage::SelectionFieldHeight(int cellHeight)
+int CTabsPage::SelectionFieldHeight(CWnd& editor, int cellHeight)
 {
     int height = cellHeight - 1;
     // Windows 95 and the later Windows NT versions add five pixels to the field they are asked for.
@@ -426,7 +428,10 @@ int CTabsPage::SelectionFieldHeight(int cellHeight)
     int major = LOBYTE(LOWORD(version)), minor = HIBYTE(LOWORD(version));
     BOOL fNT = (version & 0x80000000) == 0;
     if ((!fNT && major >= 4) || (fNT && (major > 3 || (major == 3 && minor > 59)))) height -= 5;
-    return height;
+    // A field lower than the one the editor makes for its font cuts the entry at the bottom
+    // ("(None)" without the feet of its parentheses); the editor may reach past its cell instead.
+    int fontHeight = (int)editor.SendMessage(CB_GETITEMHEIGHT, (WPARAM)-1);
+    return std::max(height, fontHeight);
 }
 
 void CTabsPage::OnStartEdit()
@@ -489,7 +494,7 @@ void CTabsPage::OnStartEdit()
         // The whole text: "Left" is also the start of "Left, Aligned".
         pCombo->SetCurSel((int)pCombo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCSTR)text));
         pCombo->SendMessage(WM_SETFONT, hFont, FALSE);
-        pCombo->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(cellHeight));
+        pCombo->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(*pCombo, cellHeight));
         pCombo->ShowWindow(SW_SHOW);
         pCombo->SetFocus();
         if (m_pCombo == pCombo) pCombo->SendMessage(CB_SHOWDROPDOWN, TRUE);
@@ -513,7 +518,7 @@ void CTabsPage::OnStartEdit()
         // The cell shows the tab's colour: as its background, or as "(Default)" without one.
         pColor->SendMessage(CB_SETCURSEL, FindLayoutColor(*pColor, *TabColor(tab, column), FALSE));
         pColor->SendMessage(WM_SETFONT, hFont, FALSE);
-        pColor->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(cellHeight));
+        pColor->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(*pColor, cellHeight));
         pColor->ShowWindow(SW_SHOW);
         pColor->SetFocus();
         if (m_pColor == pColor) pColor->SendMessage(CB_SHOWDROPDOWN, TRUE);

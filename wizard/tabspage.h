@@ -86,8 +86,9 @@ private:
     // Picture and alignment texts of a tab.
     static LPCSTR PictureText(const PVLTABS_TAB& tab);
     static LPCSTR LocationText(int location);
-    // Height of a drop-down's selection field over a cell of the given height.
-    static int SelectionFieldHeight(int cellHeight);
+    // Height of a drop-down's selection field over a cell of the given height, the editor's
+    // font set: never lower than the field the editor makes for that font itself.
+    static int SelectionFieldHeight(CWnd& editor, int cellHeight);
     // Copies the active colours of one tab to its inactive ones.
     static void CopyColors(int index);
 };

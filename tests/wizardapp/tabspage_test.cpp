@@ -22,6 +22,7 @@
 #include "wizard/wizardapp.h"
 #include "wizard/wizarddoc.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/textink.h"
 #include "tests/wizardapp/boxanswer.h"
 #include "tests/wizardapp/gridcell.h"
 #include "tests/wizardapp/wizardinprocess.h"
@@ -609,6 +610,94 @@ TEST_F(TabsPage, ColourCellsTakeAColourOrTheDefault) {
     EXPECT_EQ(Tab(2).colorBgSel, RGB(255, 0, 0));
     EXPECT_EQ(Tab(2).colorFg, RGB(255, 0, 0));
     EXPECT_EQ(Tab(2).colorBg, PVLTABS_NOCOLOR);
+}
+
+// The text colour that the grid gives the face of one combo box (a plain drop-down asks its
+// parent, the grid, for its colours), for the life of the object.
+class FaceTextColour {
+public:
+    FaceTextColour(HWND grid, HWND combo) : grid_(grid) {
+        combo_ = combo;
+        old_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(grid, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+    }
+    ~FaceTextColour() { SetWindowLongPtrA(grid_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old_)); }
+    FaceTextColour(const FaceTextColour&) = delete;
+    FaceTextColour& operator=(const FaceTextColour&) = delete;
+    static COLORREF colour;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if ((msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX || msg == WM_CTLCOLORSTATIC) &&
+            reinterpret_cast<HWND>(lParam) == combo_) {
+            SetTextColor(reinterpret_cast<HDC>(wParam), colour);
+            SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+        }
+        return CallWindowProcA(old_, hwnd, msg, wParam, lParam);
+    }
+    HWND grid_;
+    static HWND combo_;
+    static WNDPROC old_;
+};
+COLORREF FaceTextColour::colour = 0;
+HWND FaceTextColour::combo_ = nullptr;
+WNDPROC FaceTextColour::old_ = nullptr;
+
+// An open drop-down editor shows its entry whole in the grid's font: its face holds all the ink
+// of the same text drawn alone, and its dropped list is a whole number of items tall, so that
+// the last item it shows is not cut. A plain drop-down and the colour drop-down, with an entry
+// without a swatch and one with a swatch and a descender.
+TEST_F(TabsPage, DropDownEditorsShowTheirEntryWhole) {
+    const struct Case {
+        int column;
+        COLORREF colour;   // of the tab, for a colour column
+        const char* entry;
+    } cases[] = {
+        {2, PVLTABS_NOCOLOR, "(None)"},
+        {3, PVLTABS_NOCOLOR, "(None)"},
+        {4, PVLTABS_NOCOLOR, "(Default)"},
+        {7, RGB(128, 128, 128), "Dk Gray"},
+    };
+    HFONT font = (HFONT)SendMessageA(grid, WM_GETFONT, 0, 0);
+    ASSERT_NE(font, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " " + c.entry);
+        PVLTABS_TAB tab = Tab(0);
+        tab.colorFgSel = tab.colorBg = c.colour;
+        PutTab(0, tab);
+        Refresh();
+        ClickCell(grid, 0, c.column);
+        HWND editor = page->m_pCombo ? page->m_pCombo->m_hWnd : page->m_pColor ? page->m_pColor->m_hWnd : nullptr;
+        ASSERT_NE(editor, nullptr);
+        HWND combo = page->m_pColor ? (HWND)SendMessageA(editor, PVLCOLORM_GETCOMBOBOX, 0, 0) : editor;
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+        ASSERT_TRUE(IsWindowVisible(info.hwndList));
+        char entry[64] = "";
+        SendMessageA(combo, CB_GETLBTEXT, SendMessageA(combo, CB_GETCURSEL, 0, 0), (LPARAM)entry);
+        ASSERT_STREQ(entry, c.entry);
+
+        // The face in two text colours (it shows no selection while its list is dropped).
+        FaceTextColour faceColour(grid, combo);
+        std::unique_ptr<pvltest::Dib> shots[2];
+        for (int k = 0; k < 2; k++) {
+            const COLORREF ink = k ? pvltest::kInkB : pvltest::kInkA;
+            FaceTextColour::colour = ink;
+            const PVLCOLOR_COLORS colours = {ink, (COLORREF)-1, nullptr};
+            if (page->m_pColor) SendMessageA(editor, PVLCOLORM_SETCOLORS, 0, (LPARAM)&colours);
+            shots[k] = pvltest::Render(combo);
+        }
+        EXPECT_EQ(pvltest::ChangedPixels(*shots[0], *shots[1]), pvltest::FreeTextInk(font, c.entry))
+            << "field " << info.rcItem.bottom - info.rcItem.top << " px";
+
+        RECT list;
+        GetClientRect(info.hwndList, &list);
+        const int item = (int)SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0);
+        ASSERT_GT(item, 0);
+        EXPECT_EQ(list.bottom % item, 0) << list.bottom << " px of items " << item << " px";
+        GridNotify(grid, PVLTREEN_CANCELCHILD);
+    }
 }
 
 // The colour editor opens on the entry of the cell's colour in every colour column: "(Default)"
