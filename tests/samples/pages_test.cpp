@@ -361,7 +361,7 @@ TEST_F(PagesRunning, CloseRequestsToTheViewAndItsPagesChangeNothing) {
 
 TEST(PagesExit, ExitCommandAndClosingTheFrameEndTheProgram) {
     const struct { const char *how; int kind; } rows[] = {
-        {"Alt+X from the tabs", 3}, {"Alt+X from a page", 0}, {"command", 1}, {"close", 2}};
+        {"Alt+X from the tabs", 0}, {"Alt+X from a page", 1}, {"command", 2}, {"close", 3}};
     for (const auto &row : rows) {
         Process program(kProgram);
         ASSERT_TRUE(program.started()) << row.how;
@@ -369,14 +369,14 @@ TEST(PagesExit, ExitCommandAndClosingTheFrameEndTheProgram) {
         ASSERT_NE(frame, nullptr) << row.how;
         switch (row.kind) {
         case 0:
-        case 3: {
+        case 1: {
             // Right after the start, nothing clicked, the focus is on the tab control, which
             // passes a letter of none of its tabs on to the menu; or from inside a page.
             SetForegroundWindow(frame);
             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; })) << row.how;
             HWND view = GetDlgItem(frame, kViewId);
             ASSERT_TRUE(WaitFor([&] { return program.Focus() == GetDlgItem(view, IDC_TABS); })) << row.how;
-            if (row.kind == 0) {
+            if (row.kind == 1) {
                 HWND list = GetDlgItem(view, IDC_LISTBOXPAGE);
                 PressKey(VK_TAB);
                 ASSERT_TRUE(WaitFor([&] { return program.Focus() == list; })) << row.how;
@@ -384,7 +384,7 @@ TEST(PagesExit, ExitCommandAndClosingTheFrameEndTheProgram) {
             PressAltKey('X');
             break;
         }
-        case 1:
+        case 2:
             PostMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
             break;
         default:
