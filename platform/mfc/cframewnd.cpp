@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_WM_ACTIVATE()
     ON_WM_CLOSE()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
@@ -35,7 +36,7 @@ const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 // Views are created with a border, which they turn into a sunken edge.
 static const DWORD s_dwViewStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
-CFrameWnd::CFrameWnd() : m_hAccelTable(NULL), m_pViewActive(NULL), m_nIDLastMessage(0) {}
+CFrameWnd::CFrameWnd() : m_hAccelTable(NULL), m_pViewActive(NULL), m_nIDLastMessage(0), m_hWndFocusSaved(NULL) {}
 
 CFrameWnd::~CFrameWnd() {}
 
@@ -185,17 +186,66 @@ void CFrameWnd::RecalcLayout(BOOL) {
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED)
-        RecalcLayout();
+    // A frame minimized while no other window takes the activation stays active, and a
+    // restore focuses the frame itself: its focused window is noted here as well. A frame
+    // activated while minimized takes the focus itself and cannot pass it on (no window
+    // inside a minimized one can have it): it does once it is restored.
+    if (nType == SIZE_MINIMIZED) {
+        SaveFocus();
+        return;
+    }
+    RecalcLayout();
+    if (::GetFocus() == m_hWnd)
+        PassFocusOn();
 }
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
-    // The frame itself has nothing to type into: the focus goes on to its active view (so
-    // also whenever the frame is activated again, which first focuses the frame).
-    if (m_pViewActive != NULL && m_pViewActive->m_hWnd != NULL)
-        m_pViewActive->SetFocus();
-    else
+    if (!PassFocusOn())
         CWnd::OnSetFocus(pOldWnd);
+}
+
+BOOL CFrameWnd::PassFocusOn() {
+    // The frame itself has nothing to type into: the focus goes on to the window that had it
+    // when the frame was left, or else to the active view.
+    if (RestoreFocus())
+        return TRUE;
+    if (m_pViewActive == NULL || m_pViewActive->m_hWnd == NULL)
+        return FALSE;
+    m_pViewActive->SetFocus();
+    return TRUE;
+}
+
+void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    if (nState == WA_INACTIVE) {
+        SaveFocus();   // still the frame's focus: the system takes it away after this message
+    } else if (!bMinimized) {
+        // The default focuses the frame, which passes the focus on (OnSetFocus). A focus that
+        // is already back inside (a restore focuses the frame before this message comes) stays
+        // where it is: the default would move it to the active view.
+        HWND hWndFocus = ::GetFocus();
+        if (hWndFocus != NULL && ::IsChild(m_hWnd, hWndFocus))
+            return;
+        if (PassFocusOn())
+            return;
+    }
+    CWnd::OnActivate(nState, pWndOther, bMinimized);
+}
+
+void CFrameWnd::SaveFocus() {
+    HWND hWndFocus = ::GetFocus();
+    if (hWndFocus != NULL && ::IsChild(m_hWnd, hWndFocus))
+        m_hWndFocusSaved = hWndFocus;
+}
+
+BOOL CFrameWnd::RestoreFocus() {
+    // Kept after use: a restore activates the frame and then focuses the frame itself, and
+    // both must find it. Gone, hidden or disabled since (a page switched away): the caller
+    // falls back on the active view.
+    HWND hWnd = m_hWndFocusSaved;
+    if (hWnd == NULL || !::IsWindow(hWnd) || !::IsChild(m_hWnd, hWnd) || !::IsWindowVisible(hWnd))
+        return FALSE;
+    ::SetFocus(hWnd);
+    return ::GetFocus() == hWnd;
 }
 
 void CFrameWnd::ActivateFrame(int nCmdShow) {

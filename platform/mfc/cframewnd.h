@@ -1,8 +1,8 @@
 // CFrameWnd: a program's main window. LoadFrame makes it from one resource number (title
 // string, menu, accelerators, icon); while it is created it makes its view from the
 // CCreateContext, keeps its bars along its edges and the view over the rest of its client
-// area, passes the focus on to the active view and routes commands view -> document ->
-// frame -> application. Menus are updated through that route as they open (a command that
+// area, passes the focus on to the active view (or back to the window that had it when the
+// frame was left) and routes commands view -> document -> frame -> application. Menus are updated through that route as they open (a command that
 // nobody handles is disabled); the status bar shows the prompt of the menu item under the
 // cursor, and the idle prompt otherwise. Closing asks the document to save its changes.
 #pragma once
@@ -73,6 +73,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    // Left, the frame notes which of its windows had the focus; activated again, it gives the
+    // focus back to that window (OnSetFocus too, when the system focuses the frame itself).
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnClose();
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
@@ -90,8 +93,15 @@ protected:
 
 private:
     CControlBar* GetControlBar(UINT nID) const;
+    // Notes the focused window when it is inside the frame; focuses the window noted when the
+    // frame was last left (FALSE when there is none that can take the focus).
+    void SaveFocus();
+    BOOL RestoreFocus();
+    // The focus to the window noted, or else to the active view; FALSE when neither is there.
+    BOOL PassFocusOn();
 
     CView* m_pViewActive;
     // The message the status bar shows: 0 none yet, (UINT)-1 a program's text.
     UINT m_nIDLastMessage;
+    HWND m_hWndFocusSaved;   // the frame's focused window when it was last left
 };

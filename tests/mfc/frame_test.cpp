@@ -555,3 +555,78 @@ TEST_F(Frame, HelpRequestsGoThroughTheReplaceablePointerWithTheApplicationsHelpF
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The focus across activations.
+
+void Minimize(HWND hWndFrame, HWND) {
+    ::SendMessage(hWndFrame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    mfctest::PumpMessages();
+}
+void Restore(HWND hWndFrame, HWND) {
+    ::SendMessage(hWndFrame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    mfctest::PumpMessages();
+}
+void Activate(HWND hWnd, HWND) {
+    ::SetForegroundWindow(hWnd);
+    ::SetActiveWindow(hWnd);
+    mfctest::PumpMessages();
+}
+void ActivateOther(HWND, HWND hWndOther) { Activate(hWndOther, NULL); }
+
+std::string ClassOf(HWND hWnd) {
+    char sz[64] = "(none)";
+    if (hWnd != NULL)
+        ::GetClassName(hWnd, sz, sizeof sz);
+    return sz;
+}
+
+// Whether the frame stays active while minimized depends on whether the system finds another
+// window to activate: both come back the same way.
+TEST_F(Frame, ActivatedAgainTheFrameGivesTheFocusBackWhereItWas) {
+    HWND hWndOther = ::CreateWindow("STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 10, 200, 100, NULL,
+                                    NULL, NULL, NULL);
+    ASSERT_NE(hWndOther, nullptr);
+    const struct {
+        const char* name;
+        void (*leave)(HWND hWndFrame, HWND hWndOther);
+        void (*back)(HWND hWndFrame, HWND hWndOther);
+    } ways[] = {
+        {"minimized and restored", Minimize, Restore},
+        {"minimized while another window is active, then restored", [](HWND hWndFrame, HWND hWndOther) {
+             Minimize(hWndFrame, hWndOther);
+             ActivateOther(hWndFrame, hWndOther);
+         }, Restore},
+        {"another window active, then the frame again", ActivateOther, Activate},
+        // Activated while minimized, the frame takes the focus itself and cannot pass it on.
+        {"minimized, activated again while minimized, then restored", [](HWND hWndFrame, HWND hWndOther) {
+             Minimize(hWndFrame, hWndOther);
+             ActivateOther(hWndFrame, hWndOther);
+             Activate(hWndFrame, hWndOther);
+         }, Restore},
+    };
+    for (const auto& way : ways) {
+        for (const bool bGone : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (bGone ? ", the focused window gone meanwhile" : ""));
+            HWND hWndFirst = ::CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 100, 20,
+                                            pView->m_hWnd, (HMENU)1, NULL, NULL);
+            HWND hWndSecond = ::CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 30, 100, 20,
+                                             pView->m_hWnd, (HMENU)2, NULL, NULL);
+            Activate(pFrame->m_hWnd, hWndOther);
+            ::SetFocus(hWndSecond);
+            ASSERT_EQ(::GetFocus(), hWndSecond);
+            way.leave(pFrame->m_hWnd, hWndOther);
+            if (bGone)
+                ::DestroyWindow(hWndSecond);
+            way.back(pFrame->m_hWnd, hWndOther);
+            EXPECT_FALSE(::IsIconic(pFrame->m_hWnd));
+            EXPECT_EQ(::GetActiveWindow(), pFrame->m_hWnd);
+            // Never the frame itself: the view takes the place of a window that went.
+            EXPECT_EQ(::GetFocus(), bGone ? pView->m_hWnd : hWndSecond) << ClassOf(::GetFocus());
+            EXPECT_EQ(pFrame->GetActiveView(), pView);
+            ::DestroyWindow(hWndFirst);
+            ::DestroyWindow(hWndSecond);
+        }
+    }
+    ::DestroyWindow(hWndOther);
+}

@@ -276,12 +276,11 @@ TEST_F(PagesRunning, LastItemKeepsTheUserOnTheThirdPage) {
     TabIntoPage(list);
 
     // Choosing the last item says so, each time the selection comes to it. After a message
-    // box the frame gives the focus back to the view, which hands it to the tab control.
+    // box the frame gives the focus back to the list, where the user left it.
     PressKey(VK_END);
     ExpectLockedBox();
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 11);
-    EXPECT_TRUE(WaitFor([&] { return Focus() == tab_; }));
-    TabIntoPage(list);
+    ASSERT_TRUE(WaitFor([&] { return Focus() == list; })) << ClassOf(Focus());
     PressKey(VK_UP);
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LB_GETCURSEL, 0, 0) == 10; }));
     EXPECT_EQ(WaitForMessageBox(*program_, 300).hwnd, nullptr);
@@ -347,6 +346,23 @@ TEST_F(PagesRunning, MnemonicsWorkWithTheFocusOutsideTheView) {
     // A character that no tab uses is left to the frame's own handling.
     EXPECT_EQ(SendMessageA(frame_, WM_MENUCHAR, MAKEWPARAM('q', MF_SYSMENU), 0), 0);
     EXPECT_EQ(CurrentTab(), 2);
+}
+
+// Minimized and restored, the program gives the focus back to the window that had it: the tab
+// control, or the edit page.
+TEST_F(PagesRunning, MinimizedAndRestoredTheFocusComesBackWhereItWas) {
+    for (const bool activatedWhileMinimized : {false, true}) {
+        SCOPED_TRACE(activatedWhileMinimized ? "activated while minimized" : "minimized and restored");
+        ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(frame_, activatedWhileMinimized));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == tab_; })) << ClassOf(Focus());
+    }
+    SwitchTo(1);
+    ASSERT_NO_FATAL_FAILURE(TabIntoPage(Page(IDC_EDITPAGE)));
+    for (const bool activatedWhileMinimized : {false, true}) {
+        SCOPED_TRACE(activatedWhileMinimized ? "activated while minimized" : "minimized and restored");
+        ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(frame_, activatedWhileMinimized));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == Page(IDC_EDITPAGE); })) << ClassOf(Focus());
+    }
 }
 
 TEST_F(PagesRunning, CloseRequestsToTheViewAndItsPagesChangeNothing) {

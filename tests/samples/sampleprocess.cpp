@@ -251,6 +251,25 @@ bool CloseMessageBox(HWND hwndBox) {
     return WaitFor([&] { return !IsWindow(hwndBox); });
 }
 
+void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized) {
+    PostMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(frame) != FALSE; }));
+    if (activatedWhileMinimized) {
+        // Another window first: the minimized frame may still be the active one.
+        const HWND other = CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                                         nullptr, nullptr, nullptr);
+        ASSERT_NE(other, nullptr);
+        SetForegroundWindow(other);
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
+        SetForegroundWindow(frame);
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; }));
+        DestroyWindow(other);
+        ASSERT_TRUE(IsIconic(frame));
+    }
+    PostMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsIconic(frame); }));
+}
+
 void Click(HWND hwnd, int x, int y) {
     PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));

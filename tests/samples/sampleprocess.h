@@ -112,6 +112,11 @@ MessageBoxInfo WaitForMessageBox(const Process &program, DWORD timeout = kStepTi
 // Ends a message box with OK and waits until it is gone.
 bool CloseMessageBox(HWND hwndBox);
 
+// A program's main window minimized and restored through its system menu's commands; with
+// activatedWhileMinimized, brought to the front again in between, while still minimized (as a
+// task switcher does). Fails the test where a step does not happen.
+void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized);
+
 // A click of the left button inside a window, as posted mouse messages.
 void Click(HWND hwnd, int x, int y);
 
