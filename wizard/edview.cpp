@@ -43,7 +43,9 @@ void CEdView::SetCreateContext(CCreateContext* pContext) {
 }
 
 BOOL CEdView::Create(CWnd* pParent, CCreateContext* pContext) {
-    DWORD style = dwStyleDefault & ~(WS_VISIBLE | WS_BORDER);
+    // The tabbed view runs the page through the dialog manager, which keeps Enter from a
+    // multi-line edit that does not ask for it: the user's own lines need ES_WANTRETURN.
+    DWORD style = (dwStyleDefault & ~(WS_VISIBLE | WS_BORDER)) | ES_WANTRETURN;
     RECT rect = { 0, 0, 0, 0 };
     return CWnd::Create(NULL, "", style, rect, pParent, IDW_CODEPAGE, pContext);
 }

@@ -36,15 +36,6 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// A click of the real mouse at a point of a window's client area (the program's: its release
-// is not this thread's to await).
-void MouseClick(HWND hwnd, int x, int y) {
-    POINT pt = {x, y};
-    ClientToScreen(hwnd, &pt);
-    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
 RECT ClientRectOf(HWND hwnd) {
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -294,8 +285,6 @@ TEST_F(WizardRunning, ANarrowFrameKeepsTheTabsWideAndTabLeadsIntoThePage) {
     PressKey(VK_TAB);
     ASSERT_TRUE(WaitFor([&] { return GetParent(W().process->Focus()) == W().StylePage(); }));
 }
-
-int ViewTab(const Wizard& w) { return (int)SendMessageA(w.viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0); }
 
 // The focus on a window of the tabbed view that takes keys: its tabs, or a control of the page
 // shown (not one of the views, which pass no key on).

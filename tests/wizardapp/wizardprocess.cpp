@@ -117,4 +117,13 @@ std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) 
     return text;
 }
 
+int ViewTab(const Wizard& w) { return (int)SendMessageA(w.viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0); }
+
+void MouseClick(HWND hwnd, int x, int y) {
+    POINT pt = {x, y};
+    ClientToScreen(hwnd, &pt);
+    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
 }  // namespace wizardapp

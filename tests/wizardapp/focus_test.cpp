@@ -1,0 +1,114 @@
+// pvlwizard.exe run as its own process: the focus stays where the user left it when the main
+// window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys work
+// there afterwards, and the code pages take Enter as a new line.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <string>
+#include "tests/wizardapp/wizardprocess.h"
+#include "tree/pvltree.h"
+#include "wizard/resource.h"
+
+using namespace wizardapp;
+
+namespace {
+
+const int kTabsPage = 1, kCodePage = 6;
+
+class WizardFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearProfile();
+        wizard_ = std::make_unique<Wizard>();
+        ASSERT_TRUE(wizard_->ok());
+        ASSERT_TRUE(wizard_->Foreground());
+    }
+    void TearDown() override {
+        wizard_.reset();
+        ClearProfile();
+    }
+    Wizard& W() { return *wizard_; }
+
+    // The page the view shows.
+    HWND Page() {
+        PVLTABS_CONTROL ctl;
+        return W().process->ControlInfo(W().viewTabs, &ctl) ? ctl.hwndSubDlg : nullptr;
+    }
+    // Minimized and restored, also brought to the front while minimized: each time the focus
+    // comes back to the window that had it.
+    void MinimizeAndRestore(HWND focus) {
+        for (const bool activatedWhileMinimized : {false, true}) {
+            SCOPED_TRACE(activatedWhileMinimized ? "activated while minimized" : "minimized and restored");
+            ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == focus; })) << ClassOf(W().process->Focus());
+            ASSERT_NO_FATAL_FAILURE(samples::MinimizeAndRestore(W().frame, activatedWhileMinimized));
+            EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == focus; })) << ClassOf(W().process->Focus());
+        }
+    }
+    // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it.
+    void CtrlTabSwitches() {
+        const int tab = ViewTab(W());
+        PressCtrlKey(VK_TAB);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab + 1; }));
+        PressCtrlKey(VK_TAB, true);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab; }));
+    }
+
+    std::unique_ptr<Wizard> wizard_;
+};
+
+TEST_F(WizardFocus, MinimizedAndRestoredTheViewsTabsKeepTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(W().viewTabs));
+    ASSERT_NO_FATAL_FAILURE(CtrlTabSwitches());
+}
+
+TEST_F(WizardFocus, MinimizedAndRestoredTheTabsGridKeepsTheFocus) {
+    PressAltKey('T');
+    ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kTabsPage; }));
+    const HWND grid = GetDlgItem(Page(), IDC_TABSGRID);
+    ASSERT_NE(grid, nullptr);
+    // Into the page by the keyboard, as far as the grid: a click on it would open a cell.
+    for (int i = 0; i < 10 && W().process->Focus() != grid; i++) {
+        PressKey(VK_TAB);
+        W().Settle();
+    }
+    ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(grid));
+    const int caret = (int)SendMessageA(grid, PVLTREEM_GETCARET, 0, 0);
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(WaitFor([&] { return (int)SendMessageA(grid, PVLTREEM_GETCARET, 0, 0) == caret + 1; }));
+    ASSERT_NO_FATAL_FAILURE(CtrlTabSwitches());
+}
+
+// The frame's Print Preview follows the focus: it is the code page's command.
+HWND PreviewCloseButton(const Wizard& w) {
+    HWND bar = nullptr;
+    for (HWND child = GetWindow(w.frame, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && GetDlgItem(child, 0xE300 /* AFX_ID_PREVIEW_CLOSE */) != nullptr) bar = child;
+    return bar != nullptr ? GetDlgItem(bar, 0xE300) : nullptr;
+}
+
+TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
+    PressAltKey('C');
+    ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
+    const HWND code = Page();
+    ASSERT_EQ(ClassOf(code), "Edit");
+    RECT rc;
+    GetClientRect(code, &rc);
+    MouseClick(code, rc.right / 2, rc.bottom / 2);
+    ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
+
+    // Typing goes into the code, and Enter starts a new line there.
+    PressCtrlKey(VK_HOME);
+    for (WORD vk : {WORD('A'), WORD('B'), WORD('C'), WORD(VK_RETURN), WORD('D'), WORD('E'), WORD('F')}) PressKey(vk);
+    EXPECT_TRUE(WaitFor([&] { return Text(code).compare(0, 10, "abc\r\ndef/*") == 0; })) << Text(code).substr(0, 20);
+    EXPECT_EQ(W().process->Focus(), code);
+
+    // File, Print Preview: the page's command again; Escape ends the preview and the focus is
+    // back in the code.
+    PressAltKey('F');
+    PressKey('V');
+    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(W()) != nullptr; }));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(W()) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
+}
+
+}  // namespace
