@@ -213,6 +213,8 @@ static void HandleKey(PVLTABS_INSTANCE *ctl, UINT vk) {
 }
 
 LRESULT PvlTabs_OnKeyDown(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
+    // The key as pressed, before the style maps it: its character follows in WM_CHAR.
+    ctl->chKeypad = wParam == VK_ADD ? '+' : wParam == VK_SUBTRACT ? '-' : 0;
     if (ctl->nTabs == 0) return 0;
     const HWND hwnd = ctl->hwnd;
     const PVLTABS_MAPKEY mapKey = PVLTABS_OPS(ctl)->lpfnMapKey;
@@ -222,6 +224,10 @@ LRESULT PvlTabs_OnKeyDown(PVLTABS_INSTANCE *ctl, UINT, WPARAM wParam, LPARAM) {
 }
 
 LRESULT PvlTabs_OnChar(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // The '+' or '-' of the keypad key that has just switched the tab is taken without a beep;
+    // the same character typed any other way is no mnemonic like any other.
+    const BOOL fKeypadChar = msg == WM_CHAR && ctl->chKeypad && (UINT)wParam == ctl->chKeypad;
+    if (msg == WM_CHAR) ctl->chKeypad = 0;
     const int iTab = PvlTabs_FindMnemonicTab(ctl, (UINT)wParam);
     if (iTab >= 0) {
         PvlTabs_SelectTab(ctl, iTab);
@@ -230,7 +236,7 @@ LRESULT PvlTabs_OnChar(PVLTABS_INSTANCE *ctl, UINT msg, WPARAM wParam, LPARAM lP
     // An Alt+letter that no label claims belongs to the window's menu, which the default
     // procedure opens; without a menu it beeps there, so the control does not beep as well.
     if (msg == WM_SYSCHAR) return DefWindowProcA(ctl->hwnd, msg, wParam, lParam);
-    MessageBeep(0);
+    if (!fKeypadChar) MessageBeep(0);
     return 0;
 }
 

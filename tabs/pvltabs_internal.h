@@ -120,6 +120,10 @@ typedef struct tagPVLTABS_INSTANCE {
     /* The outlines of the tabs the last layout left in place (pvltabs_shapes.cpp); freed by
        PvlTabs_ForgetShapes. */
     struct tagPVLTABS_SHAPES *pShapes;
+    /* The character that the key of the last WM_KEYDOWN makes when it is the numeric keypad's
+       + or - ('+' or '-'; 0 after any other key): the WM_CHAR that follows it, which the
+       control asks for in WM_GETDLGCODE, takes it without a beep (pvltabs_input.cpp). */
+    UINT chKeypad;
 } PVLTABS_INSTANCE;
 
 /* One row of the style operation table. Every operation takes the instance first. */

@@ -2,6 +2,7 @@
 // veto, hit testing, clicks, keys, mnemonics and the focus.
 #include "tests/tabs/tabs_fixture.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -372,6 +373,7 @@ TEST_F(InputTest, MnemonicsSelectTheirTabAndOtherCharactersDoNot) {
         {WM_CHAR, 'b', 1, 0}, {WM_CHAR, 'G', 2, 0}, {WM_SYSCHAR, 'a', 0, 0}, {WM_SYSCHAR, 'B', 1, 0},
         {WM_CHAR, 'z', 1, 1},   // no mnemonic
         {WM_CHAR, 'd', 1, 1},   // the disabled tab's mnemonic
+        {WM_CHAR, '+', 1, 1},   // no mnemonic, and no keypad + before it
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ch);
@@ -379,6 +381,70 @@ TEST_F(InputTest, MnemonicsSelectTheirTabAndOtherCharactersDoNot) {
         EXPECT_EQ(Send(c.msg, static_cast<BYTE>(c.ch), 1), 0);
         EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.expected);
         EXPECT_EQ(pvltest::OwnBeeps() - beeps, c.beeps);
+    }
+}
+
+// Keys as the user presses them, taken by a loop that hands every message to the dialog manager,
+// which translates a key (its character follows in WM_CHAR) and asks the control with
+// WM_GETDLGCODE whether it wants that character. The keypad's + and - switch the tab, and the
+// '+' or '-' that follows is taken without a beep, unless a label claims it as its mnemonic, which
+// then selects its tab; a character that no label claims beeps once, the main keyboard's '-' too.
+TEST_F(InputTest, KeypadPlusAndMinusSwitchTheTabWithoutABeep) {
+    const HWND top = parent->hwnd();
+    std::string chars;   // the characters that reached the control, as the loop took them
+    const auto pump = [&] {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_CHAR && msg.hwnd == tabs) chars += static_cast<char>(msg.wParam);
+            if (!IsDialogMessageA(top, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+    };
+    // Keyboard input goes to the foreground window's focus.
+    SetForegroundWindow(top);
+    SetFocus(tabs);
+    for (const DWORD start = GetTickCount(); GetForegroundWindow() != top && GetTickCount() - start < 10000;) {
+        pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        SetForegroundWindow(top);
+    }
+    ASSERT_EQ(GetForegroundWindow(), top);
+    ASSERT_EQ(GetFocus(), tabs);
+
+    struct Case {
+        const char *name;
+        const char *label3;   // the label of tab 3
+        WORD vk;
+        int start;
+        const char *chars;   // what the key typed
+        int expected;
+        long beeps;
+    } cases[] = {
+        {"keypad +", "&Delta", VK_ADD, 1, "+", 2, 0},
+        {"keypad -", "&Delta", VK_SUBTRACT, 1, "-", 0, 0},
+        {"keypad + past the last tab", "&Delta", VK_ADD, 3, "+", 0, 0},
+        {"keypad - before the first tab", "&Delta", VK_SUBTRACT, 0, "-", 3, 0},
+        {"a letter that no label claims", "&Delta", 'Z', 1, "z", 1, 1},
+        {"the main keyboard's -", "&Delta", VK_OEM_MINUS, 1, "-", 1, 1},
+        // The key moves on to tab 1, and its '+' then selects the tab that claims it.
+        {"keypad + that a label claims", "&+Delta", VK_ADD, 0, "+", 3, 0},
+        {"a mnemonic", "&+Delta", 'G', 0, "g", 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(PvlTabs_SetTabLabel(tabs, 3, c.label3));
+        ASSERT_EQ(PvlTabs_SetCurrentTab(tabs, c.start), c.start);
+        pump();
+        chars.clear();
+        const long beeps = pvltest::OwnBeeps();
+        pvltest::TypeKeys({c.vk});
+        ASSERT_TRUE(pvltest::WaitForInput(pump));
+        EXPECT_EQ(chars, c.chars);
+        EXPECT_EQ(PvlTabs_GetCurrentTab(tabs), c.expected);
+        EXPECT_EQ(pvltest::OwnBeeps() - beeps, c.beeps);
+        EXPECT_EQ(GetFocus(), tabs);
     }
 }
 
