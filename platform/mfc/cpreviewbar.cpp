@@ -1,4 +1,4 @@
-// CPreviewBar: the preview's buttons, their layout and their update.
+// CPreviewBar: the preview's buttons, their layout, their update and their letters.
 #include "afxwin.h"
 #include "afxext.h"
 #include "ccmdui.h"
@@ -115,6 +115,52 @@ LRESULT CPreviewBar::OnEraseBkgnd(WPARAM wParam, LPARAM) {
     GetClientRect(&rc);
     ::FillRect((HDC)wParam, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
     return TRUE;
+}
+
+// The letter a button's text underlines, in upper case; 0 when there is none ("&&" is an "&").
+static TCHAR MnemonicOf(HWND hWndButton) {
+    TCHAR szText[64];
+    ::GetWindowText(hWndButton, szText, sizeof(szText) / sizeof(szText[0]));
+    for (LPCTSTR p = szText; *p != '\0'; p++) {
+        if (*p != '&')
+            continue;
+        if (*++p == '\0')
+            break;
+        if (*p != '&')
+            return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(BYTE)*p);
+    }
+    return 0;
+}
+
+BOOL CPreviewBar::PressMnemonic(const MSG* pMsg) {
+    if ((pMsg->message != WM_SYSCHAR && pMsg->message != WM_CHAR) || (BYTE)pMsg->wParam == 0 || m_buttons.empty())
+        return FALSE;
+    if (pMsg->message == WM_CHAR &&
+        (::SendMessage(pMsg->hwnd, WM_GETDLGCODE, pMsg->wParam, (LPARAM)pMsg) & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)))
+        return FALSE;
+    const TCHAR chTyped = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(BYTE)pMsg->wParam);
+    size_t nFirst = 0;
+    for (size_t i = 0; i < m_buttons.size(); i++) {
+        if (m_buttons[i] == pMsg->hwnd)
+            nFirst = i;
+    }
+    BOOL bTaken = FALSE;
+    for (size_t n = 0; n < m_buttons.size(); n++) {
+        HWND hWndButton = m_buttons[(nFirst + n) % m_buttons.size()];
+        if (MnemonicOf(hWndButton) != chTyped)
+            continue;
+        bTaken = TRUE;
+        if (::IsWindowEnabled(hWndButton)) {
+            ::SendMessage(hWndButton, BM_CLICK, 0, 0);
+            break;
+        }
+    }
+    return bTaken;
+}
+
+// Reached for the keys of a focused button (the buttons have no objects of their own).
+BOOL CPreviewBar::PreTranslateMessage(MSG* pMsg) {
+    return PressMnemonic(pMsg) || CControlBar::PreTranslateMessage(pMsg);
 }
 
 void CPreviewBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {

@@ -1,7 +1,8 @@
 // CPreviewBar: print preview's row of push buttons along the top of the frame (Print, Next
 // Page, Prev Page, One Page/Two Page, Zoom In, Zoom Out, Close). A button sends its command
 // to the frame, whose route reaches the preview; the frame's idle update enables the buttons
-// and names the page-count button after what it would switch to.
+// and names the page-count button after what it would switch to. A button's underlined
+// letter presses it, as in a dialog (PressMnemonic).
 #pragma once
 #include "ccontrolbar.h"
 #include <vector>
@@ -16,6 +17,14 @@ public:
 
     virtual SIZE CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // A character typed in the preview (on a button, or in the preview view, which passes its
+    // own on): a button's underlined letter, with Alt or alone where the focused window takes
+    // no characters, presses the button as the dialog manager does, before the frame's menu of
+    // that letter. Of buttons sharing the letter, the first enabled one from the focused button
+    // on, round the row (from the first button when none has the focus). TRUE when the letter
+    // is a button's: a disabled button's letter is taken and does nothing.
+    BOOL PressMnemonic(const MSG* pMsg);
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -347,6 +347,17 @@ LRESULT CPreviewView::OnKeyDown(WPARAM wParam, LPARAM) {
     return 0;
 }
 
+// The buttons' letters work in the view too. The click of a pressed button takes the focus to
+// it; a letter typed in the view leaves the focus there, where Page Up, Page Down and Esc work.
+BOOL CPreviewView::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->hwnd == m_hWnd && m_wndBar.m_hWnd != NULL && m_wndBar.PressMnemonic(pMsg)) {
+        if (::GetFocus() != m_hWnd)
+            SetFocus();
+        return TRUE;
+    }
+    return CView::PreTranslateMessage(pMsg);
+}
+
 LRESULT CPreviewView::OnEraseBkgnd(WPARAM, LPARAM) {
     return 1;   // OnDraw paints everything
 }

@@ -40,6 +40,7 @@ public:
 
 protected:
     virtual void OnDraw(CDC* pDC) override;
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual void PostNcDestroy() override;
 
     afx_msg void OnPreviewClose();

@@ -583,6 +583,132 @@ TEST_F(Print, PreviewPrintButtonClosesThePreviewAndPrints) {
     EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
 }
 
+// The program's message loop: each message pre-translated (the walk from its window up to the
+// frame's accelerators) before TranslateMessage makes characters of its keys, and the bars
+// updated once the queue is empty, as CWinThread::Run does.
+void PumpAsTheProgram() {
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
+        AfxGetThread()->PumpMessage();
+    AfxGetThread()->OnIdle(0);
+}
+
+// The popups a window's menu opens while the object lives (each closed again at once).
+class MenuPopups {
+public:
+    explicit MenuPopups(HWND hWnd) : m_hWnd(hWnd) {
+        s_pWatch = this;
+        m_pfnOld = (WNDPROC)::SetWindowLongPtr(hWnd, GWLP_WNDPROC, (LONG_PTR)Proc);
+    }
+    ~MenuPopups() {
+        ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnOld);
+        s_pWatch = nullptr;
+    }
+    std::vector<HMENU> popups;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_INITMENUPOPUP && !HIWORD(lParam)) {
+            s_pWatch->popups.push_back((HMENU)wParam);
+            ::EndMenu();
+        }
+        return ::CallWindowProc(s_pWatch->m_pfnOld, hWnd, message, wParam, lParam);
+    }
+    static MenuPopups* s_pWatch;
+    HWND m_hWnd;
+    WNDPROC m_pfnOld;
+};
+MenuPopups* MenuPopups::s_pWatch = nullptr;
+
+// Typed on the keyboard while the preview has the focus, a button's underlined letter presses
+// the button, with Alt or alone, before the frame's menu of the same letter; a disabled
+// button's letter does nothing. Of two buttons with one letter the first from the focused
+// button on (round the row) is pressed, from the first button while the preview view has the
+// focus; the view keeps the focus. Close by its letter gives the focus back to the view that
+// was previewed.
+TEST_F(Print, PreviewButtonsArePressedByTheirLetters) {
+    HWND hWndView = pView->m_hWnd;
+    HMENU hMenu = ::CreateMenu(), hFile = ::CreatePopupMenu(), hViewMenu = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, ID_CMD_TOOL, "&Tool");
+    ::AppendMenu(hViewMenu, MF_STRING, ID_CMD_TOOL, "&Tool");
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hFile, "&File");
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hViewMenu, "&View");
+    ASSERT_TRUE(::SetMenu(hFrame(), hMenu));
+    ::SetForegroundWindow(hFrame());
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hWndPane, hWndView);
+    CPreviewView* pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(hWndPane));
+    PumpAsTheProgram();
+    ASSERT_EQ(::GetFocus(), hWndPane);
+    ASSERT_TRUE(pPreview->PageExists(3)) << "the text takes several pages";
+
+    struct Step {
+        const char* name;
+        bool bAlt;
+        WORD vk;
+        UINT nIDFocus;   // the button focused first; 0: the preview view
+        UINT nPage, nPages;
+        int nZoom;
+        HMENU hPopup;    // the popup the key opens, if any
+    };
+    const Step steps[] = {
+        {"Alt+N: Next Page", true, 'N', 0, 2, 1, 0, NULL},
+        {"Alt+V: Prev Page, not the View menu", true, 'V', 0, 1, 1, 0, NULL},
+        {"Alt+V with Prev Page disabled: nothing", true, 'V', 0, 1, 1, 0, NULL},
+        {"N alone: Next Page", false, 'N', 0, 2, 1, 0, NULL},
+        {"Alt+T: Two Page", true, 'T', 0, 2, 2, 0, NULL},
+        {"Alt+I: Zoom In", true, 'I', 0, 2, 2, 1, NULL},
+        {"Alt+O from the view: One Page, the first button of the letter", true, 'O', 0, 2, 1, 0, NULL},
+        {"Alt+T: Two Page again", true, 'T', 0, 2, 2, 0, NULL},
+        {"Alt+I: Zoom In again", true, 'I', 0, 2, 2, 1, NULL},
+        {"Alt+O from Zoom In: Zoom Out, the next button of the letter", true, 'O', AFX_ID_PREVIEW_ZOOMIN, 2, 2,
+         0, NULL},
+        {"V alone: Prev Page", false, 'V', 0, 1, 2, 0, NULL},
+        {"Alt+F, no button's letter: the File menu", true, 'F', 0, 1, 2, 0, hFile},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const HWND hWndFocus = step.nIDFocus != 0 ? PreviewButton(hFrame(), step.nIDFocus) : hWndPane;
+        ::SetFocus(hWndFocus);
+        MenuPopups menu(hFrame());
+        if (step.bAlt)
+            pvltest::TypeKeys({VK_MENU, step.vk});
+        else
+            pvltest::TypeKeys({step.vk});
+        pvltest::WaitForInput(PumpAsTheProgram);
+        EXPECT_EQ(pPreview->m_nCurrentPage, step.nPage);
+        EXPECT_EQ(pPreview->m_nPages, step.nPages);
+        EXPECT_EQ(pPreview->m_nZoom, step.nZoom);
+        EXPECT_EQ(menu.popups, step.hPopup != NULL ? std::vector<HMENU>{step.hPopup} : std::vector<HMENU>{});
+        if (step.nIDFocus == 0) {
+            EXPECT_EQ(::GetFocus(), hWndPane);
+        }
+    }
+
+    // Close, typed in the view and on a focused button (which goes with the bar).
+    for (UINT nIDFocus : {0u, (UINT)AFX_ID_PREVIEW_NEXT}) {
+        SCOPED_TRACE(nIDFocus != 0 ? "Alt+C on Next Page" : "Alt+C in the view");
+        if (nIDFocus != 0) {
+            Command(ID_FILE_PRINT_PREVIEW);
+            hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+            ASSERT_NE(hWndPane, hWndView);
+            PumpAsTheProgram();
+        }
+        ::SetFocus(nIDFocus != 0 ? PreviewButton(hFrame(), nIDFocus) : hWndPane);
+        MenuPopups menu(hFrame());
+        pvltest::TypeKeys({VK_MENU, 'C'});
+        pvltest::WaitForInput(PumpAsTheProgram);
+        EXPECT_TRUE(menu.popups.empty());
+        EXPECT_FALSE(::IsWindow(hWndPane));
+        EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), hWndView);
+        EXPECT_EQ(pFrame->GetActiveView(), pView);
+        EXPECT_EQ(::GetFocus(), hWndView);
+    }
+    EXPECT_EQ(g.nEnd, 2);
+    EXPECT_TRUE(g.printed.empty());
+}
+
 TEST_F(Print, ClosingTheFrameEndsThePreviewFirst) {
     Command(ID_FILE_PRINT_PREVIEW);
     ASSERT_NE(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), pView->m_hWnd);

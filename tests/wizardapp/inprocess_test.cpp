@@ -65,6 +65,42 @@ protected:
         NewLayoutTest::SetUp();
     }
     HFONT SampleFont() { return (HFONT)SendMessageA(SampleTabs(), WM_GETFONT, 0, 0); }
+    // The thread's messages as the program's loop gives them (the frame's accelerators
+    // included), then the idle time in which the toolbar follows.
+    static void PumpAsTheProgram() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (AfxGetThread()->PreTranslateMessage(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        theApp.OnIdle(0);
+    }
+    template <class Pred> static bool PumpUntil(Pred pred) {
+        for (DWORD start = GetTickCount(); !pred(); Sleep(10)) {
+            if (GetTickCount() - start > 5000) return false;
+            PumpAsTheProgram();
+        }
+        return true;
+    }
+    // A key with its modifiers, typed as the user types it; returns once the program's loop has
+    // handled it.
+    static void Type(std::initializer_list<WORD> modifiers, WORD vk) {
+        std::vector<INPUT> keys;
+        auto add = [&](WORD key, DWORD flags) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = key;
+            in.ki.dwFlags = flags;
+            keys.push_back(in);
+        };
+        for (WORD m : modifiers) add(m, 0);
+        add(vk, 0);
+        add(vk, KEYEVENTF_KEYUP);
+        for (WORD m : modifiers) add(m, KEYEVENTF_KEYUP);
+        pvltest::SendInputs(keys);
+        pvltest::WaitForInput(PumpAsTheProgram);
+    }
 };
 
 TEST_F(Wizard, TheSampleNeverHoldsADeletedFont) {
@@ -959,42 +995,6 @@ void ExpectPrintedWhole(const std::string& text, const pvltest::PrintedPdf& pdf,
 // pages do: the frame's accelerators take those keys first, so the commands must reach them.
 class PageEdits : public Wizard {
 protected:
-    // The thread's messages as the program's loop gives them (the frame's accelerators
-    // included), then the idle time in which the toolbar follows.
-    static void PumpAsTheProgram() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (AfxGetThread()->PreTranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        theApp.OnIdle(0);
-    }
-    template <class Pred> static bool PumpUntil(Pred pred) {
-        for (DWORD start = GetTickCount(); !pred(); Sleep(10)) {
-            if (GetTickCount() - start > 5000) return false;
-            PumpAsTheProgram();
-        }
-        return true;
-    }
-    // A key with its modifiers, typed as the user types it; returns once the program's loop has
-    // handled it.
-    static void Type(std::initializer_list<WORD> modifiers, WORD vk) {
-        std::vector<INPUT> keys;
-        auto add = [&](WORD key, DWORD flags) {
-            INPUT in = {};
-            in.type = INPUT_KEYBOARD;
-            in.ki.wVk = key;
-            in.ki.dwFlags = flags;
-            keys.push_back(in);
-        };
-        for (WORD m : modifiers) add(m, 0);
-        add(vk, 0);
-        add(vk, KEYEVENTF_KEYUP);
-        for (WORD m : modifiers) add(m, KEYEVENTF_KEYUP);
-        pvltest::SendInputs(keys);
-        pvltest::WaitForInput(PumpAsTheProgram);
-    }
     static std::string Text(HWND hwnd) {
         std::string text(GetWindowTextLengthA(hwnd) + 1, '\0');
         text.resize(GetWindowTextA(hwnd, &text[0], (int)text.size()));
@@ -1190,6 +1190,71 @@ TEST_F(CodePages, PrintPreviewOpensPagesAndCloses) {
     EXPECT_TRUE(IsWindowVisible(page->m_hWnd));
     EXPECT_EQ(frame->GetActiveView(), page);
     EXPECT_EQ(TabView()->m_wndTabs.GetCurrentTab(), 8);
+}
+
+// The popups a window's menu opens while the object lives (each closed again at once).
+class MenuPopups {
+public:
+    explicit MenuPopups(HWND hwnd) : hwnd_(hwnd) {
+        watch_ = this;
+        proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+    }
+    ~MenuPopups() {
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc_));
+        watch_ = nullptr;
+    }
+    std::vector<HMENU> popups;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg == WM_INITMENUPOPUP && !HIWORD(lParam)) {
+            watch_->popups.push_back(reinterpret_cast<HMENU>(wParam));
+            EndMenu();
+        }
+        return CallWindowProcA(watch_->proc_, hwnd, msg, wParam, lParam);
+    }
+    static MenuPopups* watch_;
+    HWND hwnd_;
+    WNDPROC proc_;
+};
+MenuPopups* MenuPopups::watch_ = nullptr;
+
+// The preview's buttons are pressed by their letters typed on the keyboard, before the frame's
+// menus: Alt+N shows the next page, Alt+V the one before (not the View menu), and on the first
+// page, Prev Page disabled, Alt+V does nothing. Alt+C closes the preview and the code page has
+// the focus again.
+TEST_F(CodePages, PrintPreviewButtonsArePressedByTheirLetters) {
+    if (!HasPrinter()) GTEST_SKIP() << "no printer: install CUPS and its PDF printer (scripts/setup.sh)";
+    CFrameWnd* frame = static_cast<CFrameWnd*>(AfxGetMainWnd());
+    SetForegroundWindow(frame->m_hWnd);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == frame->m_hWnd; }));
+    Select(8);
+    CView* page = TabView()->m_pPages[8];
+    SendMessageA(frame->m_hWnd, WM_COMMAND, ID_FILE_PRINT_PREVIEW_WIZ, 0);
+    PumpAsTheProgram();
+    HWND hwndPreview = GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST);
+    CPreviewView* preview = dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(hwndPreview));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->PageExists(2)) << "the OWL text takes several pages";
+    MenuPopups menu(frame->m_hWnd);
+    const struct {
+        WORD vk;
+        UINT page;
+    } steps[] = {{'N', 2}, {'V', 1}, {'V', 1}};
+    for (const auto& step : steps) {
+        Type({VK_MENU}, step.vk);
+        EXPECT_EQ(preview->m_nCurrentPage, step.page) << (char)step.vk;
+        EXPECT_EQ(GetFocus(), hwndPreview) << (char)step.vk;
+    }
+    Type({VK_MENU}, 'C');
+    EXPECT_FALSE(IsWindow(hwndPreview));
+    EXPECT_EQ(frame->GetActiveView(), page);
+    EXPECT_EQ(GetFocus(), page->m_hWnd);
+    EXPECT_TRUE(menu.popups.empty());
+    if (IsWindow(hwndPreview)) {   // the tests after this one need the frame back
+        SendMessageA(GetDlgItem(GetDlgItem(frame->m_hWnd, AFX_IDW_PREVIEW_BAR), AFX_ID_PREVIEW_CLOSE), BM_CLICK, 0, 0);
+        Pump();
+    }
 }
 
 // The largest layout the wizard makes (128 tabs, labels of 39 characters and tooltips of 79,
