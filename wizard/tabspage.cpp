@@ -586,7 +586,6 @@ void CTabsPage::OnSelChangeCell()
 
 void CTabsPage::OnAcceptCell()
 {
-    HWND hwndFocus = ::GetFocus();
     BOOL fFocusOnEditor = FALSE;
     m_fChoiceApplied = FALSE;   // the choices stay
     // Each editor's pointer is cleared before its window goes: destroying a focused editor
@@ -594,7 +593,7 @@ void CTabsPage::OnAcceptCell()
     if (m_pEdit != NULL) {
         CCellEdit* pEdit = m_pEdit;
         m_pEdit = NULL;
-        fFocusOnEditor = hwndFocus == pEdit->m_hWnd;
+        fFocusOnEditor = FocusInCellEditor(*pEdit);
         CString text;
         pEdit->GetWindowText(text);
         ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTABLABEL, m_nItem, (LPARAM)(LPCSTR)text);
@@ -604,7 +603,7 @@ void CTabsPage::OnAcceptCell()
     } else if (m_pCombo != NULL) {
         CInPlaceCombo* pCombo = m_pCombo;
         m_pCombo = NULL;
-        fFocusOnEditor = hwndFocus == pCombo->m_hWnd;
+        fFocusOnEditor = FocusInCellEditor(*pCombo);
         CString text;
         int sel = pCombo->GetCurSel();
         if (sel >= 0) {
@@ -620,7 +619,7 @@ void CTabsPage::OnAcceptCell()
     } else if (m_pColor != NULL) {
         CCellColor* pColor = m_pColor;
         m_pColor = NULL;
-        fFocusOnEditor = hwndFocus == pColor->m_hWnd;   // never: the focus is on its inner list
+        fFocusOnEditor = FocusInCellEditor(*pColor);
         int sel = (int)pColor->SendMessage(CB_GETCURSEL);
         COLORREF color = sel >= 0 ? (COLORREF)pColor->SendMessage(CB_GETITEMDATA, sel) : PVLTABS_NOCOLOR;
         delete pColor;
