@@ -765,25 +765,37 @@ WNDPROC FaceTextColour::old_ = nullptr;
 
 // An open drop-down editor shows its entry whole in the grid's font: its face holds all the ink
 // of the same text drawn alone, and its dropped list is a whole number of items tall, so that
-// the last item it shows is not cut. A plain drop-down and the colour drop-down, with an entry
+// no item it shows is cut, at its top and scrolled to its end. Every list of the grid: the
+// pictures (4 entries), the alignments of a tab without a picture (3) and with one (6, more
+// than the drop-down's basic height holds), and the colours (17, scrolling), with an entry
 // without a swatch and one with a swatch and a descender.
 TEST_F(TabsPage, DropDownEditorsShowTheirEntryWhole) {
     const struct Case {
         int column;
+        bool fPicture;     // the tab has one
         COLORREF colour;   // of the tab, for a colour column
         const char* entry;
+        int entries;
     } cases[] = {
-        {2, PVLTABS_NOCOLOR, "(None)"},
-        {3, PVLTABS_NOCOLOR, "(None)"},
-        {4, PVLTABS_NOCOLOR, "(Default)"},
-        {7, RGB(128, 128, 128), "Dk Gray"},
+        {2, false, PVLTABS_NOCOLOR, "(None)", 4},
+        {2, true, PVLTABS_NOCOLOR, "Small Bitmap", 4},
+        {3, false, PVLTABS_NOCOLOR, "(None)", 3},
+        {3, true, PVLTABS_NOCOLOR, "Left", 6},
+        {4, false, PVLTABS_NOCOLOR, "(Default)", 17},
+        {7, false, RGB(128, 128, 128), "Dk Gray", 17},
     };
     HFONT font = (HFONT)SendMessageA(grid, WM_GETFONT, 0, 0);
     ASSERT_NE(font, nullptr);
+    const PVLTABS_TAB original = Tab(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + " " + c.entry);
-        PVLTABS_TAB tab = Tab(0);
+        PVLTABS_TAB tab = original;
         tab.colorFgSel = tab.colorBg = c.colour;
+        if (c.fPicture) {
+            tab.graph.type = PVLTABS_GRAPH_BITMAP;
+            tab.graph.item.hBitmap = (HBITMAP)g_bmpSampleSmall.m_hObject;
+            tab.graph.location = 7;
+        }
         PutTab(0, tab);
         Refresh();
         ClickCell(grid, 0, c.column);
@@ -794,28 +806,40 @@ TEST_F(TabsPage, DropDownEditorsShowTheirEntryWhole) {
         info.cbSize = sizeof info;
         ASSERT_TRUE(GetComboBoxInfo(combo, &info));
         ASSERT_TRUE(IsWindowVisible(info.hwndList));
+        ASSERT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), c.entries);
         char entry[64] = "";
         SendMessageA(combo, CB_GETLBTEXT, SendMessageA(combo, CB_GETCURSEL, 0, 0), (LPARAM)entry);
         ASSERT_STREQ(entry, c.entry);
 
         // The face in two text colours (it shows no selection while its list is dropped).
-        FaceTextColour faceColour(grid, combo);
-        std::unique_ptr<pvltest::Dib> shots[2];
-        for (int k = 0; k < 2; k++) {
-            const COLORREF ink = k ? pvltest::kInkB : pvltest::kInkA;
-            FaceTextColour::colour = ink;
-            const PVLCOLOR_COLORS colours = {ink, (COLORREF)-1, nullptr};
-            if (page->m_pColor) SendMessageA(editor, PVLCOLORM_SETCOLORS, 0, (LPARAM)&colours);
-            shots[k] = pvltest::Render(combo);
+        {
+            FaceTextColour faceColour(grid, combo);
+            std::unique_ptr<pvltest::Dib> shots[2];
+            for (int k = 0; k < 2; k++) {
+                const COLORREF ink = k ? pvltest::kInkB : pvltest::kInkA;
+                FaceTextColour::colour = ink;
+                const PVLCOLOR_COLORS colours = {ink, (COLORREF)-1, nullptr};
+                if (page->m_pColor) SendMessageA(editor, PVLCOLORM_SETCOLORS, 0, (LPARAM)&colours);
+                shots[k] = pvltest::Render(combo);
+            }
+            EXPECT_EQ(pvltest::ChangedPixels(*shots[0], *shots[1]), pvltest::FreeTextInk(font, c.entry))
+                << "field " << info.rcItem.bottom - info.rcItem.top << " px";
         }
-        EXPECT_EQ(pvltest::ChangedPixels(*shots[0], *shots[1]), pvltest::FreeTextInk(font, c.entry))
-            << "field " << info.rcItem.bottom - info.rcItem.top << " px";
 
         RECT list;
         GetClientRect(info.hwndList, &list);
         const int item = (int)SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0);
         ASSERT_GT(item, 0);
         EXPECT_EQ(list.bottom % item, 0) << list.bottom << " px of items " << item << " px";
+        // Scrolled to its end as with the scroll bar: the last entry is shown whole.
+        SendMessageA(info.hwndList, WM_VSCROLL, SB_BOTTOM, 0);
+        Pump();
+        RECT last = {};
+        ASSERT_NE(SendMessageA(info.hwndList, LB_GETITEMRECT, c.entries - 1, (LPARAM)&last), LB_ERR);
+        EXPECT_TRUE(last.top >= 0 && last.bottom <= list.bottom && last.bottom - last.top == item)
+            << "last entry at " << last.top << " to " << last.bottom << " of " << list.bottom << " px";
+        const int top = (int)SendMessageA(info.hwndList, LB_GETTOPINDEX, 0, 0);
+        EXPECT_EQ(list.bottom / item, c.entries - top) << "entries from " << top << " in " << list.bottom << " px";
         GridNotify(grid, PVLTREEN_CANCELCHILD);
     }
 }
