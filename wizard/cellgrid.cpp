@@ -130,6 +130,12 @@ BOOL FocusInCellGrid(CPvlTree& grid)
     return grid.m_hWnd != NULL && (hwndFocus == grid.m_hWnd || ::IsChild(grid.m_hWnd, hwndFocus));
 }
 
+BOOL FocusInCellEditor(CWnd& editor)
+{
+    HWND hwndFocus = ::GetFocus();
+    return editor.m_hWnd != NULL && (hwndFocus == editor.m_hWnd || ::IsChild(editor.m_hWnd, hwndFocus));
+}
+
 void EndCellEdit(CPvlTree& grid, BOOL fFocus)
 {
     if (grid.m_hWnd == NULL) return;

@@ -43,5 +43,8 @@ BOOL CaretCell(CPvlTree& grid, int* pItem, int* pColumn, RECT* pRect);
 CCellEdit* CreateCellEdit(CPvlTree& grid, const RECT& rc, DWORD style, UINT nID, int item, int column, int nMaxText);
 // Whether the focus is in the grid or one of its editors; asked before an editor goes.
 BOOL FocusInCellGrid(CPvlTree& grid);
+// Whether the focus is on the editor or on a window inside it (the colour drop-down keeps it on
+// its inner combo box); asked before the editor goes, which takes the focus with it.
+BOOL FocusInCellEditor(CWnd& editor);
 // After the editor has gone: the selection frame back, and the focus to the grid when fFocus.
 void EndCellEdit(CPvlTree& grid, BOOL fFocus);

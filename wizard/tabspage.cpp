@@ -434,6 +434,30 @@ int CTabsPage::SelectionFieldHeight(CWnd& editor, int cellHeight)
     return std::max(height, fontHeight);
 }
 
+// A drop-down's window height sets the height of its selection field and dropped list
+// together. Given that height by the drop-down's own rule, its list is grown to the next whole
+// item, or fitted to all its entries where they take less, so that no item it shows is cut.
+static void FitDroppedList(HWND hwndCombo, int dropDownHeight)
+{
+    int count = (int)::SendMessage(hwndCombo, CB_GETCOUNT, 0, 0);
+    int itemHeight = (int)::SendMessage(hwndCombo, CB_GETITEMHEIGHT, 0, 0);
+    COMBOBOXINFO info;
+    memset(&info, 0, sizeof info);
+    info.cbSize = sizeof info;
+    if (count <= 0 || itemHeight <= 0 || !::GetComboBoxInfo(hwndCombo, &info) || info.hwndList == NULL) return;
+    RECT rcFrame = {0, 0, 0, 0};
+    ::AdjustWindowRectEx(&rcFrame, (DWORD)::GetWindowLong(info.hwndList, GWL_STYLE), FALSE,
+                         (DWORD)::GetWindowLong(info.hwndList, GWL_EXSTYLE));
+    int listFrame = rcFrame.bottom - rcFrame.top;
+    RECT rc;
+    ::GetWindowRect(hwndCombo, &rc);   // the selection field: the list is a window of its own
+    int fieldHeight = rc.bottom - rc.top;
+    int rows = (dropDownHeight - fieldHeight - listFrame + itemHeight - 1) / itemHeight;
+    rows = std::max(1, std::min(rows, count));
+    ::SetWindowPos(hwndCombo, NULL, 0, 0, rc.right - rc.left, fieldHeight + listFrame + rows * itemHeight,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CTabsPage::OnStartEdit()
 {
     // One editor at a time: a click while another cell is open drops that edit first.
@@ -495,6 +519,7 @@ void CTabsPage::OnStartEdit()
         pCombo->SetCurSel((int)pCombo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCSTR)text));
         pCombo->SendMessage(WM_SETFONT, hFont, FALSE);
         pCombo->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(*pCombo, cellHeight));
+        FitDroppedList(pCombo->m_hWnd, rcList.bottom - rcList.top);
         pCombo->ShowWindow(SW_SHOW);
         pCombo->SetFocus();
         if (m_pCombo == pCombo) pCombo->SendMessage(CB_SHOWDROPDOWN, TRUE);
@@ -519,6 +544,11 @@ void CTabsPage::OnStartEdit()
         pColor->SendMessage(CB_SETCURSEL, FindLayoutColor(*pColor, *TabColor(tab, column), FALSE));
         pColor->SendMessage(WM_SETFONT, hFont, FALSE);
         pColor->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(*pColor, cellHeight));
+        // The colour combo makes its list itself, its inner combo box six of its own fields tall
+        // whatever rectangle it was given.
+        RECT rcColor;
+        pColor->GetWindowRect(&rcColor);
+        FitDroppedList((HWND)pColor->SendMessage(PVLCOLORM_GETCOMBOBOX), DROPDOWN_ROWS * (rcColor.bottom - rcColor.top));
         pColor->ShowWindow(SW_SHOW);
         pColor->SetFocus();
         if (m_pColor == pColor) pColor->SendMessage(CB_SHOWDROPDOWN, TRUE);
@@ -586,7 +616,6 @@ void CTabsPage::OnSelChangeCell()
 
 void CTabsPage::OnAcceptCell()
 {
-    HWND hwndFocus = ::GetFocus();
     BOOL fFocusOnEditor = FALSE;
     m_fChoiceApplied = FALSE;   // the choices stay
     // Each editor's pointer is cleared before its window goes: destroying a focused editor
@@ -594,7 +623,7 @@ void CTabsPage::OnAcceptCell()
     if (m_pEdit != NULL) {
         CCellEdit* pEdit = m_pEdit;
         m_pEdit = NULL;
-        fFocusOnEditor = hwndFocus == pEdit->m_hWnd;
+        fFocusOnEditor = FocusInCellEditor(*pEdit);
         CString text;
         pEdit->GetWindowText(text);
         ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTABLABEL, m_nItem, (LPARAM)(LPCSTR)text);
@@ -604,7 +633,7 @@ void CTabsPage::OnAcceptCell()
     } else if (m_pCombo != NULL) {
         CInPlaceCombo* pCombo = m_pCombo;
         m_pCombo = NULL;
-        fFocusOnEditor = hwndFocus == pCombo->m_hWnd;
+        fFocusOnEditor = FocusInCellEditor(*pCombo);
         CString text;
         int sel = pCombo->GetCurSel();
         if (sel >= 0) {
@@ -620,7 +649,7 @@ void CTabsPage::OnAcceptCell()
     } else if (m_pColor != NULL) {
         CCellColor* pColor = m_pColor;
         m_pColor = NULL;
-        fFocusOnEditor = hwndFocus == pColor->m_hWnd;   // never: the focus is on its inner list
+        fFocusOnEditor = FocusInCellEditor(*pColor);
         int sel = (int)pColor->SendMessage(CB_GETCURSEL);
         COLORREF color = sel >= 0 ? (COLORREF)pColor->SendMessage(CB_GETITEMDATA, sel) : PVLTABS_NOCOLOR;
         delete pColor;

@@ -156,7 +156,7 @@ void CToolTipsPage::OnAcceptCell()
     // cancel request and must find no editor to delete again.
     CCellEdit* pEdit = m_pEdit;
     m_pEdit = NULL;
-    BOOL fFocusOnEditor = ::GetFocus() == pEdit->m_hWnd;
+    BOOL fFocusOnEditor = FocusInCellEditor(*pEdit);
     CString text;
     pEdit->GetWindowText(text);
     ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTOOLTIP, m_nItem, (LPARAM)(LPCSTR)text);

@@ -47,6 +47,15 @@ PVLTABS_TAB Tab(int i) {
     return tab;
 }
 void PutTab(int i, const PVLTABS_TAB& tab) { SendMessageA(Tabs(), PVLTABSM_SETTABINFO, i, (LPARAM)&tab); }
+// What the grid edits of a tab besides its label and enabled state: picture, alignment, colours.
+std::string Settings(int i) {
+    const PVLTABS_TAB tab = Tab(i);
+    char text[128];
+    snprintf(text, sizeof text, "picture %d %p at %d, colours %08lx %08lx %08lx %08lx", tab.graph.type,
+             (void*)tab.graph.item.hBitmap, tab.graph.location, tab.colorFgSel, tab.colorBgSel, tab.colorFg,
+             tab.colorBg);
+    return text;
+}
 
 std::string Label(int i) {
     CString s;
@@ -112,6 +121,29 @@ bool TypeKeyUntilGone(HWND focus, WORD vk, HWND gone) {
         Pump();
     }
     return !IsWindow(gone);
+}
+
+// Keys typed as the user types them (pressed in order, released in reverse), through the
+// thread's message loop as the program's runs it; returns once the loop has handled them.
+void Type(std::initializer_list<WORD> keys) {
+    pvltest::TypeKeys(keys);
+    pvltest::WaitForInput(Pump);
+}
+// A left click at a point of the window, as the mouse gives it, handled by the loop.
+void ClickAt(HWND hwnd, POINT pt) {
+    ClientToScreen(hwnd, &pt);
+    pvltest::SendInputs(pvltest::LeftClickAt(pt));
+    pvltest::WaitForInput(Pump);
+}
+// The window that has the keyboard focus, as the system tells it (NULL: none has).
+HWND ThreadFocus() {
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof gti;
+    GetGUIThreadInfo(GetCurrentThreadId(), &gti);
+    return gti.hwndFocus;
+}
+std::string Describe(HWND hwnd) {
+    return hwnd ? pvltest::ClassName(hwnd) + " " + std::to_string(GetDlgCtrlID(hwnd)) : std::string("nothing");
 }
 
 // Every view of the document shows it again (hint 0).
@@ -403,6 +435,94 @@ TEST_F(TabsPage, KeysAcceptOrCancelTheLabel) {
     }
 }
 
+// Tab and Shift+Tab, typed as the user types them, take the cell's value in every editor and
+// leave the focus on the grid, where the keys go on working: Down moves the caret. The colour
+// drop-down keeps the focus on its inner combo box, never on the editor window itself.
+TEST_F(TabsPage, TabOutOfAnEditorLeavesTheFocusOnTheGrid) {
+    struct Case { int column; bool shift; };
+    const Case cases[] = {{0, false}, {0, true}, {2, false}, {2, true}, {3, false}, {4, false},
+                          {4, true}, {5, false}, {6, true}, {7, false}, {7, true}};
+    const PVLTABS_TAB original = Tab(1);
+    const std::string label = Label(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("column " + std::to_string(c.column) + (c.shift ? ", Shift+Tab" : ", Tab"));
+        PutTab(1, original);
+        SendMessageA(Tabs(), PVLTABSM_SETTABLABEL, 1, (LPARAM)label.c_str());
+        Refresh();
+        SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+        ClickCell(grid, 1, c.column);
+        ASSERT_EQ(ChildCount(grid), 1);
+        HWND editor = GetWindow(grid, GW_CHILD);
+        ASSERT_TRUE(ThreadFocus() == editor || IsChild(editor, ThreadFocus())) << Describe(ThreadFocus());
+        const std::string before = Settings(1);
+        if (c.column == 0) {
+            SetWindowTextA(editor, "Tabbed");
+        } else {
+            Type({VK_DOWN});   // the next entry of the open list
+            ASSERT_NE(Settings(1), before) << "the choice was not applied";
+        }
+        const std::string chosen = Settings(1);
+        const std::string cell = CellText(grid, 1, c.column);
+        if (c.shift) Type({VK_SHIFT, VK_TAB});
+        else Type({VK_TAB});
+
+        EXPECT_FALSE(IsWindow(editor));
+        EXPECT_EQ(ChildCount(grid), 0);
+        EXPECT_TRUE(page->m_pEdit == nullptr && page->m_pCombo == nullptr && page->m_pColor == nullptr);
+        if (c.column == 0) {
+            EXPECT_EQ(Label(1), "Tabbed");
+            EXPECT_EQ(CellText(grid, 1, 0), "Tabbed");
+        } else {
+            EXPECT_EQ(Settings(1), chosen) << "the choice was not kept";
+            if (c.column >= 4) {
+                EXPECT_EQ(Cell(grid, 1, c.column).colorBg, RGB(0, 0, 0));   // Black
+            } else {
+                EXPECT_NE(CellText(grid, 1, c.column), cell);
+            }
+        }
+        EXPECT_EQ(ThreadFocus(), grid) << Describe(ThreadFocus());
+        ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), 1);
+        Type({VK_DOWN});
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), 2);
+    }
+}
+
+// Every other way out of an editor leaves the focus in the grid too: Esc, Enter (which ends
+// the label edit and only closes a drop-down's list) and a click elsewhere in the grid (the
+// first click on a dropped list only closes it).
+TEST_F(TabsPage, NoWayOutOfAnEditorLeavesTheFocusOnNothing) {
+    enum Way { ESCAPE, ENTER, CLICK };
+    const char* const names[] = {"Esc", "Enter", "a click"};
+    const int header = (int)SendMessageA(grid, PVLTREEM_GETROWHEADERWIDTH, 0, 0);
+    for (int column : {0, 2, 7}) {
+        for (Way way : {ESCAPE, ENTER, CLICK}) {
+            SCOPED_TRACE("column " + std::to_string(column) + ", " + names[way]);
+            SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+            ClickCell(grid, 1, column);
+            ASSERT_EQ(ChildCount(grid), 1);
+            HWND editor = GetWindow(grid, GW_CHILD);
+            switch (way) {
+            case ESCAPE: Type({VK_ESCAPE}); break;
+            case ENTER: Type({VK_RETURN}); break;
+            case CLICK: {
+                RECT rc;
+                SendMessageA(grid, PVLTREEM_GETITEMRECT, 4, (LPARAM)&rc);
+                const POINT pt = {header / 2, (rc.top + rc.bottom) / 2};   // row 4's header
+                for (int i = 0; i < 2 && IsWindow(editor); i++) ClickAt(grid, pt);
+                EXPECT_FALSE(IsWindow(editor));
+                break;
+            }
+            }
+            const HWND focus = ThreadFocus();
+            EXPECT_TRUE(focus == grid || IsChild(grid, focus)) << Describe(focus);
+            if (!IsWindow(editor)) {
+                EXPECT_EQ(focus, grid) << Describe(focus);
+            }
+            GridNotify(grid, PVLTREEN_CANCELCHILD);
+        }
+    }
+}
+
 TEST_F(TabsPage, TheEnabledCellTogglesWithoutAnEditor) {
     ClickCell(grid, 1, 1);
     EXPECT_FALSE(Tab(1).fEnabled);
@@ -645,25 +765,37 @@ WNDPROC FaceTextColour::old_ = nullptr;
 
 // An open drop-down editor shows its entry whole in the grid's font: its face holds all the ink
 // of the same text drawn alone, and its dropped list is a whole number of items tall, so that
-// the last item it shows is not cut. A plain drop-down and the colour drop-down, with an entry
+// no item it shows is cut, at its top and scrolled to its end. Every list of the grid: the
+// pictures (4 entries), the alignments of a tab without a picture (3) and with one (6, more
+// than the drop-down's basic height holds), and the colours (17, scrolling), with an entry
 // without a swatch and one with a swatch and a descender.
 TEST_F(TabsPage, DropDownEditorsShowTheirEntryWhole) {
     const struct Case {
         int column;
+        bool fPicture;     // the tab has one
         COLORREF colour;   // of the tab, for a colour column
         const char* entry;
+        int entries;
     } cases[] = {
-        {2, PVLTABS_NOCOLOR, "(None)"},
-        {3, PVLTABS_NOCOLOR, "(None)"},
-        {4, PVLTABS_NOCOLOR, "(Default)"},
-        {7, RGB(128, 128, 128), "Dk Gray"},
+        {2, false, PVLTABS_NOCOLOR, "(None)", 4},
+        {2, true, PVLTABS_NOCOLOR, "Small Bitmap", 4},
+        {3, false, PVLTABS_NOCOLOR, "(None)", 3},
+        {3, true, PVLTABS_NOCOLOR, "Left", 6},
+        {4, false, PVLTABS_NOCOLOR, "(Default)", 17},
+        {7, false, RGB(128, 128, 128), "Dk Gray", 17},
     };
     HFONT font = (HFONT)SendMessageA(grid, WM_GETFONT, 0, 0);
     ASSERT_NE(font, nullptr);
+    const PVLTABS_TAB original = Tab(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + " " + c.entry);
-        PVLTABS_TAB tab = Tab(0);
+        PVLTABS_TAB tab = original;
         tab.colorFgSel = tab.colorBg = c.colour;
+        if (c.fPicture) {
+            tab.graph.type = PVLTABS_GRAPH_BITMAP;
+            tab.graph.item.hBitmap = (HBITMAP)g_bmpSampleSmall.m_hObject;
+            tab.graph.location = 7;
+        }
         PutTab(0, tab);
         Refresh();
         ClickCell(grid, 0, c.column);
@@ -674,28 +806,40 @@ TEST_F(TabsPage, DropDownEditorsShowTheirEntryWhole) {
         info.cbSize = sizeof info;
         ASSERT_TRUE(GetComboBoxInfo(combo, &info));
         ASSERT_TRUE(IsWindowVisible(info.hwndList));
+        ASSERT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), c.entries);
         char entry[64] = "";
         SendMessageA(combo, CB_GETLBTEXT, SendMessageA(combo, CB_GETCURSEL, 0, 0), (LPARAM)entry);
         ASSERT_STREQ(entry, c.entry);
 
         // The face in two text colours (it shows no selection while its list is dropped).
-        FaceTextColour faceColour(grid, combo);
-        std::unique_ptr<pvltest::Dib> shots[2];
-        for (int k = 0; k < 2; k++) {
-            const COLORREF ink = k ? pvltest::kInkB : pvltest::kInkA;
-            FaceTextColour::colour = ink;
-            const PVLCOLOR_COLORS colours = {ink, (COLORREF)-1, nullptr};
-            if (page->m_pColor) SendMessageA(editor, PVLCOLORM_SETCOLORS, 0, (LPARAM)&colours);
-            shots[k] = pvltest::Render(combo);
+        {
+            FaceTextColour faceColour(grid, combo);
+            std::unique_ptr<pvltest::Dib> shots[2];
+            for (int k = 0; k < 2; k++) {
+                const COLORREF ink = k ? pvltest::kInkB : pvltest::kInkA;
+                FaceTextColour::colour = ink;
+                const PVLCOLOR_COLORS colours = {ink, (COLORREF)-1, nullptr};
+                if (page->m_pColor) SendMessageA(editor, PVLCOLORM_SETCOLORS, 0, (LPARAM)&colours);
+                shots[k] = pvltest::Render(combo);
+            }
+            EXPECT_EQ(pvltest::ChangedPixels(*shots[0], *shots[1]), pvltest::FreeTextInk(font, c.entry))
+                << "field " << info.rcItem.bottom - info.rcItem.top << " px";
         }
-        EXPECT_EQ(pvltest::ChangedPixels(*shots[0], *shots[1]), pvltest::FreeTextInk(font, c.entry))
-            << "field " << info.rcItem.bottom - info.rcItem.top << " px";
 
         RECT list;
         GetClientRect(info.hwndList, &list);
         const int item = (int)SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0);
         ASSERT_GT(item, 0);
         EXPECT_EQ(list.bottom % item, 0) << list.bottom << " px of items " << item << " px";
+        // Scrolled to its end as with the scroll bar: the last entry is shown whole.
+        SendMessageA(info.hwndList, WM_VSCROLL, SB_BOTTOM, 0);
+        Pump();
+        RECT last = {};
+        ASSERT_NE(SendMessageA(info.hwndList, LB_GETITEMRECT, c.entries - 1, (LPARAM)&last), LB_ERR);
+        EXPECT_TRUE(last.top >= 0 && last.bottom <= list.bottom && last.bottom - last.top == item)
+            << "last entry at " << last.top << " to " << last.bottom << " of " << list.bottom << " px";
+        const int top = (int)SendMessageA(info.hwndList, LB_GETTOPINDEX, 0, 0);
+        EXPECT_EQ(list.bottom / item, c.entries - top) << "entries from " << top << " in " << list.bottom << " px";
         GridNotify(grid, PVLTREEN_CANCELCHILD);
     }
 }
@@ -905,6 +1049,28 @@ TEST_F(ToolTipsPage, TheTooltipEditorTakesAtMost79Characters) {
     Pump();
     EXPECT_EQ(page->m_pEdit, nullptr);
     EXPECT_EQ(Tip(1).size(), 79u);
+}
+
+// The ToolTips page shares the label editor: Tab and Shift+Tab take the tip and leave the
+// focus on the grid.
+TEST_F(ToolTipsPage, TabOutOfTheEditorLeavesTheFocusOnTheGrid) {
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "Shift+Tab" : "Tab");
+        SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+        ClickCell(grid, 1, 1);
+        ASSERT_NE(page->m_pEdit, nullptr);
+        HWND edit = page->m_pEdit->m_hWnd;
+        const char* tip = shift ? "Shifted" : "Tabbed";
+        SetWindowTextA(edit, tip);
+        if (shift) Type({VK_SHIFT, VK_TAB});
+        else Type({VK_TAB});
+        EXPECT_FALSE(IsWindow(edit));
+        EXPECT_EQ(Tip(1), tip);
+        EXPECT_EQ(ThreadFocus(), grid) << Describe(ThreadFocus());
+        Type({VK_DOWN});
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), 2);
+        SendMessageA(grid, PVLTREEM_SETCARET, 1, 0);
+    }
 }
 
 TEST_F(ToolTipsPage, TheSwitchGreysTheGrid) {
