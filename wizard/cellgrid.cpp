@@ -124,16 +124,10 @@ CCellEdit* CreateCellEdit(CPvlTree& grid, const RECT& rc, DWORD style, UINT nID,
     return pEdit;
 }
 
-BOOL FocusInCellGrid(CPvlTree& grid)
+BOOL FocusWithin(CWnd& wnd)
 {
     HWND hwndFocus = ::GetFocus();
-    return grid.m_hWnd != NULL && (hwndFocus == grid.m_hWnd || ::IsChild(grid.m_hWnd, hwndFocus));
-}
-
-BOOL FocusInCellEditor(CWnd& editor)
-{
-    HWND hwndFocus = ::GetFocus();
-    return editor.m_hWnd != NULL && (hwndFocus == editor.m_hWnd || ::IsChild(editor.m_hWnd, hwndFocus));
+    return wnd.m_hWnd != NULL && (hwndFocus == wnd.m_hWnd || ::IsChild(wnd.m_hWnd, hwndFocus));
 }
 
 void EndCellEdit(CPvlTree& grid, BOOL fFocus)

@@ -41,10 +41,9 @@ BOOL CaretCell(CPvlTree& grid, int* pItem, int* pColumn, RECT* pRect);
 // editor before it shows it and gives it the focus: the editor's requests find it from then
 // on. NULL, with the selection frame back, when the edit cannot be made.
 CCellEdit* CreateCellEdit(CPvlTree& grid, const RECT& rc, DWORD style, UINT nID, int item, int column, int nMaxText);
-// Whether the focus is in the grid or one of its editors; asked before an editor goes.
-BOOL FocusInCellGrid(CPvlTree& grid);
-// Whether the focus is on the editor or on a window inside it (the colour drop-down keeps it on
-// its inner combo box); asked before the editor goes, which takes the focus with it.
-BOOL FocusInCellEditor(CWnd& editor);
+// Whether the focus is on the window or inside it: in the grid or one of its editors, or in an
+// editor (the colour drop-down keeps it on its inner combo box). Asked before an editor goes,
+// which takes the focus with it.
+BOOL FocusWithin(CWnd& wnd);
 // After the editor has gone: the selection frame back, and the focus to the grid when fFocus.
 void EndCellEdit(CPvlTree& grid, BOOL fFocus);

@@ -623,7 +623,7 @@ void CTabsPage::OnAcceptCell()
     if (m_pEdit != NULL) {
         CCellEdit* pEdit = m_pEdit;
         m_pEdit = NULL;
-        fFocusOnEditor = FocusInCellEditor(*pEdit);
+        fFocusOnEditor = FocusWithin(*pEdit);
         CString text;
         pEdit->GetWindowText(text);
         ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTABLABEL, m_nItem, (LPARAM)(LPCSTR)text);
@@ -633,7 +633,7 @@ void CTabsPage::OnAcceptCell()
     } else if (m_pCombo != NULL) {
         CInPlaceCombo* pCombo = m_pCombo;
         m_pCombo = NULL;
-        fFocusOnEditor = FocusInCellEditor(*pCombo);
+        fFocusOnEditor = FocusWithin(*pCombo);
         CString text;
         int sel = pCombo->GetCurSel();
         if (sel >= 0) {
@@ -649,7 +649,7 @@ void CTabsPage::OnAcceptCell()
     } else if (m_pColor != NULL) {
         CCellColor* pColor = m_pColor;
         m_pColor = NULL;
-        fFocusOnEditor = FocusInCellEditor(*pColor);
+        fFocusOnEditor = FocusWithin(*pColor);
         int sel = (int)pColor->SendMessage(CB_GETCURSEL);
         COLORREF color = sel >= 0 ? (COLORREF)pColor->SendMessage(CB_GETITEMDATA, sel) : PVLTABS_NOCOLOR;
         delete pColor;
@@ -666,7 +666,7 @@ void CTabsPage::OnAcceptCell()
 
 void CTabsPage::OnCancelCell()
 {
-    BOOL fFocusInGrid = FocusInCellGrid(m_grid);
+    BOOL fFocusInGrid = FocusWithin(m_grid);
     BOOL fRestore = m_fChoiceApplied;
     m_fChoiceApplied = FALSE;
     // Taken and cleared before any window goes: the focus loss of a destroyed editor comes

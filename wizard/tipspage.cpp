@@ -156,7 +156,7 @@ void CToolTipsPage::OnAcceptCell()
     // cancel request and must find no editor to delete again.
     CCellEdit* pEdit = m_pEdit;
     m_pEdit = NULL;
-    BOOL fFocusOnEditor = FocusInCellEditor(*pEdit);
+    BOOL fFocusOnEditor = FocusWithin(*pEdit);
     CString text;
     pEdit->GetWindowText(text);
     ::SendMessage(SampleTabsWindow(), PVLTABSM_SETTOOLTIP, m_nItem, (LPARAM)(LPCSTR)text);
@@ -168,7 +168,7 @@ void CToolTipsPage::OnAcceptCell()
 
 void CToolTipsPage::OnCancelCell()
 {
-    BOOL fFocusInGrid = FocusInCellGrid(m_grid);
+    BOOL fFocusInGrid = FocusWithin(m_grid);
     CCellEdit* pEdit = m_pEdit;
     m_pEdit = NULL;
     if (pEdit == NULL) return;
