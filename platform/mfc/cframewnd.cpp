@@ -219,21 +219,21 @@ void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     if (nState == WA_INACTIVE) {
         SaveFocus();   // still the frame's focus: the system takes it away after this message
     } else if (!bMinimized) {
-        // The default focuses the frame, which passes the focus on (OnSetFocus). A focus that
-        // is already back inside (a restore focuses the frame before this message comes) stays
-        // where it is: the default would move it to the active view.
-        HWND hWndFocus = ::GetFocus();
-        if (hWndFocus != NULL && ::IsChild(m_hWnd, hWndFocus))
-            return;
-        if (PassFocusOn())
+        // A focus already back inside (a restore may give it before this message comes) stays
+        // where it is; the default would focus the frame, and so the active view.
+        if (FocusedChild() != NULL || PassFocusOn())
             return;
     }
     CWnd::OnActivate(nState, pWndOther, bMinimized);
 }
 
-void CFrameWnd::SaveFocus() {
+HWND CFrameWnd::FocusedChild() const {
     HWND hWndFocus = ::GetFocus();
-    if (hWndFocus != NULL && ::IsChild(m_hWnd, hWndFocus))
+    return hWndFocus != NULL && ::IsChild(m_hWnd, hWndFocus) ? hWndFocus : NULL;
+}
+
+void CFrameWnd::SaveFocus() {
+    if (HWND hWndFocus = FocusedChild())
         m_hWndFocusSaved = hWndFocus;
 }
 

@@ -2,9 +2,10 @@
 // string, menu, accelerators, icon); while it is created it makes its view from the
 // CCreateContext, keeps its bars along its edges and the view over the rest of its client
 // area, passes the focus on to the active view (or back to the window that had it when the
-// frame was left) and routes commands view -> document -> frame -> application. Menus are updated through that route as they open (a command that
-// nobody handles is disabled); the status bar shows the prompt of the menu item under the
-// cursor, and the idle prompt otherwise. Closing asks the document to save its changes.
+// frame was left) and routes commands view -> document -> frame -> application. Menus are
+// updated through that route as they open (a command that nobody handles is disabled); the
+// status bar shows the prompt of the menu item under the cursor, and the idle prompt
+// otherwise. Closing asks the document to save its changes.
 #pragma once
 #include "cwnd.h"
 
@@ -93,6 +94,8 @@ protected:
 
 private:
     CControlBar* GetControlBar(UINT nID) const;
+    // The focused window when it is inside the frame, else NULL.
+    HWND FocusedChild() const;
     // Notes the focused window when it is inside the frame; focuses the window noted when the
     // frame was last left (FALSE when there is none that can take the focus).
     void SaveFocus();

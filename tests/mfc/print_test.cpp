@@ -593,33 +593,6 @@ void PumpAsTheProgram() {
     AfxGetThread()->OnIdle(0);
 }
 
-// The popups a window's menu opens while the object lives (each closed again at once).
-class MenuPopups {
-public:
-    explicit MenuPopups(HWND hWnd) : m_hWnd(hWnd) {
-        s_pWatch = this;
-        m_pfnOld = (WNDPROC)::SetWindowLongPtr(hWnd, GWLP_WNDPROC, (LONG_PTR)Proc);
-    }
-    ~MenuPopups() {
-        ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnOld);
-        s_pWatch = nullptr;
-    }
-    std::vector<HMENU> popups;
-
-private:
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_INITMENUPOPUP && !HIWORD(lParam)) {
-            s_pWatch->popups.push_back((HMENU)wParam);
-            ::EndMenu();
-        }
-        return ::CallWindowProc(s_pWatch->m_pfnOld, hWnd, message, wParam, lParam);
-    }
-    static MenuPopups* s_pWatch;
-    HWND m_hWnd;
-    WNDPROC m_pfnOld;
-};
-MenuPopups* MenuPopups::s_pWatch = nullptr;
-
 // Typed on the keyboard while the preview has the focus, a button's underlined letter presses
 // the button, with Alt or alone, before the frame's menu of the same letter; a disabled
 // button's letter does nothing. Of two buttons with one letter the first from the focused
@@ -671,7 +644,7 @@ TEST_F(Print, PreviewButtonsArePressedByTheirLetters) {
         SCOPED_TRACE(step.name);
         const HWND hWndFocus = step.nIDFocus != 0 ? PreviewButton(hFrame(), step.nIDFocus) : hWndPane;
         ::SetFocus(hWndFocus);
-        MenuPopups menu(hFrame());
+        pvltest::MenuWatch menu(hFrame());
         if (step.bAlt)
             pvltest::TypeKeys({VK_MENU, step.vk});
         else
@@ -696,7 +669,7 @@ TEST_F(Print, PreviewButtonsArePressedByTheirLetters) {
             PumpAsTheProgram();
         }
         ::SetFocus(nIDFocus != 0 ? PreviewButton(hFrame(), nIDFocus) : hWndPane);
-        MenuPopups menu(hFrame());
+        pvltest::MenuWatch menu(hFrame());
         pvltest::TypeKeys({VK_MENU, 'C'});
         pvltest::WaitForInput(PumpAsTheProgram);
         EXPECT_TRUE(menu.popups.empty());

@@ -194,6 +194,26 @@ bool CutUntil(HWND edit, const std::function<void()>& cut);
 // manager may have emptied the clipboard since.
 bool PasteUntil(HWND edit, const std::function<void()>& paste, const std::string& pasted);
 
+// While it lives, what a window learns of its menus: the popups its menu bar opens (each closed
+// again at once; a system menu's is closed unnoted) and the characters its menu is asked for
+// (WM_MENUCHAR). One at a time.
+class MenuWatch {
+public:
+    explicit MenuWatch(HWND hwnd);
+    ~MenuWatch();
+    MenuWatch(const MenuWatch&) = delete;
+    MenuWatch& operator=(const MenuWatch&) = delete;
+
+    std::vector<HMENU> popups;
+    std::vector<WORD> menuChars;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static MenuWatch* watch_;
+    HWND hwnd_;
+    WNDPROC proc_;
+};
+
 // A folder of its own under the temporary folder, made under a name no folder has yet and
 // removed with everything in it (subfolders and read-only files too) when the object goes.
 class ScratchFolder {

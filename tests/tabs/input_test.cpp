@@ -448,40 +448,6 @@ TEST_F(InputTest, KeypadPlusAndMinusSwitchTheTabWithoutABeep) {
     }
 }
 
-// What a window learns of its menu: the popups the menu opens (each closed again at once) and
-// the characters the menu asks it about.
-class MenuWatch {
-public:
-    explicit MenuWatch(HWND hwnd) : hwnd_(hwnd) {
-        watch_ = this;
-        proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
-    }
-    ~MenuWatch() {
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc_));
-        watch_ = nullptr;
-    }
-    MenuWatch(const MenuWatch &) = delete;
-    MenuWatch &operator=(const MenuWatch &) = delete;
-
-    std::vector<HMENU> popups;
-    std::vector<WORD> menuChars;
-
-private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        if (msg == WM_INITMENUPOPUP) {
-            watch_->popups.push_back(reinterpret_cast<HMENU>(wParam));
-            EndMenu();
-        } else if (msg == WM_MENUCHAR) {
-            watch_->menuChars.push_back(LOWORD(wParam));
-        }
-        return CallWindowProcA(watch_->proc_, hwnd, msg, wParam, lParam);
-    }
-    static MenuWatch *watch_;
-    HWND hwnd_;
-    WNDPROC proc_;
-};
-MenuWatch *MenuWatch::watch_ = nullptr;
-
 // An Alt+letter that no label claims is the window's menu's, as the default procedure gives it:
 // the menu opens the popup of that letter, and without a menu bar the system menu is asked (and
 // beeps), so the control must not beep as well. A letter that a label claims still selects its
@@ -491,7 +457,7 @@ TEST_F(InputTest, AnAltLetterThatNoLabelClaimsReachesTheMenu) {
     AppendMenuA(file, MF_STRING, 100, "&New");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     ASSERT_TRUE(SetMenu(parent->hwnd(), bar));
-    MenuWatch watch(parent->hwnd());
+    pvltest::MenuWatch watch(parent->hwnd());
     const LPARAM alt = 0x20000001;   // one character, typed with Alt held
     const long beeps = pvltest::OwnBeeps();
 

@@ -1192,33 +1192,6 @@ TEST_F(CodePages, PrintPreviewOpensPagesAndCloses) {
     EXPECT_EQ(TabView()->m_wndTabs.GetCurrentTab(), 8);
 }
 
-// The popups a window's menu opens while the object lives (each closed again at once).
-class MenuPopups {
-public:
-    explicit MenuPopups(HWND hwnd) : hwnd_(hwnd) {
-        watch_ = this;
-        proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
-    }
-    ~MenuPopups() {
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc_));
-        watch_ = nullptr;
-    }
-    std::vector<HMENU> popups;
-
-private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        if (msg == WM_INITMENUPOPUP && !HIWORD(lParam)) {
-            watch_->popups.push_back(reinterpret_cast<HMENU>(wParam));
-            EndMenu();
-        }
-        return CallWindowProcA(watch_->proc_, hwnd, msg, wParam, lParam);
-    }
-    static MenuPopups* watch_;
-    HWND hwnd_;
-    WNDPROC proc_;
-};
-MenuPopups* MenuPopups::watch_ = nullptr;
-
 // The preview's buttons are pressed by their letters typed on the keyboard, before the frame's
 // menus: Alt+N shows the next page, Alt+V the one before (not the View menu), and on the first
 // page, Prev Page disabled, Alt+V does nothing. Alt+C closes the preview and the code page has
@@ -1236,7 +1209,7 @@ TEST_F(CodePages, PrintPreviewButtonsArePressedByTheirLetters) {
     CPreviewView* preview = dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(hwndPreview));
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(preview->PageExists(2)) << "the OWL text takes several pages";
-    MenuPopups menu(frame->m_hWnd);
+    pvltest::MenuWatch menu(frame->m_hWnd);
     const struct {
         WORD vk;
         UINT page;
