@@ -1081,26 +1081,42 @@ TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
     ASSERT_NE(toolbar, nullptr);
     ASSERT_NE(editMenu, nullptr);
     // Enabled on the toolbar (at idle time) and in the Edit menu (as it opens).
-    auto enabled = [&](UINT id) {
+    auto state = [&](UINT id, bool* inMenu, bool* onToolbar) {
         PumpAsTheProgram();
         SendMessageA(frame, WM_INITMENUPOPUP, (WPARAM)editMenu, 1);
-        const bool inMenu = (GetMenuState(editMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
-        const bool onToolbar = id == ID_EDIT_UNDO ? inMenu   // (no Undo button)
-                                                  : SendMessageA(toolbar, TB_ISBUTTONENABLED, id, 0) != 0;
+        *inMenu = (GetMenuState(editMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+        *onToolbar = id == ID_EDIT_UNDO ? *inMenu   // (no Undo button)
+                                        : SendMessageA(toolbar, TB_ISBUTTONENABLED, id, 0) != 0;
+    };
+    auto enabled = [&](UINT id) {
+        bool inMenu, onToolbar;
+        state(id, &inMenu, &onToolbar);
         EXPECT_EQ(inMenu, onToolbar) << id;
+        return inMenu && onToolbar;
+    };
+    // Paste with text on the clipboard. A clipboard manager starting on another desktop may
+    // empty the clipboard at any moment: the text is put back and Paste asked again, until the
+    // clipboard held the text throughout the asking.
+    auto pasteEnabledWith = [&](const char* text) {
+        bool inMenu = false, onToolbar = false;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < pvltest::kClipboardBoundMs;) {
+            if (Clipboard() != text) PutOnClipboard(text);
+            state(ID_EDIT_PASTE, &inMenu, &onToolbar);
+            if (Clipboard() == text) break;
+        }
+        EXPECT_EQ(inMenu, onToolbar);
         return inMenu && onToolbar;
     };
     SetForegroundWindow(frame);
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == frame; }));
     HWND edit = CellEditor<CTabsPage>(1, IDD_TABSPAGE, 3, 0);
     ASSERT_NE(edit, nullptr);
-    PutOnClipboard("clip");
     SetWindowTextA(edit, "gamma");
     SendMessageA(edit, EM_SETSEL, 0, 0);
     EXPECT_FALSE(enabled(ID_EDIT_CUT));
     EXPECT_FALSE(enabled(ID_EDIT_COPY));
     EXPECT_FALSE(enabled(ID_EDIT_UNDO));
-    EXPECT_TRUE(enabled(ID_EDIT_PASTE));
+    EXPECT_TRUE(pasteEnabledWith("clip"));
     SendMessageA(edit, EM_SETSEL, 0, -1);
     EXPECT_TRUE(enabled(ID_EDIT_CUT));
     EXPECT_TRUE(enabled(ID_EDIT_COPY));
@@ -1126,11 +1142,10 @@ TEST_F(PageEdits, TheEditMenuAndToolbarActOnTheFocusedPageEdit) {
     HWND rows = GetDlgItem(ShowPage(0, IDD_STYLEPAGE), IDC_ROWS);
     ASSERT_NE(rows, nullptr);
     SetFocus(rows);
-    PutOnClipboard("7");
     SendMessageA(rows, EM_SETSEL, 0, -1);
     EXPECT_TRUE(enabled(ID_EDIT_COPY));
     EXPECT_FALSE(enabled(ID_EDIT_CUT));
-    EXPECT_FALSE(enabled(ID_EDIT_PASTE));
+    EXPECT_FALSE(pasteEnabledWith("7"));
     pvltest::CopyUntil(rows, [] { Type({VK_CONTROL}, 'C'); });
     EXPECT_TRUE(PumpUntil([&] { return Clipboard() == Text(rows); })) << Clipboard();
     EXPECT_FALSE(g_pWizardDoc->IsModified());
