@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "demo/pvldemo.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/startprocess.h"
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -968,10 +969,9 @@ TEST(DemoProgram, StartsOnFeaturesWalksOnAndEndsWithClose) {
     GetModuleFileNameA(nullptr, module, sizeof module);
     std::string exe(module);
     exe = exe.substr(0, exe.rfind('\\') + 1) + "pvldemo.exe";
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) << exe;
+    std::string why;
+    ASSERT_TRUE(pvltest::StartProcess("\"" + exe + "\"", nullptr, nullptr, FALSE, &pi, &why)) << why;
     HWND hDlg = nullptr;
     EXPECT_TRUE(WaitFor([&] { return (hDlg = FindTopWindowOf(pi.dwProcessId, "Features")) != nullptr; }, 20000));
     if (hDlg) {

@@ -8,6 +8,7 @@
 #include "samples/expert/resource.h"
 #include "tabs/pvltb.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/startprocess.h"
 #include "tree/pvltree.h"
 
 namespace {
@@ -37,11 +38,9 @@ bool WaitFor(Pred pred, DWORD timeout = kStepTimeout) {
 class Process {
 public:
     Process(const std::string &exe, const std::string &dir) {
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        std::string cmd = "\"" + exe + "\"";
-        started_ = CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                  dir.c_str(), &si, &pi_) != FALSE;
+        std::string why;
+        started_ = pvltest::StartProcess("\"" + exe + "\"", dir.c_str(), nullptr, FALSE, &pi_, &why);
+        if (!started_) ADD_FAILURE() << why;
     }
     ~Process() {
         if (!started_) return;

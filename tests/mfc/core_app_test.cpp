@@ -208,8 +208,14 @@ int CTempCounter::nDeleted = 0;
 
 class CClosingMain : public CWnd {
 public:
-    // A timer fires only once the queue is empty, that is after idle processing ran.
+    // The window goes once idle processing has deleted the temporary. A timer comes when the
+    // queue is empty, but on a busy machine its first tick may be due before the loop first
+    // looks, and then it comes before any idle processing: the ticks go on until the temporary
+    // is gone, or until a bound that only stops a loop whose idle processing never deletes it.
+    DWORD dwStart = ::GetTickCount();
     afx_msg LRESULT OnTimerMsg(WPARAM wParam, LPARAM) {
+        if (CTempCounter::nDeleted == 0 && ::GetTickCount() - dwStart < 60000)
+            return 0;
         ::KillTimer(m_hWnd, wParam);
         DestroyWindow();
         return 0;

@@ -1,5 +1,6 @@
 // Running a sample program as its own process and driving it from outside.
 #include "tests/samples/sampleprocess.h"
+#include "tests/support/startprocess.h"
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
@@ -71,14 +72,14 @@ std::string BinDir() {
 }
 
 Process::Process(const std::string &name, const std::string &arguments) : name_(name) {
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    std::string exe = BinDir() + name;
-    std::string cmd = "\"" + exe + "\"";
+    std::string cmd = "\"" + BinDir() + name + "\"";
     if (!arguments.empty()) cmd += " " + arguments;
-    started_ = CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                              BinDir().c_str(), &si, &pi_) != FALSE;
-    if (!started_) return;
+    std::string why;
+    started_ = pvltest::StartProcess(cmd, BinDir().c_str(), nullptr, FALSE, &pi_, &why);
+    if (!started_) {
+        ADD_FAILURE() << why;
+        return;
+    }
     g_programs.push_back(this);
     WaitForInputIdle(pi_.hProcess, kStartTimeout);
 }

@@ -2,6 +2,7 @@
 // repeated actions shows what each run leaves, and a window renders into a DIB that the probes
 // read.
 #include "tests/support/pvltest.h"
+#include "tests/support/startprocess.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <memory>
@@ -75,4 +76,44 @@ TEST(Support, ParentRecordsCommandsAndRendersBackground) {
     EXPECT_EQ(parent.notes[0].id, 7);
     auto dib = pvltest::Render(parent.hwnd());
     EXPECT_EQ(dib->pixel(10, 10), GetSysColor(COLOR_BTNFACE));
+}
+
+// A start that Wine refuses for a moment is tried again; one that cannot work is not, and says
+// what it ran and why it failed.
+TEST(Support, StartProcessTriesAgainAndSaysWhy) {
+    pvltest::ScratchFolder folder;
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    const std::string copy = folder.file("startme.exe");
+    ASSERT_TRUE(CopyFileA(self, copy.c_str(), FALSE));
+
+    std::vector<DWORD> failures;
+    PROCESS_INFORMATION pi;
+    std::string why;
+    const std::string missing = "\"" + folder.file("missing.exe") + "\"";
+    EXPECT_FALSE(pvltest::StartProcess(missing, nullptr, nullptr, FALSE, &pi, &why,
+                                       [&](DWORD error) { failures.push_back(error); }));
+    EXPECT_EQ(failures, std::vector<DWORD>{ERROR_FILE_NOT_FOUND});
+    EXPECT_NE(why.find(missing), std::string::npos) << why;
+    EXPECT_NE(why.find("error 2"), std::string::npos) << why;
+    EXPECT_EQ(pi.hProcess, nullptr);
+
+    // The program held open by another without sharing cannot start until it is let go.
+    HANDLE lock = CreateFileA(copy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    failures.clear();
+    ASSERT_TRUE(pvltest::StartProcess("\"" + copy + "\" --gtest_list_tests", folder.path().c_str(), nullptr, FALSE,
+                                      &pi, &why, [&](DWORD error) {
+                                          failures.push_back(error);
+                                          CloseHandle(lock);
+                                          lock = nullptr;
+                                      }));
+    EXPECT_EQ(failures, std::vector<DWORD>{ERROR_SHARING_VIOLATION});
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    GetExitCodeProcess(pi.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    if (lock != nullptr) CloseHandle(lock);
 }

@@ -25,6 +25,7 @@
 #include "tests/wizardapp/boxanswer.h"
 #include "tests/wizardapp/wizardinprocess.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/startprocess.h"
 
 namespace {
 
@@ -674,10 +675,9 @@ TEST_F(Gallery, TheShippedEntriesAreWhatTheGalleryMakerWrites) {
     std::string bin = std::string(program).substr(0, std::string(program).find_last_of('\\') + 1);
     std::string command = "\"" + bin + "pvlwizard_makegallery.exe\" \"" +
                           entries.path.substr(0, entries.path.size() - 1) + "\"";   // no backslash before the quote
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    std::string why;
+    ASSERT_TRUE(pvltest::StartProcess(command, nullptr, nullptr, FALSE, &pi, &why)) << why;
     WaitForSingleObject(pi.hProcess, 60000);
     DWORD code = 1;
     GetExitCodeProcess(pi.hProcess, &code);

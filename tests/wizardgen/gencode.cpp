@@ -10,6 +10,7 @@
 //                           "desktop ready" once the desktop's own process shows it.
 #include "gencase.h"
 #include "report.h"
+#include "tests/support/startprocess.h"
 #include <stdio.h>
 #include <string.h>
 #include <string>
@@ -489,8 +490,6 @@ static int Generate(const char* folder) {
 // A host program ends within a second or two; the bound only stops one that hangs, and is far
 // above what the slowest start on a busy machine takes.
 static const DWORD RUN_BOUND_MS = 180000;
-// How often a start that Wine refused is tried before the program counts as not started.
-static const int START_ATTEMPTS = 3;
 
 static std::string WindowLine(HWND hwnd) {
     char cls[256] = "", text[4096] = "";
@@ -545,20 +544,12 @@ static int Run(const char* exe, const char* report, bool fAnyCode) {
     si.hStdError = InheritableStdHandle(STD_ERROR_HANDLE);
     DeleteFile(report);
     const DWORD start = GetTickCount();
-    // Now and then Wine fails to start a program that is there and sound (error 1359, an
-    // internal error, seen once in many runs): such a start is tried again. A program that is
-    // missing or no program fails at once.
-    BOOL started = FALSE;
-    DWORD error = ERROR_SUCCESS;
-    for (int attempt = 1; attempt <= START_ATTEMPTS && !started; attempt++) {
-        started = CreateProcess(NULL, cmd, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-        error = GetLastError();
-        if (!started) {
-            fprintf(stderr, "cannot start %s: error %lu (attempt %d)\n", exe, error, attempt);
-            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_BAD_EXE_FORMAT)
-                break;
-        }
-    }
+    std::string why;
+    const bool started = pvltest::StartProcess(cmd, NULL, &si, TRUE, &pi, &why, [&](DWORD error) {
+        fprintf(stderr, "cannot start %s: error %lu\n", exe, error);
+    });
+    if (!started)
+        fprintf(stderr, "%s\n", why.c_str());
     for (HANDLE h : { si.hStdInput, si.hStdOutput, si.hStdError }) {
         if (h != NULL)
             CloseHandle(h);
