@@ -262,7 +262,7 @@ void CTabsPage::FillRow(int item, PVLTABS_TAB tab)
     for (int column = COL_FGSEL; column <= COL_BG; column++) SetColorCell(item, column, *TabColor(tab, column));
 }
 
-void CTabsPage::FillGrid()
+void CTabsPage::FillGrid(int caret)
 {
     if (m_grid.m_hWnd == NULL) return;
     // A refill with a drop-down open follows a new tab list (a layout replaced): the tab the
@@ -270,6 +270,7 @@ void CTabsPage::FillGrid()
     m_fChoiceApplied = FALSE;
     CELLGRID_PLACE place;
     BeginCellGridFill(m_grid, &place);
+    if (caret != KEEP_CARET) place.caret = caret;
     BOOL fMultiline = g_pWizardDoc != NULL && g_pWizardDoc->m_layout.fMultiline;
     m_grid.SendMessage(PVLTREEM_SETITEMLINES, fMultiline ? 2 : 1);
     SetLabelFormat(fMultiline);
@@ -290,14 +291,21 @@ void CTabsPage::FillGrid()
     EnableButtons();
 }
 
+void CTabsPage::EnableButton(CButton& button, BOOL fEnable)
+{
+    // A disabled window loses the focus and nothing else takes it: keys would go nowhere.
+    if (!fEnable && button.m_hWnd != NULL && ::GetFocus() == button.m_hWnd) m_grid.SetFocus();
+    button.EnableWindow(fEnable);
+}
+
 void CTabsPage::EnableButtons()
 {
     int sel = (int)m_grid.SendMessage(PVLTREEM_GETSEL);
     int count = (int)m_grid.SendMessage(PVLTREEM_GETCOUNT);
-    m_btnDelete.EnableWindow(count > 0 && sel >= 0);
-    m_btnInsert.EnableWindow(sel >= 0);
-    m_btnCopyColors.EnableWindow(sel >= 0);
-    m_btnCopyAllColors.EnableWindow(count > 0);
+    EnableButton(m_btnDelete, count > 0 && sel >= 0);
+    EnableButton(m_btnInsert, sel >= 0);
+    EnableButton(m_btnCopyColors, sel >= 0);
+    EnableButton(m_btnCopyAllColors, count > 0);
     m_btnAdd.EnableWindow(TRUE);
 }
 
@@ -308,7 +316,9 @@ void CTabsPage::Modified()
 
 void CTabsPage::RefillSelecting(int item)
 {
-    FillGrid();
+    // Filled with its caret on item straight away: the old caret may name a row that is gone
+    // (the last one deleted), and a moment without a selection would disable the pressed button.
+    FillGrid(item);
     m_grid.SendMessage(PVLTREEM_SETCARET, item);
     m_grid.SendMessage(PVLTREEM_SETSEL, item);
     EnableButtons();

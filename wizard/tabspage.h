@@ -63,12 +63,17 @@ private:
     PVLTABS_TAB m_tabBefore;
     BOOL m_fChoiceApplied, m_fModifiedBefore;
 
-    void FillGrid();
+    // The grid refilled from the sample, its caret and selection put back on the row they were
+    // on, or on caret when one is given.
+    enum { KEEP_CARET = -2 };
+    void FillGrid(int caret = KEEP_CARET);
     // Columns 1 to 7 of a row from the tab's record.
     void FillRow(int item, PVLTABS_TAB tab);
     // The choices of the drop-down undone, tab and row as they were when it opened.
     void RestoreTab();
     void EnableButtons();
+    // One button enabled or disabled; one disabled while it has the focus hands it to the grid.
+    void EnableButton(CButton& button, BOOL fEnable);
     // After a tab was added, inserted or deleted: the grid refilled with the caret and the
     // selection on item, and the document modified.
     void RefillSelecting(int item);

@@ -523,6 +523,90 @@ TEST_F(TabsPage, NoWayOutOfAnEditorLeavesTheFocusOnNothing) {
     }
 }
 
+// Every button, pressed by its letter (as the dialog manager takes it: the first enabled button
+// of that letter from the focus on) or by the mouse, on the first, a middle, the last and the only row, with no editor, the label's edit or
+// a dropped list open on that row: the button does its work and the focus stays on it, or goes
+// to the grid where the work disabled it (the only row deleted); never on nothing. On the grid
+// the keys go on working: Down or Up moves its caret.
+TEST_F(TabsPage, NoButtonLeavesTheFocusOnNothing) {
+    struct Button { int id; WORD letter; int added; };
+    const Button buttons[] = {{IDC_ADDTAB, 'A', 1}, {IDC_INSERTTAB, 'I', 1}, {IDC_DELETETAB, 'D', -1},
+                              {IDC_COPYCOLORS, 'C', 0}, {IDC_COPYALLCOLORS, 'C', 0}};
+    struct Row { const char* name; int count, item; std::vector<WORD> keys; };
+    const Row rows[] = {{"the first row", 6, 0, {VK_HOME}},
+                        {"a middle row", 6, 2, {VK_DOWN, VK_DOWN}},
+                        {"the last row", 6, 5, {VK_END}},
+                        {"the only row", 1, 0, {VK_END}}};
+    enum Editor { NONE, LABEL, LIST };
+    const char* const editors[] = {"no editor", "the label's edit", "a dropped list"};
+    for (const Button& b : buttons) {
+        for (const Row& r : rows) {
+            for (Editor editor : {NONE, LABEL, LIST}) {
+                for (bool mouse : {false, true}) {
+                    // While a row is selected the dialog manager gives the shared letter to Copy
+                    // Colors from wherever the focus is, Copy All Colors' own included.
+                    if (!mouse && b.id == IDC_COPYALLCOLORS) continue;
+                    SCOPED_TRACE(std::string(mouse ? "a click on " : "the letter of ") + Describe(GetDlgItem(hpage, b.id)) +
+                                 " on " + r.name + " with " + editors[editor]);
+                    // Tabs whose active colours are not their inactive ones.
+                    GridNotify(grid, PVLTREEN_CANCELCHILD);
+                    while (TabCount() > 0) SendMessageA(Tabs(), PVLTABSM_DELETETAB, 0, 0);
+                    for (int i = 0; i < r.count; i++) {
+                        SendMessageA(Tabs(), PVLTABSM_ADDTAB, 0, (LPARAM)("T" + std::to_string(i)).c_str());
+                        PVLTABS_TAB tab = Tab(i);
+                        tab.colorBgSel = RGB(255, 255, i);
+                        PutTab(i, tab);
+                    }
+                    Refresh();
+                    SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+                    SetFocus(grid);
+                    Select(0);   // the keys move a caret that is on a row
+                    for (WORD key : r.keys) Type({key});
+                    ASSERT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), r.item);
+                    if (editor != NONE) {
+                        ClickCell(grid, r.item, editor == LABEL ? 0 : 2);
+                        ASSERT_EQ(ChildCount(grid), 1);
+                    }
+
+                    const HWND button = GetDlgItem(hpage, b.id);
+                    auto done = [&] {
+                        if (TabCount() != r.count + b.added) return false;
+                        if (b.id == IDC_COPYCOLORS) return Tab(r.item).colorBg == RGB(255, 255, r.item);
+                        if (b.id == IDC_COPYALLCOLORS) return Tab(r.count - 1).colorBg == RGB(255, 255, r.count - 1);
+                        return true;
+                    };
+                    if (mouse) {
+                        RECT rc;
+                        GetClientRect(button, &rc);
+                        // The first click on a dropped list's outside only closes it.
+                        for (int i = 0; i < 2 && !done(); i++) ClickAt(button, {rc.right / 2, rc.bottom / 2});
+                    } else {
+                        Type({VK_MENU, b.letter});
+                    }
+                    EXPECT_TRUE(done());
+                    EXPECT_EQ(ChildCount(grid), 0);
+
+                    const HWND focus = ThreadFocus();
+                    EXPECT_EQ(focus, IsWindowEnabled(button) ? button : grid) << Describe(focus);
+                    EXPECT_TRUE(focus != nullptr && IsWindowEnabled(focus) && IsWindowVisible(focus));
+                    const int count = Rows();
+                    if (focus == grid && count > 1) {
+                        const int caret = (int)SendMessageA(grid, PVLTREEM_GETCARET, 0, 0);
+                        ASSERT_GE(caret, 0);
+                        const bool down = caret + 1 < count;
+                        Type({WORD(down ? VK_DOWN : VK_UP)});
+                        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), down ? caret + 1 : caret - 1);
+                    } else if (focus == grid && count == 0) {
+                        // Nothing to move to: the next key the user wants adds a row.
+                        Type({VK_MENU, 'A'});
+                        EXPECT_EQ(TabCount(), 1);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TabsPage, TheEnabledCellTogglesWithoutAnEditor) {
     ClickCell(grid, 1, 1);
     EXPECT_FALSE(Tab(1).fEnabled);
