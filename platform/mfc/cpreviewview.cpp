@@ -171,14 +171,21 @@ void CPreviewView::SetCurrentPage(UINT nPage) {
     Changed();
 }
 
+// Both ways by the pages shown, so that Prev shows again what Next left; Prev stops at the
+// first page (from "Pages 2-3" it shows "Pages 1-2").
+UINT CPreviewView::PageStep() const {
+    return m_nZoom == 0 ? m_nPages : 1;
+}
+
 void CPreviewView::OnNextPage() {
-    if (PageExists(m_nCurrentPage + (m_nZoom == 0 ? m_nPages : 1)))
-        SetCurrentPage(m_nCurrentPage + (m_nZoom == 0 ? m_nPages : 1));
+    if (PageExists(m_nCurrentPage + PageStep()))
+        SetCurrentPage(m_nCurrentPage + PageStep());
 }
 
 void CPreviewView::OnPrevPage() {
-    if (m_nCurrentPage > m_pPreviewInfo->GetMinPage())
-        SetCurrentPage(m_nCurrentPage - 1);
+    const UINT nMin = m_pPreviewInfo->GetMinPage();
+    if (m_nCurrentPage > nMin)
+        SetCurrentPage(m_nCurrentPage - nMin > PageStep() ? m_nCurrentPage - PageStep() : nMin);
 }
 
 void CPreviewView::OnNumPageChange() {
@@ -202,7 +209,7 @@ void CPreviewView::OnZoomOut() {
 }
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(PageExists(m_nCurrentPage + (m_nZoom == 0 ? m_nPages : 1)));
+    pCmdUI->Enable(PageExists(m_nCurrentPage + PageStep()));
 }
 
 void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI) {

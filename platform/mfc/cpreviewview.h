@@ -68,6 +68,8 @@ private:
     // Pages, zoom and scrolling changed: scroll bars, status text, repaint.
     void Changed();
     void SetCurrentPage(UINT nPage);
+    // The pages Next and Prev move by: those shown side by side, one while zoomed in.
+    UINT PageStep() const;
     // Screen pixels per printer inch at the current zoom step.
     double PixelsPerInch() const;
     SIZE GetSheetSize() const;

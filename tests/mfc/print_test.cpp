@@ -42,6 +42,7 @@ struct Record {
     BOOL bMainDisabledWhilePrinting = FALSE;
     int nPrinterDpiY = 0;
     CRect rectFirstDraw;              // m_rectDraw as the first OnPrint got it
+    UINT nLastPage = 0;               // the text ends after this page (0: where it ends)
 };
 Record g;
 
@@ -59,6 +60,11 @@ public:
         if (!g.bUsePrepare)
             return g.bPrepare;
         return DoPreparePrinting(pInfo) && g.bPrepare;
+    }
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
+        CEditView::OnPrepareDC(pDC, pInfo);
+        if (pInfo != NULL && g.nLastPage != 0 && pInfo->m_nCurPage > g.nLastPage)
+            pInfo->m_bContinuePrinting = FALSE;
     }
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override {
         g.nBegin++;
@@ -487,11 +493,14 @@ TEST_F(Print, PreviewTakesOverTheFrameAndGivesItBackExactly) {
         nPages++;
         EXPECT_EQ(StatusText(pFrame), "Page " + std::to_string(nPages));
     }
+    // Two pages from the last one, shown alone: Prev shows the two before it.
     ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE), BM_CLICK, 0, 0);
+    mfctest::PumpMessages();
+    EXPECT_EQ(StatusText(pFrame), "Page " + std::to_string(nPages));
     ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_PREV), BM_CLICK, 0, 0);
     mfctest::PumpMessages();
     AfxIdleUpdateCmdUI(pFrame);
-    EXPECT_EQ(StatusText(pFrame), "Pages " + std::to_string(nPages - 1) + "-" + std::to_string(nPages));
+    EXPECT_EQ(StatusText(pFrame), "Pages " + std::to_string(nPages - 2) + "-" + std::to_string(nPages - 1));
     EXPECT_EQ(pvltest::WindowText(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE)), "&One Page");
     ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMIN), BM_CLICK, 0, 0);
     mfctest::PumpMessages();
@@ -680,6 +689,93 @@ TEST_F(Print, PreviewButtonsArePressedByTheirLetters) {
     }
     EXPECT_EQ(g.nEnd, 2);
     EXPECT_TRUE(g.printed.empty());
+}
+
+// Next and Prev move by the pages shown, by their buttons and by Page Down and Page Up: Prev
+// shows again, in reverse, every view Next showed, down to the first page. The last view holds
+// the last page, alone when two pages are shown and their count is odd; past either end the
+// button is disabled and the key does nothing. Zoomed in, one page is shown and the step is one.
+TEST_F(Print, PreviewPagesBackAsItPagesForward) {
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+    CPreviewView* pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(hWndPane));
+    ASSERT_TRUE(pPreview->PageExists(4)) << "the text takes several pages";
+    UINT nAll = 4;
+    while (pPreview->PageExists(nAll + 1))
+        nAll++;
+    Command(AFX_ID_PREVIEW_CLOSE);
+
+    const struct {
+        const char* name;
+        UINT nPages;
+        int nZoom;
+        UINT nStep;
+    } views[] = {{"one page", 1, 0, 1}, {"two pages", 2, 0, 2}, {"two pages zoomed in", 2, 1, 1}};
+    for (UINT nLast : {nAll, nAll - 1}) {
+        for (const auto& view : views) {
+            for (bool bKeys : {false, true}) {
+                SCOPED_TRACE(std::string(view.name) + (bKeys ? " by keys" : " by buttons") + ", " +
+                             std::to_string(nLast) + " pages");
+                g.nLastPage = nLast;
+                Command(ID_FILE_PRINT_PREVIEW);
+                hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+                pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(hWndPane));
+                ASSERT_NE(pPreview, nullptr);
+                if (view.nPages == 2)
+                    Command(AFX_ID_PREVIEW_NUMPAGE);
+                for (int i = 0; i < view.nZoom; i++)
+                    Command(AFX_ID_PREVIEW_ZOOMIN);
+                PumpAsTheProgram();
+                auto step = [&](UINT nID) {
+                    if (bKeys) {
+                        ::SetFocus(hWndPane);
+                        pvltest::TypeKeys({WORD(nID == AFX_ID_PREVIEW_NEXT ? VK_NEXT : VK_PRIOR)});
+                        pvltest::WaitForInput(PumpAsTheProgram);
+                    } else {
+                        ::SendMessage(PreviewButton(hFrame(), nID), BM_CLICK, 0, 0);
+                        PumpAsTheProgram();
+                    }
+                };
+                auto walk = [&](UINT nID) {
+                    std::vector<UINT> shown{pPreview->m_nCurrentPage};
+                    while (::IsWindowEnabled(PreviewButton(hFrame(), nID)) && shown.size() < 50) {
+                        step(nID);
+                        shown.push_back(pPreview->m_nCurrentPage);
+                    }
+                    step(nID);   // past the end
+                    EXPECT_EQ(pPreview->m_nCurrentPage, shown.back());
+                    return shown;
+                };
+
+                std::vector<UINT> expected;
+                for (UINT nPage = 1; nPage <= nLast; nPage += view.nStep)
+                    expected.push_back(nPage);
+                EXPECT_EQ(walk(AFX_ID_PREVIEW_NEXT), expected);
+                const UINT nShownLast = view.nStep == 2 ? nLast - expected.back() + 1 : 1;
+                EXPECT_EQ(StatusText(pFrame), nShownLast == 2 ? "Pages " + std::to_string(nLast - 1) + "-" +
+                                                                    std::to_string(nLast)
+                                                              : "Page " + std::to_string(nLast));
+                std::reverse(expected.begin(), expected.end());
+                EXPECT_EQ(walk(AFX_ID_PREVIEW_PREV), expected);
+                EXPECT_EQ(pPreview->m_nPages, view.nPages);
+                EXPECT_EQ(pPreview->m_nZoom, view.nZoom);
+                Command(AFX_ID_PREVIEW_CLOSE);
+                ASSERT_FALSE(::IsWindow(hWndPane));
+            }
+        }
+    }
+
+    // Two pages from the second: Prev shows the first two.
+    g.nLastPage = 0;
+    Command(ID_FILE_PRINT_PREVIEW);
+    pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST)));
+    Command(AFX_ID_PREVIEW_NEXT);
+    Command(AFX_ID_PREVIEW_NUMPAGE);
+    EXPECT_EQ(StatusText(pFrame), "Pages 2-3");
+    Command(AFX_ID_PREVIEW_PREV);
+    EXPECT_EQ(StatusText(pFrame), "Pages 1-2");
+    EXPECT_EQ(pPreview->m_nCurrentPage, 1u);
+    Command(AFX_ID_PREVIEW_CLOSE);
 }
 
 TEST_F(Print, ClosingTheFrameEndsThePreviewFirst) {
