@@ -105,8 +105,17 @@ BOOL CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != BN_CLICKED || lParam == 0)
         return CControlBar::OnCommand(wParam, lParam);
     CFrameWnd* pFrame = GetBarFrame();
-    if (pFrame != NULL)
-        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(LOWORD(wParam), 0), 0);
+    if (pFrame == NULL)
+        return TRUE;
+    const HWND hWndButton = (HWND)lParam;
+    const HWND hWndFrame = pFrame->m_hWnd;
+    pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(LOWORD(wParam), 0), 0);
+    // The click took the focus to the button; the page, with its keys, has it back.
+    if (::GetFocus() == hWndButton) {
+        const HWND hWndPage = ::GetDlgItem(hWndFrame, AFX_IDW_PANE_FIRST);
+        if (hWndPage != NULL && ::IsWindowVisible(hWndPage))
+            ::SetFocus(hWndPage);
+    }
     return TRUE;
 }
 
@@ -158,9 +167,19 @@ BOOL CPreviewBar::PressMnemonic(const MSG* pMsg) {
     return bTaken;
 }
 
-// Reached for the keys of a focused button (the buttons have no objects of their own).
+// Reached for the keys of a focused button (the buttons have no objects of their own). A key
+// the page wants (paging, Esc) is the page's: it goes on, past the frame's accelerators, to
+// the page as if typed there.
 BOOL CPreviewBar::PreTranslateMessage(MSG* pMsg) {
-    return PressMnemonic(pMsg) || CControlBar::PreTranslateMessage(pMsg);
+    if (PressMnemonic(pMsg))
+        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && ::GetParent(pMsg->hwnd) == m_hWnd) {
+        const HWND hWndPage = ::GetDlgItem(::GetParent(m_hWnd), AFX_IDW_PANE_FIRST);
+        if (hWndPage != NULL &&
+            (::SendMessage(hWndPage, WM_GETDLGCODE, pMsg->wParam, (LPARAM)pMsg) & DLGC_WANTMESSAGE))
+            pMsg->hwnd = hWndPage;
+    }
+    return CControlBar::PreTranslateMessage(pMsg);
 }
 
 void CPreviewBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {

@@ -2,7 +2,8 @@
 // Page, Prev Page, One Page/Two Page, Zoom In, Zoom Out, Close). A button sends its command
 // to the frame, whose route reaches the preview; the frame's idle update enables the buttons
 // and names the page-count button after what it would switch to. A button's underlined
-// letter presses it, as in a dialog (PressMnemonic).
+// letter presses it, as in a dialog (PressMnemonic). A pressed button hands the focus back to
+// the page, and the page's keys work on a focused button as on the page.
 #pragma once
 #include "ccontrolbar.h"
 #include <vector>

@@ -20,10 +20,30 @@ static const int SHEET_MARGIN = 8;
 static const int SHADOW_WIDTH = 3;
 static const int SCROLL_LINE = 16;
 
+// The page's keys, each a button's command.
+static const struct {
+    UINT nChar;
+    UINT nID;
+} s_pageKeys[] = {
+    {VK_NEXT, AFX_ID_PREVIEW_NEXT},
+    {VK_PRIOR, AFX_ID_PREVIEW_PREV},
+    {VK_ESCAPE, AFX_ID_PREVIEW_CLOSE},
+};
+
+// The command of a page key; 0 for any other key.
+static UINT PageKeyCommand(WPARAM nChar) {
+    for (const auto& key : s_pageKeys) {
+        if (key.nChar == nChar)
+            return key.nID;
+    }
+    return 0;
+}
+
 BEGIN_MESSAGE_MAP(CPreviewView, CView)
     ON_WM_SIZE()
     ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
     ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
+    ON_MESSAGE(WM_GETDLGCODE, OnGetDlgCode)
     ON_MESSAGE(WM_HSCROLL, OnScroll)
     ON_MESSAGE(WM_VSCROLL, OnScroll)
     ON_MESSAGE(WM_PREVIEW_END, OnEndPreview)
@@ -171,14 +191,21 @@ void CPreviewView::SetCurrentPage(UINT nPage) {
     Changed();
 }
 
+// Both ways by the pages shown, so that Prev shows again what Next left; Prev stops at the
+// first page (from "Pages 2-3" it shows "Pages 1-2").
+UINT CPreviewView::PageStep() const {
+    return m_nZoom == 0 ? m_nPages : 1;
+}
+
 void CPreviewView::OnNextPage() {
-    if (PageExists(m_nCurrentPage + (m_nZoom == 0 ? m_nPages : 1)))
-        SetCurrentPage(m_nCurrentPage + (m_nZoom == 0 ? m_nPages : 1));
+    if (PageExists(m_nCurrentPage + PageStep()))
+        SetCurrentPage(m_nCurrentPage + PageStep());
 }
 
 void CPreviewView::OnPrevPage() {
-    if (m_nCurrentPage > m_pPreviewInfo->GetMinPage())
-        SetCurrentPage(m_nCurrentPage - 1);
+    const UINT nMin = m_pPreviewInfo->GetMinPage();
+    if (m_nCurrentPage > nMin)
+        SetCurrentPage(m_nCurrentPage - nMin > PageStep() ? m_nCurrentPage - PageStep() : nMin);
 }
 
 void CPreviewView::OnNumPageChange() {
@@ -202,7 +229,7 @@ void CPreviewView::OnZoomOut() {
 }
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(PageExists(m_nCurrentPage + (m_nZoom == 0 ? m_nPages : 1)));
+    pCmdUI->Enable(PageExists(m_nCurrentPage + PageStep()));
 }
 
 void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI) {
@@ -338,23 +365,24 @@ LRESULT CPreviewView::OnScroll(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CPreviewView::OnKeyDown(WPARAM wParam, LPARAM) {
-    switch (wParam) {
-    case VK_ESCAPE: PostEnd(FALSE); break;
-    case VK_NEXT: OnNextPage(); break;
-    case VK_PRIOR: OnPrevPage(); break;
-    default: break;
-    }
+    if (const UINT nID = PageKeyCommand(wParam))
+        OnCmdMsg(nID, CN_COMMAND, NULL, NULL);
     return 0;
 }
 
-// The buttons' letters work in the view too. The click of a pressed button takes the focus to
-// it; a letter typed in the view leaves the focus there, where Page Up, Page Down and Esc work.
+// The page wants its keys: the bar asks, for a key typed on a focused button.
+LRESULT CPreviewView::OnGetDlgCode(WPARAM, LPARAM lParam) {
+    const MSG* pMsg = (const MSG*)lParam;
+    if (pMsg != NULL && pMsg->message == WM_KEYDOWN && PageKeyCommand(pMsg->wParam) != 0)
+        return DLGC_WANTMESSAGE;
+    return Default();
+}
+
+// The buttons' letters work in the view too (the pressed button hands the focus back to the
+// view after its command, as after a click).
 BOOL CPreviewView::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->hwnd == m_hWnd && m_wndBar.m_hWnd != NULL && m_wndBar.PressMnemonic(pMsg)) {
-        if (::GetFocus() != m_hWnd)
-            SetFocus();
+    if (pMsg->hwnd == m_hWnd && m_wndBar.m_hWnd != NULL && m_wndBar.PressMnemonic(pMsg))
         return TRUE;
-    }
     return CView::PreTranslateMessage(pMsg);
 }
 

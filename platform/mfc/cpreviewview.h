@@ -3,8 +3,9 @@
 // and the active view, and its button bar runs along the top. It shows one or two pages as
 // white sheets, drawn by the printing view itself (OnPrepareDC and OnPrint per page, through
 // a CPreviewDC on the printer's attributes, so the pages break where printing breaks them),
-// fitted to the window or zoomed in two steps, with "Page N" in the status bar. Close (or
-// Esc) puts the frame back exactly as it was; the preview then deletes itself.
+// fitted to the window or zoomed in two steps, with "Page N" in the status bar. Page Down,
+// Page Up and Esc are Next Page, Prev Page and Close, on the page and on its buttons alike.
+// Close puts the frame back exactly as it was; the preview then deletes itself.
 #pragma once
 #include "cview.h"
 #include "cdc.h"
@@ -68,6 +69,8 @@ private:
     // Pages, zoom and scrolling changed: scroll bars, status text, repaint.
     void Changed();
     void SetCurrentPage(UINT nPage);
+    // The pages Next and Prev move by: those shown side by side, one while zoomed in.
+    UINT PageStep() const;
     // Screen pixels per printer inch at the current zoom step.
     double PixelsPerInch() const;
     SIZE GetSheetSize() const;

@@ -42,6 +42,7 @@ struct Record {
     BOOL bMainDisabledWhilePrinting = FALSE;
     int nPrinterDpiY = 0;
     CRect rectFirstDraw;              // m_rectDraw as the first OnPrint got it
+    UINT nLastPage = 0;               // the text ends after this page (0: where it ends)
 };
 Record g;
 
@@ -59,6 +60,11 @@ public:
         if (!g.bUsePrepare)
             return g.bPrepare;
         return DoPreparePrinting(pInfo) && g.bPrepare;
+    }
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
+        CEditView::OnPrepareDC(pDC, pInfo);
+        if (pInfo != NULL && g.nLastPage != 0 && pInfo->m_nCurPage > g.nLastPage)
+            pInfo->m_bContinuePrinting = FALSE;
     }
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override {
         g.nBegin++;
@@ -140,6 +146,16 @@ BEGIN_MESSAGE_MAP(CPrintFrame, CFrameWnd)
     ON_COMMAND(ID_CMD_TOOL, OnTool)
 END_MESSAGE_MAP()
 
+// The program's message loop: each message pre-translated (the walk from its window up to the
+// frame's accelerators) before TranslateMessage makes characters of its keys, and the bars
+// updated once the queue is empty, as CWinThread::Run does.
+void PumpAsTheProgram() {
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
+        AfxGetThread()->PumpMessage();
+    AfxGetThread()->OnIdle(0);
+}
+
 class Print : public testing::Test {
 protected:
     void SetUp() override {
@@ -192,6 +208,16 @@ protected:
     void Command(UINT nID) {
         pFrame->SendMessage(WM_COMMAND, nID, 0);
         mfctest::PumpMessages();
+    }
+    // Print preview opened in the frame in front, as the user sees it; NULL when it did not
+    // take the view's place.
+    CPreviewView* OpenPreview() {
+        ::SetForegroundWindow(hFrame());
+        Command(ID_FILE_PRINT_PREVIEW);
+        PumpAsTheProgram();
+        CWnd* pPane = CWnd::FromHandlePermanent(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST));
+        return pPane != NULL && pPane->IsKindOf(RUNTIME_CLASS(CPreviewView)) ? static_cast<CPreviewView*>(pPane)
+                                                                             : NULL;
     }
     // The expected PDF checks need pdftext.sh.
     bool CanReadPdfs() { return PdfTextFolder() != nullptr; }
@@ -487,11 +513,14 @@ TEST_F(Print, PreviewTakesOverTheFrameAndGivesItBackExactly) {
         nPages++;
         EXPECT_EQ(StatusText(pFrame), "Page " + std::to_string(nPages));
     }
+    // Two pages from the last one, shown alone: Prev shows the two before it.
     ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE), BM_CLICK, 0, 0);
+    mfctest::PumpMessages();
+    EXPECT_EQ(StatusText(pFrame), "Page " + std::to_string(nPages));
     ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_PREV), BM_CLICK, 0, 0);
     mfctest::PumpMessages();
     AfxIdleUpdateCmdUI(pFrame);
-    EXPECT_EQ(StatusText(pFrame), "Pages " + std::to_string(nPages - 1) + "-" + std::to_string(nPages));
+    EXPECT_EQ(StatusText(pFrame), "Pages " + std::to_string(nPages - 2) + "-" + std::to_string(nPages - 1));
     EXPECT_EQ(pvltest::WindowText(PreviewButton(hFrame(), AFX_ID_PREVIEW_NUMPAGE)), "&One Page");
     ::SendMessage(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMIN), BM_CLICK, 0, 0);
     mfctest::PumpMessages();
@@ -583,16 +612,6 @@ TEST_F(Print, PreviewPrintButtonClosesThePreviewAndPrints) {
     EXPECT_EQ(pvltest::LiveDCs(), nLiveDCs);
 }
 
-// The program's message loop: each message pre-translated (the walk from its window up to the
-// frame's accelerators) before TranslateMessage makes characters of its keys, and the bars
-// updated once the queue is empty, as CWinThread::Run does.
-void PumpAsTheProgram() {
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
-        AfxGetThread()->PumpMessage();
-    AfxGetThread()->OnIdle(0);
-}
-
 // Typed on the keyboard while the preview has the focus, a button's underlined letter presses
 // the button, with Alt or alone, before the frame's menu of the same letter; a disabled
 // button's letter does nothing. Of two buttons with one letter the first from the focused
@@ -607,12 +626,9 @@ TEST_F(Print, PreviewButtonsArePressedByTheirLetters) {
     ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hFile, "&File");
     ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hViewMenu, "&View");
     ASSERT_TRUE(::SetMenu(hFrame(), hMenu));
-    ::SetForegroundWindow(hFrame());
-    Command(ID_FILE_PRINT_PREVIEW);
-    HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
-    ASSERT_NE(hWndPane, hWndView);
-    CPreviewView* pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(hWndPane));
-    PumpAsTheProgram();
+    CPreviewView* pPreview = OpenPreview();
+    ASSERT_NE(pPreview, nullptr);
+    HWND hWndPane = pPreview->m_hWnd;
     ASSERT_EQ(::GetFocus(), hWndPane);
     ASSERT_TRUE(pPreview->PageExists(3)) << "the text takes several pages";
 
@@ -680,6 +696,187 @@ TEST_F(Print, PreviewButtonsArePressedByTheirLetters) {
     }
     EXPECT_EQ(g.nEnd, 2);
     EXPECT_TRUE(g.printed.empty());
+}
+
+// The centre of a window on the screen.
+POINT CentreOf(HWND hWnd) {
+    RECT rc;
+    ::GetWindowRect(hWnd, &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+// A button clicked with the mouse hands the focus back to the page, where Page Down, Page Up
+// and Esc work at once; so do they after a press on a button let go outside it (no command,
+// the button keeps the focus). Esc then gives the focus back to the view that was previewed.
+TEST_F(Print, PreviewKeysWorkAfterAClickOnAButton) {
+    HWND hWndView = pView->m_hWnd;
+    CPreviewView* pPreview = OpenPreview();
+    ASSERT_NE(pPreview, nullptr);
+    HWND hWndPane = pPreview->m_hWnd;
+    ASSERT_TRUE(pPreview->PageExists(3)) << "the text takes several pages";
+    const HWND hWndNext = PreviewButton(hFrame(), AFX_ID_PREVIEW_NEXT);
+    auto input = [](const std::vector<INPUT>& inputs) {
+        pvltest::SendInputs(inputs);
+        pvltest::WaitForInput(PumpAsTheProgram);
+    };
+    auto type = [](WORD vk) {
+        pvltest::TypeKeys({vk});
+        pvltest::WaitForInput(PumpAsTheProgram);
+    };
+
+    input(pvltest::LeftClickAt(CentreOf(hWndNext)));
+    EXPECT_EQ(pPreview->m_nCurrentPage, 2u);
+    EXPECT_EQ(::GetFocus(), hWndPane);
+    type(VK_NEXT);
+    EXPECT_EQ(pPreview->m_nCurrentPage, 3u);
+    type(VK_PRIOR);
+    type(VK_PRIOR);
+    EXPECT_EQ(pPreview->m_nCurrentPage, 1u);
+
+    // Pressed on Next Page, let go on the page.
+    std::vector<INPUT> press = pvltest::LeftClickAt(CentreOf(hWndNext));
+    press[1] = pvltest::LeftClickAt(CentreOf(hWndPane))[1];
+    input(press);
+    EXPECT_EQ(pPreview->m_nCurrentPage, 1u);
+    EXPECT_EQ(::GetFocus(), hWndNext);
+    type(VK_NEXT);
+    EXPECT_EQ(pPreview->m_nCurrentPage, 2u);
+
+    input(pvltest::LeftClickAt(CentreOf(hWndNext)));
+    EXPECT_EQ(pPreview->m_nCurrentPage, 3u);
+    type(VK_ESCAPE);
+    EXPECT_FALSE(::IsWindow(hWndPane));
+    EXPECT_EQ(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST), hWndView);
+    EXPECT_EQ(pFrame->GetActiveView(), pView);
+    EXPECT_EQ(::GetFocus(), hWndView);
+    EXPECT_EQ(g.nEnd, 1);
+}
+
+// Page Down, Page Up and Esc typed on any button, as on the page; the other keys stay the
+// button's (Space presses it).
+TEST_F(Print, PreviewKeysWorkOnEveryButton) {
+    HWND hWndView = pView->m_hWnd;
+    CPreviewView* pPreview = OpenPreview();
+    ASSERT_NE(pPreview, nullptr);
+    HWND hWndPane = pPreview->m_hWnd;
+    ASSERT_TRUE(pPreview->PageExists(3)) << "the text takes several pages";
+
+    const struct {
+        UINT nIDFocus;
+        WORD vk;
+        UINT nPage;
+    } steps[] = {
+        {AFX_ID_PREVIEW_NEXT, VK_NEXT, 2},     {AFX_ID_PREVIEW_PRINT, VK_NEXT, 3},
+        {AFX_ID_PREVIEW_ZOOMIN, VK_PRIOR, 2},  {AFX_ID_PREVIEW_NUMPAGE, VK_PRIOR, 1},
+        {AFX_ID_PREVIEW_NEXT, VK_SPACE, 2},    {AFX_ID_PREVIEW_CLOSE, VK_NEXT, 3},
+        {AFX_ID_PREVIEW_PREV, VK_PRIOR, 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(pvltest::WindowText(PreviewButton(hFrame(), step.nIDFocus)) + ", key " +
+                     std::to_string(step.vk));
+        ::SetFocus(PreviewButton(hFrame(), step.nIDFocus));
+        pvltest::TypeKeys({step.vk});
+        pvltest::WaitForInput(PumpAsTheProgram);
+        EXPECT_EQ(pPreview->m_nCurrentPage, step.nPage);
+        EXPECT_EQ(pPreview->m_nPages, 1u);
+        EXPECT_EQ(pPreview->m_nZoom, 0);
+        EXPECT_TRUE(::IsWindow(hWndPane));
+    }
+
+    ::SetFocus(PreviewButton(hFrame(), AFX_ID_PREVIEW_ZOOMOUT));
+    pvltest::TypeKeys({VK_ESCAPE});
+    pvltest::WaitForInput(PumpAsTheProgram);
+    EXPECT_FALSE(::IsWindow(hWndPane));
+    EXPECT_EQ(pFrame->GetActiveView(), pView);
+    EXPECT_EQ(::GetFocus(), hWndView);
+    EXPECT_TRUE(g.printed.empty());
+}
+
+// Next and Prev move by the pages shown, by their buttons and by Page Down and Page Up: Prev
+// shows again, in reverse, every view Next showed, down to the first page. The last view holds
+// the last page, alone when two pages are shown and their count is odd; past either end the
+// button is disabled and the key does nothing. Zoomed in, one page is shown and the step is one.
+TEST_F(Print, PreviewPagesBackAsItPagesForward) {
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+    CPreviewView* pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(hWndPane));
+    ASSERT_TRUE(pPreview->PageExists(4)) << "the text takes several pages";
+    UINT nAll = 4;
+    while (pPreview->PageExists(nAll + 1))
+        nAll++;
+    Command(AFX_ID_PREVIEW_CLOSE);
+
+    const struct {
+        const char* name;
+        UINT nPages;
+        int nZoom;
+        UINT nStep;
+    } views[] = {{"one page", 1, 0, 1}, {"two pages", 2, 0, 2}, {"two pages zoomed in", 2, 1, 1}};
+    for (UINT nLast : {nAll, nAll - 1}) {
+        for (const auto& view : views) {
+            for (bool bKeys : {false, true}) {
+                SCOPED_TRACE(std::string(view.name) + (bKeys ? " by keys" : " by buttons") + ", " +
+                             std::to_string(nLast) + " pages");
+                g.nLastPage = nLast;
+                Command(ID_FILE_PRINT_PREVIEW);
+                hWndPane = ::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST);
+                pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(hWndPane));
+                ASSERT_NE(pPreview, nullptr);
+                if (view.nPages == 2)
+                    Command(AFX_ID_PREVIEW_NUMPAGE);
+                for (int i = 0; i < view.nZoom; i++)
+                    Command(AFX_ID_PREVIEW_ZOOMIN);
+                PumpAsTheProgram();
+                auto step = [&](UINT nID) {
+                    if (bKeys) {
+                        ::SetFocus(hWndPane);
+                        pvltest::TypeKeys({WORD(nID == AFX_ID_PREVIEW_NEXT ? VK_NEXT : VK_PRIOR)});
+                        pvltest::WaitForInput(PumpAsTheProgram);
+                    } else {
+                        ::SendMessage(PreviewButton(hFrame(), nID), BM_CLICK, 0, 0);
+                        PumpAsTheProgram();
+                    }
+                };
+                auto walk = [&](UINT nID) {
+                    std::vector<UINT> shown{pPreview->m_nCurrentPage};
+                    while (::IsWindowEnabled(PreviewButton(hFrame(), nID)) && shown.size() < 50) {
+                        step(nID);
+                        shown.push_back(pPreview->m_nCurrentPage);
+                    }
+                    step(nID);   // past the end
+                    EXPECT_EQ(pPreview->m_nCurrentPage, shown.back());
+                    return shown;
+                };
+
+                std::vector<UINT> expected;
+                for (UINT nPage = 1; nPage <= nLast; nPage += view.nStep)
+                    expected.push_back(nPage);
+                EXPECT_EQ(walk(AFX_ID_PREVIEW_NEXT), expected);
+                const UINT nShownLast = view.nStep == 2 ? nLast - expected.back() + 1 : 1;
+                EXPECT_EQ(StatusText(pFrame), nShownLast == 2 ? "Pages " + std::to_string(nLast - 1) + "-" +
+                                                                    std::to_string(nLast)
+                                                              : "Page " + std::to_string(nLast));
+                std::reverse(expected.begin(), expected.end());
+                EXPECT_EQ(walk(AFX_ID_PREVIEW_PREV), expected);
+                EXPECT_EQ(pPreview->m_nPages, view.nPages);
+                EXPECT_EQ(pPreview->m_nZoom, view.nZoom);
+                Command(AFX_ID_PREVIEW_CLOSE);
+                ASSERT_FALSE(::IsWindow(hWndPane));
+            }
+        }
+    }
+
+    // Two pages from the second: Prev shows the first two.
+    g.nLastPage = 0;
+    Command(ID_FILE_PRINT_PREVIEW);
+    pPreview = static_cast<CPreviewView*>(CWnd::FromHandlePermanent(::GetDlgItem(hFrame(), AFX_IDW_PANE_FIRST)));
+    Command(AFX_ID_PREVIEW_NEXT);
+    Command(AFX_ID_PREVIEW_NUMPAGE);
+    EXPECT_EQ(StatusText(pFrame), "Pages 2-3");
+    Command(AFX_ID_PREVIEW_PREV);
+    EXPECT_EQ(StatusText(pFrame), "Pages 1-2");
+    EXPECT_EQ(pPreview->m_nCurrentPage, 1u);
+    Command(AFX_ID_PREVIEW_CLOSE);
 }
 
 TEST_F(Print, ClosingTheFrameEndsThePreviewFirst) {
