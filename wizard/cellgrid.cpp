@@ -136,3 +136,17 @@ void EndCellEdit(CPvlTree& grid, BOOL fFocus)
     grid.SendMessage(PVLTREEM_SETINACTIVESEL, SEL_FRAMED);
     if (fFocus) grid.SetFocus();
 }
+
+HWND FocusedCellEditor(HWND hwndWithin)
+{
+    HWND hwndFocus = ::GetFocus();
+    if (hwndFocus == NULL || !::IsChild(hwndWithin, hwndFocus)) return NULL;
+    // The focus is on the editor or on a child of it, one level down at most.
+    HWND hwndEditor = hwndFocus;
+    for (int level = 0; level < 2 && hwndEditor != NULL; level++) {
+        CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(hwndEditor));
+        if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CPvlTree))) return hwndEditor;
+        hwndEditor = ::GetParent(hwndEditor);
+    }
+    return NULL;
+}

@@ -2,6 +2,8 @@
 // active view across activations, and the placement kept in the profile.
 #include "wizard/mainfrm.h"
 
+#include "wizard/celledit.h"
+#include "wizard/cellgrid.h"
 #include "wizard/formpage.h"
 #include "wizard/resource.h"
 #include "wizard/sampledlg.h"
@@ -79,6 +81,19 @@ static HWND FocusedPageEdit(HWND hwndFrame)
     return NULL;
 }
 
+// A command of the frame acts on the layout, so a cell being edited on a page gives its value
+// first, as it does for the Alt key or a click outside the grid: a command by its accelerator
+// would otherwise open its dialog, which takes the focus, and the editor that loses it drops
+// what the user sees typed (Save would leave it out, New and Open would not ask). FALSE when
+// the page keeps its editor (it refuses the value): the command is not run then.
+static BOOL TakeCellEdit(HWND hwndFrame)
+{
+    HWND hwndEditor = FocusedCellEditor(hwndFrame);
+    if (hwndEditor == NULL) return TRUE;
+    SendAcceptCell(hwndEditor);   // the page ends the edit, the focus back on the grid
+    return !::IsWindow(hwndEditor);
+}
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -151,6 +166,8 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
         }
     }
+    // Every other command, from the menu, an accelerator or the toolbar, ends a cell edit first.
+    if (nCode == CN_COMMAND && pHandlerInfo == NULL && !TakeCellEdit(m_hWnd)) return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

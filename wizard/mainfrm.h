@@ -19,7 +19,8 @@ public:
     CView* m_pViewLastActive;
 
     // The Edit commands go to the focused edit control of a form page (its own or a grid's
-    // cell editor), which no view handles; every other command takes the framework's route.
+    // cell editor), which no view handles; every other command first ends a cell edit with its
+    // value, then takes the framework's route.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
 protected:

@@ -168,18 +168,24 @@ std::string Process::Describe() const {
     return out;
 }
 
-// A record message answered into a buffer in the program's own memory, then copied here.
-bool Process::Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const {
+bool Process::Ask(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb, LRESULT *pResult) const {
     void *remote = VirtualAllocEx(pi_.hProcess, nullptr, cb, MEM_COMMIT, PAGE_READWRITE);
     if (!remote) return false;
     DWORD_PTR result = 0;
     bool ok = WriteProcessMemory(pi_.hProcess, remote, pRecord, cb, nullptr) &&
               SendMessageTimeoutA(hwnd, msg, wParam, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, kStepTimeout,
                                   &result) &&
-              result &&
               ReadProcessMemory(pi_.hProcess, remote, pRecord, cb, nullptr);
     VirtualFreeEx(pi_.hProcess, remote, 0, MEM_RELEASE);
+    if (pResult) *pResult = static_cast<LRESULT>(result);
     return ok;
+}
+
+// A record message answered into a buffer in the program's own memory, then copied here; a
+// message the program answers with 0 fails.
+bool Process::Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const {
+    LRESULT result = 0;
+    return Ask(hwnd, msg, wParam, pRecord, cb, &result) && result != 0;
 }
 
 bool Process::TabInfo(HWND hwndTab, int index, PVLTABS_TAB *pTab) const {

@@ -81,6 +81,10 @@ public:
     bool ControlInfo(HWND hwndTab, PVLTABS_CONTROL *pCtl) const;
     // A text message answered into a buffer (PVLTABSM_GETTABLABEL, PVLTABSM_GETTOOLTIP).
     std::string TabText(HWND hwndTab, UINT msg, int index) const;
+    // Any message whose lParam points at a record of cb bytes (a RECT the program fills in, ...):
+    // sent with a copy of *pRecord in the program's memory, which comes back into *pRecord,
+    // whatever the answer (*pResult). False when the program could not be asked.
+    bool Ask(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb, LRESULT *pResult = nullptr) const;
 
 private:
     bool Remote(HWND hwnd, UINT msg, WPARAM wParam, void *pRecord, size_t cb) const;

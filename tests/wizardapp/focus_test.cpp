@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
-#include "tests/wizardapp/wizardprocess.h"
+#include "tests/wizardapp/wizardtest.h"
 #include "tree/pvltree.h"
 #include "wizard/resource.h"
 
@@ -14,25 +14,10 @@ namespace {
 
 const int kTabsPage = 1, kCodePage = 6;
 
-class WizardFocus : public ::testing::Test {
+class WizardFocus : public WizardTest {
 protected:
-    void SetUp() override {
-        ClearProfile();
-        wizard_ = std::make_unique<Wizard>();
-        ASSERT_TRUE(wizard_->ok());
-        ASSERT_TRUE(wizard_->Foreground());
-    }
-    void TearDown() override {
-        wizard_.reset();
-        ClearProfile();
-    }
-    Wizard& W() { return *wizard_; }
-
     // The page the view shows.
-    HWND Page() {
-        PVLTABS_CONTROL ctl;
-        return W().process->ControlInfo(W().viewTabs, &ctl) ? ctl.hwndSubDlg : nullptr;
-    }
+    HWND Page() { return ViewPage(W()); }
     // Minimized and restored, also brought to the front while minimized: each time the focus
     // comes back to the window that had it.
     void MinimizeAndRestore(HWND focus) {
@@ -51,8 +36,6 @@ protected:
         PressCtrlKey(VK_TAB, true);
         ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab; }));
     }
-
-    std::unique_ptr<Wizard> wizard_;
 };
 
 TEST_F(WizardFocus, MinimizedAndRestoredTheViewsTabsKeepTheFocus) {

@@ -69,10 +69,14 @@ void Wizard::Settle() {
     SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, kStepTimeout, &result);
 }
 
-bool Wizard::AnswerFileDialog(const std::string& path, bool replace) {
-    HWND dlg = process->WaitForTopWindow([](HWND hwnd) {
+HWND Wizard::WaitForFileDialog() {
+    return process->WaitForTopWindow([](HWND hwnd) {
         return ClassOf(hwnd) == "#32770" && FileNameBox(hwnd) != nullptr;
     }, kStartTimeout);
+}
+
+bool Wizard::AnswerFileDialog(const std::string& path, bool replace) {
+    HWND dlg = WaitForFileDialog();
     if (!dlg) return false;
     HWND box = FileNameBox(dlg);
     SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -118,6 +122,11 @@ std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) 
 }
 
 int ViewTab(const Wizard& w) { return (int)SendMessageA(w.viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0); }
+
+HWND ViewPage(const Wizard& w) {
+    PVLTABS_CONTROL ctl;
+    return w.process->ControlInfo(w.viewTabs, &ctl) ? ctl.hwndSubDlg : nullptr;
+}
 
 void MouseClick(HWND hwnd, int x, int y) {
     POINT pt = {x, y};

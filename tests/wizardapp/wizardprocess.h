@@ -52,6 +52,8 @@ public:
     void Command(UINT id) { PostMessageA(frame, WM_COMMAND, id, 0); }
     // Waits until the program is idle again (a message it answers after the ones before it).
     void Settle();
+    // Waits for a common file dialog of the program (null when none came).
+    HWND WaitForFileDialog();
     // Fills in a common file dialog of the program with the path and confirms it; with replace,
     // also says yes to the dialog's question whether to replace the file of that name.
     bool AnswerFileDialog(const std::string& path, bool replace = false);
@@ -66,6 +68,8 @@ public:
 
 // The current tab of the program's view: the page it shows.
 int ViewTab(const Wizard& w);
+// The window of the page the view shows (null before it has one).
+HWND ViewPage(const Wizard& w);
 
 // A click of the real mouse at a point of a window's client area (the program's: its release
 // is not this thread's to await).
