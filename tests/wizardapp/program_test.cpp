@@ -310,17 +310,6 @@ void KeysSwitchViewPages(const Wizard& w) {
     ASSERT_TRUE(WaitFor([&] { return ViewTab(w) == 0; }));
 }
 
-// A click of the real mouse on the middle of a window's caption.
-void ClickCaption(HWND hwnd) {
-    RECT rc;
-    GetWindowRect(hwnd, &rc);
-    const POINT pt = {(rc.left + rc.right) / 2,
-                      rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-    ASSERT_EQ(SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTCAPTION);
-    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
 // Nothing clicked first: wherever the frame puts the focus, at the start, after File New and
 // when the main window comes back to the front by its caption, the keys reach the tabbed view.
 TEST_F(WizardRunning, TheKeyboardWorksBeforeAnythingIsClicked) {
@@ -336,7 +325,7 @@ TEST_F(WizardRunning, TheKeyboardWorksBeforeAnythingIsClicked) {
         {"back from the Sample", [](Wizard& w) {
              SetForegroundWindow(w.sample);
              ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
-             ASSERT_NO_FATAL_FAILURE(ClickCaption(w.frame));
+             ASSERT_TRUE(ClickCaption(w.frame));
              ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
          }},
     };

@@ -119,11 +119,27 @@ std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) 
 
 int ViewTab(const Wizard& w) { return (int)SendMessageA(w.viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0); }
 
+HWND ViewPage(const Wizard& w) {
+    PVLTABS_CONTROL ctl;
+    return w.process->ControlInfo(w.viewTabs, &ctl) ? ctl.hwndSubDlg : nullptr;
+}
+
 void MouseClick(HWND hwnd, int x, int y) {
     POINT pt = {x, y};
     ClientToScreen(hwnd, &pt);
     std::vector<INPUT> in = pvltest::LeftClickAt(pt);
     SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+bool ClickCaption(HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const POINT pt = {(rc.left + rc.right) / 2,
+                      rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    if (SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != HTCAPTION) return false;
+    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+    return true;
 }
 
 }  // namespace wizardapp

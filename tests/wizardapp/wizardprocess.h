@@ -64,12 +64,17 @@ public:
     DWORD Exit(int answer = 0);
 };
 
-// The current tab of the program's view: the page it shows.
+// The current tab of the program's view, and the window of the page it shows.
 int ViewTab(const Wizard& w);
+HWND ViewPage(const Wizard& w);
 
 // A click of the real mouse at a point of a window's client area (the program's: its release
 // is not this thread's to await).
 void MouseClick(HWND hwnd, int x, int y);
+
+// A click of the real mouse on the middle of a window's caption; false (and no click) when that
+// point is not the caption.
+bool ClickCaption(HWND hwnd);
 
 // A message box of the process with the given answer; its text (empty when none came).
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout = kStepTimeout);
