@@ -627,6 +627,13 @@ void CEdView::GenerateIntoWindow() {
 
 /* ---- The page behaviour ---- */
 
+void CEdView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+    CEditView::OnUpdate(pSender, lHint, pHint);
+    // A hidden page has no text; it is made when the page is shown.
+    if (m_hWnd != NULL && IsWindowVisible())
+        GenerateIntoWindow();
+}
+
 BOOL CEdView::ActivateCodePage(CWnd* pParent, CPvlTabs* pTabCtl) {
     if (m_hWnd == NULL) {
         if (!Create(pParent, &m_createContext))

@@ -87,6 +87,10 @@ protected:
     // The whole frame of a run into the view's window: empties it, generates, shows the text.
     void GenerateIntoWindow();
 
+    // A layout that changes while the page is shown (a rejected file, the gallery) gets its
+    // text at once: what the page shows, copies and prints is the layout in the Sample.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
     // The page behaviour the three code pages share: the window made at the first
     // activation (refreshed at the next ones), the text generated, then shown as the tab
     // control's page.

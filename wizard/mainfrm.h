@@ -6,6 +6,7 @@
 #include <afxext.h>
 
 class CSampleDlg;
+class CTabView;
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -15,7 +16,8 @@ public:
     CSampleDlg* m_pSampleDlg;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
-    // The view that was active when the frame was last deactivated.
+    // The view that was active when the frame was last deactivated. Only noted: on activation
+    // the active view is the page the tabbed view shows.
     CView* m_pViewLastActive;
 
     // The Edit commands go to the focused edit control of a form page (its own or a grid's
@@ -34,6 +36,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The tabbed view, NULL while the frame shows something else (a print preview).
+    CTabView* TabView();
+
     LPCSTR m_lpszClassName;
     HWND m_hwndLastActive;   // the window of m_pViewLastActive when it was remembered
 };

@@ -154,9 +154,12 @@ struct EditState {
     std::string Selected() const { return text.substr(start, end - start); }
 };
 
+// Asked by message, also of a program's control driven from outside, whose text GetWindowText
+// does not ask for.
 std::string EditText(HWND edit) {
-    std::string text(GetWindowTextLengthA(edit) + 1, '\0');
-    text.resize(GetWindowTextA(edit, &text[0], static_cast<int>(text.size())));
+    std::string text(static_cast<size_t>(SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+    text.resize(static_cast<size_t>(
+        SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]))));
     return text;
 }
 
@@ -172,7 +175,8 @@ EditState StateOf(HWND edit) {
 void PutBack(HWND edit, const EditState& before) {
     if (EditText(edit) != before.text) {
         SendMessageA(edit, EM_UNDO, 0, 0);
-        if (EditText(edit) != before.text) SetWindowTextA(edit, before.text.c_str());
+        if (EditText(edit) != before.text)
+            SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(before.text.c_str()));
     }
     SendMessageA(edit, EM_SETSEL, before.start, before.end);
 }

@@ -1,6 +1,7 @@
 // pvlwizard.exe run as its own process: the focus stays where the user left it when the main
 // window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys work
-// there afterwards, and the code pages take Enter as a new line.
+// there afterwards, the commands act on the page shown, and the code pages take Enter as a new
+// line.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -68,6 +69,17 @@ HWND PreviewCloseButton(const Wizard& w) {
     return bar != nullptr ? GetDlgItem(bar, 0xE300) : nullptr;
 }
 
+// File, Print Preview by the menu's keys: the code page's command; Escape ends the preview and
+// the focus is back in the code.
+void PreviewByTheMenuKeys(const Wizard& w, HWND code) {
+    PressAltKey('F');
+    PressKey('V');
+    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(w) != nullptr; }));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(w) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return w.process->Focus() == code; })) << ClassOf(w.process->Focus());
+}
+
 TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
     PressAltKey('C');
     ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
@@ -84,14 +96,70 @@ TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
     EXPECT_TRUE(WaitFor([&] { return Text(code).compare(0, 10, "abc\r\ndef/*") == 0; })) << Text(code).substr(0, 20);
     EXPECT_EQ(W().process->Focus(), code);
 
-    // File, Print Preview: the page's command again; Escape ends the preview and the focus is
-    // back in the code.
-    PressAltKey('F');
-    PressKey('V');
-    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(W()) != nullptr; }));
-    PressKey(VK_ESCAPE);
-    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(W()) == nullptr; }));
-    EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
+    ASSERT_NO_FATAL_FAILURE(PreviewByTheMenuKeys(W(), code));
+}
+
+// The user wanders on the Tabs page (to another window and back, or through a dialog), then
+// selects a line of the C code and minimizes and restores the main window: the commands that
+// follow the focus act on the code, the page shown, not on the page from before.
+TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore) {
+    const struct {
+        const char* wander;
+        void (*step)(Wizard& w);
+    } cases[] = {
+        {"the Sample's caption clicked, then the main window's", [](Wizard& w) {
+             ASSERT_TRUE(ClickCaption(w.sample));
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
+             ASSERT_TRUE(ClickCaption(w.frame));
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
+         }},
+        {"File Open cancelled", [](Wizard& w) {
+             PressCtrlKey('O');
+             const HWND dlg = w.process->WaitForTopWindow(
+                 [](HWND hwnd) { return ClassOf(hwnd) == "#32770" && FileNameBox(hwnd) != nullptr; });
+             ASSERT_NE(dlg, nullptr);
+             PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+             ASSERT_TRUE(WaitFor([&] { return !IsWindow(dlg); }));
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wander);
+        if (&c != cases) {
+            wizard_ = std::make_unique<Wizard>();
+            ASSERT_TRUE(W().ok());
+            ASSERT_TRUE(W().Foreground());
+        }
+        PressAltKey('T');
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kTabsPage; }));
+        W().Settle();
+        ASSERT_NO_FATAL_FAILURE(c.step(W()));
+
+        // On to the C page by Ctrl+Tab: the Tabs page has Alt+C for itself.
+        while (ViewTab(W()) < kCodePage) {
+            const int tab = ViewTab(W());
+            PressCtrlKey(VK_TAB);
+            ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab + 1; }));
+        }
+        const HWND code = Page();
+        ASSERT_EQ(ClassOf(code), "Edit");
+        RECT rc;
+        GetClientRect(code, &rc);
+        MouseClick(code, rc.right / 2, rc.bottom / 2);
+        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; }));
+        PressCtrlKey(VK_HOME);   // the first line, which is never empty
+        SendKeys({{VK_SHIFT, true}, {VK_DOWN, true}, {VK_DOWN, false}, {VK_SHIFT, false}});
+        ASSERT_TRUE(WaitFor([&] { return HIWORD(SendMessageA(code, EM_GETSEL, 0, 0)) > 2; }));
+        const LRESULT selection = SendMessageA(code, EM_GETSEL, 0, 0);
+
+        ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
+        EXPECT_EQ(SendMessageA(code, EM_GETSEL, 0, 0), selection);
+        EXPECT_TRUE(pvltest::CopyUntil(code, [&] {
+            PressCtrlKey('C');
+            W().Settle();
+        }));
+        ASSERT_NO_FATAL_FAILURE(PreviewByTheMenuKeys(W(), code));
+    }
 }
 
 }  // namespace

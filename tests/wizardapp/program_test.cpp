@@ -310,17 +310,6 @@ void KeysSwitchViewPages(const Wizard& w) {
     ASSERT_TRUE(WaitFor([&] { return ViewTab(w) == 0; }));
 }
 
-// A click of the real mouse on the middle of a window's caption.
-void ClickCaption(HWND hwnd) {
-    RECT rc;
-    GetWindowRect(hwnd, &rc);
-    const POINT pt = {(rc.left + rc.right) / 2,
-                      rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-    ASSERT_EQ(SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTCAPTION);
-    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
 // Nothing clicked first: wherever the frame puts the focus, at the start, after File New and
 // when the main window comes back to the front by its caption, the keys reach the tabbed view.
 TEST_F(WizardRunning, TheKeyboardWorksBeforeAnythingIsClicked) {
@@ -336,7 +325,7 @@ TEST_F(WizardRunning, TheKeyboardWorksBeforeAnythingIsClicked) {
         {"back from the Sample", [](Wizard& w) {
              SetForegroundWindow(w.sample);
              ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
-             ASSERT_NO_FATAL_FAILURE(ClickCaption(w.frame));
+             ASSERT_TRUE(ClickCaption(w.frame));
              ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
          }},
     };
@@ -796,6 +785,54 @@ TEST_F(Files, ARejectedFileLeavesANewLayoutInTheSample) {
     EXPECT_EQ(W().SampleTabCount(), 6);
     EXPECT_EQ(W().SampleInfo().style & 0xFF, 0);   // the sample shows the new layout, not the old one
     EXPECT_EQ(SendMessageA(Item(IDC_STYLE), CB_GETCURSEL, 0, 0), 0);
+}
+
+// A file refused while a code page is shown: the page then shows the code of the new layout in
+// the Sample, the same text as the page made afresh, not the code of the layout before.
+TEST_F(Files, ARejectedFileOnACodePageLeavesTheCodeOfTheNewLayout) {
+    const std::string layout = folder_.file("three.tab"), refused = folder_.file("refused.tab");
+    WriteFile(layout, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=3\r\nstyle=22\r\n[Tab0]\r\nLabel=\"A&lpha\"\r\n"
+                      "[Tab1]\r\nLabel=\"&Beta\"\r\n[Tab2]\r\nLabel=\"&Gamma\"\r\n");
+    WriteFile(refused, "[PVLTABS_CONTROL]\r\nnTabs=2\r\n");
+    const auto code = [&] {
+        const HWND edit = ViewPage(W());
+        std::string text((size_t)SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) + 1, '\0');
+        text.resize((size_t)SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0])));
+        return text;
+    };
+    const auto show = [&](int tab) {
+        PostMessageA(W().viewTabs, PVLTABSM_SETCURRENTTAB, tab, 0);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab && IsWindowVisible(ViewPage(W())); }));
+        W().Settle();
+    };
+    for (const int tab : {6, 7, 8}) {   // C, C++/MFC, C++/OWL
+        SCOPED_TRACE(tab);
+        PressCtrlKey('O');
+        ASSERT_TRUE(W().AnswerFileDialog(layout));
+        ASSERT_TRUE(WaitFor([&] { return W().SampleTabCount() == 3; }));
+        W().Settle();
+        ASSERT_NO_FATAL_FAILURE(show(tab));
+        const std::string before = code();
+        ASSERT_NE(before.find("A&lpha"), std::string::npos);
+
+        PressCtrlKey('O');
+        ASSERT_TRUE(W().AnswerFileDialog(refused));
+        const std::string message = AnswerMessageBox(*W().process, IDOK, kStartTimeout);
+        EXPECT_NE(message.find("does not contain tab definitions."), std::string::npos) << message;
+        W().Settle();
+        ASSERT_EQ(W().Title(), "Untitled - PvlTabs/DLL Wizard");
+        ASSERT_EQ(W().SampleTabCount(), 6);
+        ASSERT_EQ(ViewTab(W()), tab);
+        const std::string shown = code();
+
+        ASSERT_NO_FATAL_FAILURE(show(0));
+        ASSERT_NO_FATAL_FAILURE(show(tab));
+        const std::string afresh = code();
+        EXPECT_NE(afresh, before);
+        const size_t differs = std::mismatch(shown.begin(), shown.end(), afresh.begin(), afresh.end()).first - shown.begin();
+        EXPECT_TRUE(shown == afresh) << "from character " << differs << " the page showed \""
+                                     << shown.substr(differs, 80) << "\", made afresh \"" << afresh.substr(differs, 80) << "\"";
+    }
 }
 
 // A layout file brings back the sample size stored with it, whatever the sample showed before:

@@ -135,4 +135,15 @@ void MouseClick(HWND hwnd, int x, int y) {
     SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
+bool ClickCaption(HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const POINT pt = {(rc.left + rc.right) / 2,
+                      rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    if (SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != HTCAPTION) return false;
+    std::vector<INPUT> in = pvltest::LeftClickAt(pt);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+    return true;
+}
+
 }  // namespace wizardapp

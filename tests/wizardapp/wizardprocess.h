@@ -75,6 +75,10 @@ HWND ViewPage(const Wizard& w);
 // is not this thread's to await).
 void MouseClick(HWND hwnd, int x, int y);
 
+// A click of the real mouse on the middle of a window's caption; false (and no click) when that
+// point is not the caption.
+bool ClickCaption(HWND hwnd);
+
 // A message box of the process with the given answer; its text (empty when none came).
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout = kStepTimeout);
 
