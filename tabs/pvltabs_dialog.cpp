@@ -3,7 +3,8 @@
 // mnemonics of tabs and of controls in pages, Return, Escape, WM_CLOSE in a page and the default
 // push button that follows the focus are done here. Two entries run the same processing: the
 // thread's message-filter hook (modal dialog and menu loops) and the two handle functions that
-// dialog and window procedures call for the messages they leave alone.
+// dialog and window procedures call for the messages they leave alone. The handle functions also
+// give a registered top-level window its focused control back when it is restored or activated.
 #include "tabs/pvltabs_internal.h"
 
 #define TEXT_MAX 256   // control texts are read with at most 255 characters
@@ -388,6 +389,71 @@ BOOL NextDlgCtl(HWND hwndTop, MSG *pmsg) {
     return pmsg->wParam == 0 ? ForwardStep(hwndTop, hwndFocus) : BackwardStep(hwndTop, hwndFocus);
 }
 
+// ---- The focus of a registered top-level window that is left and comes back ----------------
+//
+// A window minimized while no other window takes the activation stays the active window (so
+// under Wine), and never hears that it was left: the dialog manager saves no focus, and the
+// restore focuses the window itself, which a dialog hands on to its first tab stop. In a tabbed
+// dialog that is the tab control, whose arrow keys then switch pages. So the focused window is
+// noted whenever the window is minimized or deactivated, and focused again whenever the window
+// comes back: restored, activated, or focused itself.
+
+BOOL KeepsFocus(HWND hwnd) {
+    return PvlTabs_IsRegisteredDialog(hwnd) && !IsChildWindow(hwnd);
+}
+
+BOOL FocusInside(HWND hwnd) {
+    const HWND hwndFocus = GetFocus();
+    return hwndFocus && IsChild(hwnd, hwndFocus);
+}
+
+// Only a focus inside replaces the note: a window activated again while minimized holds the
+// focus itself, and then leaves without it.
+void NoteFocus(HWND hwnd) {
+    if (FocusInside(hwnd)) SetPropA(hwnd, PVLTABS_PROP_FOCUS, (HANDLE)GetFocus());
+}
+
+// The note is kept after use: a restore may focus the window and then activate it, and both
+// must find it. A noted window gone, hidden or disabled since (its page switched away) leaves
+// the focus to the first tab stop, as the dialog manager chooses it, never on the window itself.
+// FALSE where nothing was noted: the window's own default runs.
+BOOL GiveFocusBack(HWND hwnd) {
+    const HWND hwndNoted = (HWND)GetPropA(hwnd, PVLTABS_PROP_FOCUS);
+    if (!hwndNoted) return FALSE;
+    if (IsWindow(hwndNoted) && IsChild(hwnd, hwndNoted) && IsWindowVisible(hwndNoted) && IsWindowEnabled(hwndNoted)) {
+        SetFocus(hwndNoted);
+        if (GetFocus() == hwndNoted) return TRUE;
+    }
+    const HWND hwndFirst = GetNextDlgTabItem(hwnd, NULL, FALSE);
+    if (!hwndFirst) return FALSE;
+    FocusWindow(hwndFirst);
+    return GetFocus() == hwndFirst;
+}
+
+// TRUE where the window's own default processing of the message must not run.
+BOOL KeepFocus(HWND hwnd, UINT msg, WPARAM wParam) {
+    if ((msg != WM_ACTIVATE && msg != WM_SIZE && msg != WM_SETFOCUS) || !KeepsFocus(hwnd)) return FALSE;
+    switch (msg) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            NoteFocus(hwnd);   // still the window's focus: the system takes it away after this message
+            return FALSE;
+        }
+        // No window inside a minimized one can have the focus; the restore passes it on.
+        if (HIWORD(wParam) || IsIconic(hwnd)) return FALSE;
+        // A focus already back inside (a restore gives it before this message comes) stays.
+        return FocusInside(hwnd) || GiveFocusBack(hwnd);
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            NoteFocus(hwnd);
+        else if (GetFocus() == hwnd)
+            GiveFocusBack(hwnd);   // activated while minimized, the window took the focus itself
+        return FALSE;
+    default:   // WM_SETFOCUS
+        return !IsIconic(hwnd) && GiveFocusBack(hwnd);
+    }
+}
+
 // The message being processed, so that the processing does not run again for it while it
 // sends or posts messages of its own (IsDialogMessage calls the hook again, for instance).
 BOOL InProgress(const MSG *pmsg) {
@@ -486,11 +552,12 @@ private:
 extern "C" {
 
 BOOL PvlTabs_ProcessMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (!PvlTabs_IsFilteredMessage(msg, hwnd, FALSE)) return FALSE;
+    const BOOL fFocusDone = KeepFocus(hwnd, msg, wParam);
+    if (!PvlTabs_IsFilteredMessage(msg, hwnd, FALSE)) return fFocusDone;
     MSG m = {hwnd, msg, wParam, lParam, 0, {0, 0}};
-    if (InProgress(&m)) return FALSE;
+    if (InProgress(&m)) return fFocusDone;
     InProgressGuard guard(&m);
-    return PvlTabs_ProcessKeyboard(&m, MSGF_DIALOGBOX);
+    return PvlTabs_ProcessKeyboard(&m, MSGF_DIALOGBOX) || fFocusDone;
 }
 
 BOOL WINAPI PvlTabs_HandleDialogMessage(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {

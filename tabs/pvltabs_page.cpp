@@ -193,7 +193,9 @@ void WINAPI PvlTabs_RegisterDialog(HWND hwnd) {
 }
 
 BOOL WINAPI PvlTabs_UnregisterDialog(HWND hwnd) {
-    return hwnd && RemovePropA(hwnd, PVLTABS_PROP_DIALOG) != NULL;
+    if (!hwnd) return FALSE;
+    RemovePropA(hwnd, PVLTABS_PROP_FOCUS);
+    return RemovePropA(hwnd, PVLTABS_PROP_DIALOG) != NULL;
 }
 
 BOOL WINAPI PvlTabs_IsRegisteredDialog(HWND hwnd) {

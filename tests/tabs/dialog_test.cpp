@@ -6,6 +6,7 @@
 #include "tests/tabs/tabs_test_rc.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -600,6 +601,85 @@ TEST_F(DialogTest, WindowsOutsideARegisteredOneAreLeftAlone) {
         EXPECT_FALSE(PvlTabs_HandleDialogMessage(d.host, WM_MENUCHAR, MAKEWPARAM('b', MF_SYSMENU), 0));
         EXPECT_FALSE(PvlTabs_HandleDialogMessage(d.pages[0], WM_CLOSE, 0, 0));
         EXPECT_EQ(d.CurrentTab(), 0);
+    });
+    EXPECT_EQ(d.Run(), 1);
+}
+
+// ---- The focus when the dialog is left and comes back ----------------------------------------
+
+void Minimize(HWND hwnd) {
+    SendMessageA(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    pvltest::PumpMessages();
+}
+void Restore(HWND hwnd) {
+    SendMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    pvltest::PumpMessages();
+}
+void Activate(HWND hwnd) {
+    SetForegroundWindow(hwnd);
+    SetActiveWindow(hwnd);
+    pvltest::PumpMessages();
+}
+
+// Minimized, a dialog may stay the active window (no other takes the activation) and never
+// hear that it was left; each way back finds the control that had the focus, in its page. One
+// gone or hidden meanwhile leaves the focus to the dialog's first tab stop, the tab control,
+// never on the dialog itself.
+TEST_F(DialogTest, LeftAndBackTheDialogGivesTheFocusBackToThePageControlThatHadIt) {
+    struct Way {
+        const char *name;
+        void (*leave)(HWND dlg, HWND other);
+        void (*back)(HWND dlg, HWND other);
+    };
+    const Way ways[] = {
+        {"minimized and restored", [](HWND dlg, HWND) { Minimize(dlg); }, [](HWND dlg, HWND) { Restore(dlg); }},
+        {"minimized, activated again while minimized, then restored",
+         [](HWND dlg, HWND other) {
+             Minimize(dlg);
+             Activate(other);
+             Activate(dlg);
+         },
+         [](HWND dlg, HWND) { Restore(dlg); }},
+        {"another window active, then the dialog again", [](HWND, HWND other) { Activate(other); },
+         [](HWND dlg, HWND) { Activate(dlg); }},
+    };
+    struct Meanwhile {
+        const char *name;
+        void (*act)(const TabbedHost &d, HWND edit);
+        bool kept;   // the edit can have the focus again
+    };
+    const Meanwhile meanwhiles[] = {
+        {"nothing", [](const TabbedHost &, HWND) {}, true},
+        {"its page switched away and kept hidden", [](const TabbedHost &d, HWND) { PvlTabs_SetCurrentTab(d.tabs, 1); },
+         false},
+        {"it destroyed", [](const TabbedHost &, HWND edit) { DestroyWindow(edit); }, false},
+    };
+    ModalDialog d;
+    d.steps.push_back([&] {
+        const HWND other = CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 10, 200, 100,
+                                         nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(other, nullptr);
+        for (const Way &way : ways) {
+            for (const Meanwhile &meanwhile : meanwhiles) {
+                SCOPED_TRACE(std::string(way.name) + ", meanwhile " + meanwhile.name);
+                PvlTabs_SetCurrentTab(d.tabs, 0);
+                Activate(d.host);
+                // An edit of its own in the first page, below the page's tab stops.
+                const HWND edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 4, 60, 80,
+                                                16, d.pages[0], nullptr, nullptr, nullptr);
+                SetFocus(edit);
+                ASSERT_EQ(GetFocus(), edit);
+                way.leave(d.host, other);
+                meanwhile.act(d, edit);
+                way.back(d.host, other);
+                EXPECT_FALSE(IsIconic(d.host));
+                EXPECT_EQ(GetActiveWindow(), d.host);
+                EXPECT_EQ(GetFocus(), meanwhile.kept ? edit : d.tabs) << pvltest::ClassName(GetFocus());
+                DestroyWindow(edit);
+            }
+        }
+        DestroyWindow(other);
+        PvlTabs_SetCurrentTab(d.tabs, 0);
     });
     EXPECT_EQ(d.Run(), 1);
 }

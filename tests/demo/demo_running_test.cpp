@@ -1,0 +1,160 @@
+// pvldemo.exe run as its own process and driven from outside as a user would: where the focus
+// goes when the dialog is minimized and restored.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include "demo/pvldemo.h"
+#include "tests/samples/sampleprocess.h"
+
+using namespace samples;
+
+namespace {
+
+const char kProgram[] = "pvldemo.exe";
+
+bool IsDemoDialog(HWND hwnd) { return ClassOf(hwnd) == "PruvelGrayDialog" && GetDlgItem(hwnd, IDC_TABS) != nullptr; }
+
+// The program from the build folder, in the foreground on its Features page.
+class DemoRunning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program_ = std::make_unique<Process>(kProgram);
+        ASSERT_TRUE(program_->started());
+        dlg_ = program_->WaitForTopWindow(IsDemoDialog, kStartTimeout);
+        ASSERT_NE(dlg_, nullptr);
+        tabs_ = GetDlgItem(dlg_, IDC_TABS);
+        SetForegroundWindow(dlg_);
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg_; }));
+        ASSERT_EQ(CurrentTab(), 0);
+    }
+
+    HWND Focus() { return program_->Focus(); }
+    int CurrentTab() { return (int)SendMessageA(tabs_, PVLTABSM_GETCURRENTTAB, 0, 0); }
+    // The page shown: the one visible child dialog of the main dialog.
+    HWND Page() {
+        for (HWND child = GetWindow(dlg_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (ClassOf(child) == "PruvelGrayDialog" && IsWindowVisible(child)) return child;
+        return nullptr;
+    }
+    HWND List() { return GetDlgItem(Page(), IDC_FEATURELIST); }
+    int Selection(HWND list) { return (int)SendMessageA(list, LB_GETCURSEL, 0, 0); }
+
+    void SwitchTo(int index) {
+        PostMessageA(tabs_, PVLTABSM_SETCURRENTTAB, index, 0);
+        ASSERT_TRUE(WaitFor([&] { return CurrentTab() == index && Page() != nullptr; })) << "tab " << index;
+    }
+    // A click on the top row of the Features list, which focuses the list and selects the row.
+    void ClickList() {
+        ASSERT_EQ(CurrentTab(), 0);
+        const HWND list = List();
+        ASSERT_NE(list, nullptr);
+        Click(list, 10, 4);
+        ASSERT_TRUE(WaitFor([&] { return Focus() == list && Selection(list) == 0; })) << ClassOf(Focus());
+    }
+    // Tab from the main tab control into the Samples page focuses its first sample control.
+    HWND TabIntoSample() {
+        EXPECT_EQ(CurrentTab(), 1);
+        const HWND sample = GetDlgItem(Page(), IDC_SAMPLE_MODERN);
+        EXPECT_NE(sample, nullptr);
+        EXPECT_TRUE(WaitFor([&] { return Focus() == tabs_; })) << ClassOf(Focus());
+        PressKey(VK_TAB);
+        EXPECT_TRUE(WaitFor([&] { return Focus() == sample; })) << ClassOf(Focus());
+        return sample;
+    }
+    int SampleTab(HWND sample) { return (int)SendMessageA(sample, PVLTABSM_GETCURRENTTAB, 0, 0); }
+    // Down moves the list's selection by one, on the Features page still.
+    void ExpectDownMovesInTheList() {
+        const HWND list = List();
+        const int before = Selection(list);
+        PressKey(VK_DOWN);
+        EXPECT_TRUE(WaitFor([&] { return Selection(list) == before + 1; })) << Selection(list);
+        EXPECT_EQ(CurrentTab(), 0);
+        EXPECT_EQ(Focus(), list) << ClassOf(Focus());
+    }
+
+    std::unique_ptr<Process> program_;
+    HWND dlg_ = nullptr;
+    HWND tabs_ = nullptr;
+};
+
+const bool kWaysBack[] = {false, true};   // activated while minimized, or not
+const char* WayBack(bool activatedWhileMinimized) {
+    return activatedWhileMinimized ? "activated while minimized, then restored" : "minimized and restored";
+}
+
+TEST_F(DemoRunning, MinimizedAndRestoredTheListKeepsTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(ClickList());
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitFor([&] { return Selection(List()) == 1; }));
+    for (const bool activated : kWaysBack) {
+        SCOPED_TRACE(WayBack(activated));
+        ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(dlg_, activated));
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg_; }));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == List(); })) << ClassOf(Focus());
+        ExpectDownMovesInTheList();
+    }
+}
+
+// After the user has wandered: another page, a control on it, then back to the list; each
+// place the focus was left is where it comes back.
+TEST_F(DemoRunning, MinimizedAndRestoredAfterWanderingTheFocusComesBackWhereItWasLeft) {
+    ASSERT_NO_FATAL_FAILURE(ClickList());
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(1));
+    const HWND sample = TabIntoSample();
+    for (const bool activated : kWaysBack) {
+        SCOPED_TRACE(std::string("on the Samples page, ") + WayBack(activated));
+        ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(dlg_, activated));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == sample; })) << ClassOf(Focus());
+        // The arrow keys switch the sample's tabs, not the main ones.
+        const int before = SampleTab(sample);
+        PressKey(before == 0 ? VK_RIGHT : VK_LEFT);
+        EXPECT_TRUE(WaitFor([&] { return SampleTab(sample) != before; }));
+        EXPECT_EQ(CurrentTab(), 1);
+    }
+    PressAltKey('F');
+    ASSERT_TRUE(WaitFor([&] { return CurrentTab() == 0 && List() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(ClickList());
+    for (const bool activated : kWaysBack) {
+        SCOPED_TRACE(std::string("back on the Features page, ") + WayBack(activated));
+        ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(dlg_, activated));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == List(); })) << ClassOf(Focus());
+        ExpectDownMovesInTheList();
+    }
+}
+
+// A control that went away or was hidden while the dialog was minimized (its page switched)
+// cannot have the focus back: the dialog's own choice applies, its first tab stop.
+TEST_F(DemoRunning, RestoredWithTheFocusedControlGoneTheDialogChoosesTheFocus) {
+    struct Case {
+        const char* what;
+        int from, to;   // the page the focus is left on, and the page switched to meanwhile
+    };
+    const Case cases[] = {
+        {"the Features list destroyed with its page", 0, 1},
+        {"a sample control hidden with its page", 1, 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool activated : kWaysBack) {
+            SCOPED_TRACE(std::string(c.what) + ", " + WayBack(activated));
+            ASSERT_NO_FATAL_FAILURE(SwitchTo(c.from));
+            HWND left = nullptr;
+            if (c.from == 0) {
+                ASSERT_NO_FATAL_FAILURE(ClickList());
+                left = List();
+            } else {
+                left = TabIntoSample();
+            }
+            PostMessageA(dlg_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            ASSERT_TRUE(WaitFor([&] { return IsIconic(dlg_) != FALSE; }));
+            ASSERT_NO_FATAL_FAILURE(SwitchTo(c.to));
+            ASSERT_TRUE(!IsWindow(left) || !IsWindowVisible(left));
+            ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(dlg_, activated));
+            EXPECT_TRUE(WaitFor([&] { return Focus() == tabs_; })) << ClassOf(Focus());
+            EXPECT_EQ(CurrentTab(), c.to);
+        }
+    }
+}
+
+}  // namespace
