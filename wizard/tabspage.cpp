@@ -288,6 +288,8 @@ void CTabsPage::FillGrid(int caret)
     }
 
     EndCellGridFill(m_grid, place);
+    // A row given is the one the user acts on next: shown, wherever the list was scrolled.
+    if (caret != KEEP_CARET) m_grid.SendMessage(PVLTREEM_MAKEITEMVISIBLE, caret);
     EnableButtons();
 }
 
@@ -319,9 +321,6 @@ void CTabsPage::RefillSelecting(int item)
     // Filled with its caret on item straight away: the old caret may name a row that is gone
     // (the last one deleted), and a moment without a selection would disable the pressed button.
     FillGrid(item);
-    m_grid.SendMessage(PVLTREEM_SETCARET, item);
-    m_grid.SendMessage(PVLTREEM_SETSEL, item);
-    EnableButtons();
     Modified();
 }
 

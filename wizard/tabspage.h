@@ -64,7 +64,7 @@ private:
     BOOL m_fChoiceApplied, m_fModifiedBefore;
 
     // The grid refilled from the sample, its caret and selection put back on the row they were
-    // on, or on caret when one is given.
+    // on, or on caret when one is given, which is then scrolled into view.
     enum { KEEP_CARET = -2 };
     void FillGrid(int caret = KEEP_CARET);
     // Columns 1 to 7 of a row from the tab's record.

@@ -3,7 +3,6 @@
 #include "wizard/tabview.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "wizard/resource.h"
 #include "wizard/sampletabs.h"
@@ -190,23 +189,13 @@ void CTabView::OnTabSwitched()
     TabSwitched(this, &m_wndTabs);
     ::SetCursor(hOldCursor);
     // Commands such as Copy and Print reach the page that is shown.
-    CView* pPage = ShownPage();
-    CFrameWnd* pFrame = GetParentFrame();
-    if (pPage != NULL && pFrame != NULL) pFrame->SetActiveView(pPage, TRUE);
-}
-
-CView* CTabView::ShownPage()
-{
     PVLTABS_CONTROL ctl;
     ZeroMemory(&ctl, sizeof(ctl));
-    if (m_wndTabs.m_hWnd == NULL || !m_wndTabs.GetControlInfo(&ctl) || !::IsWindow(ctl.hwndSubDlg)) return NULL;
+    if (!m_wndTabs.GetControlInfo(&ctl) || !::IsWindow(ctl.hwndSubDlg)) return;
     CWnd* pPage = CWnd::FromHandlePermanent(ctl.hwndSubDlg);
-    return pPage != NULL && pPage->IsKindOf(RUNTIME_CLASS(CView)) ? static_cast<CView*>(pPage) : NULL;
-}
-
-BOOL CTabView::IsPage(const CView* pView) const
-{
-    return pView != NULL && std::find(std::begin(m_pPages), std::end(m_pPages), pView) != std::end(m_pPages);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pPage != NULL && pFrame != NULL && pPage->IsKindOf(RUNTIME_CLASS(CView)))
+        pFrame->SetActiveView(static_cast<CView*>(pPage), TRUE);
 }
 
 // The tab control asks for its background this way when it has no colours of its own.

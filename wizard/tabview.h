@@ -20,11 +20,6 @@ public:
     // Handed to every page: pages join the document as they are created.
     CCreateContext m_createContext;
 
-    // The page of the current tab, the view the frame's commands go to; NULL while none is shown.
-    CView* ShownPage();
-    // Whether the view is the page of one of the tabs.
-    BOOL IsPage(const CView* pView) const;
-
     virtual void OnInitialUpdate();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 

@@ -336,6 +336,30 @@ TEST_F(TabsPage, DeletingTheLastRowSelectsTheNewLastRow) {
     for (int id : {IDC_INSERTTAB, IDC_DELETETAB, IDC_COPYCOLORS, IDC_COPYALLCOLORS}) EXPECT_FALSE(Enabled(id)) << id;
 }
 
+// A row added or inserted far from the top of a long list is scrolled into view with the
+// caret on it; the grid keeps its place otherwise.
+TEST_F(TabsPage, AnAddedOrInsertedRowIsScrolledIntoView) {
+    for (int i = 0; i < 40; i++) SendMessageA(Tabs(), PVLTABSM_ADDTAB, 0, (LPARAM) "T");
+    Refresh();
+    auto shown = [&](int item) {
+        const int top = (int)SendMessageA(grid, PVLTREEM_GETTOPINDEX, 0, 0);
+        return item >= top && item < top + (int)SendMessageA(grid, PVLTREEM_GETFULLVISIBLECOUNT, 0, 0);
+    };
+    Select(0);
+    ASSERT_FALSE(shown(Rows() - 1)) << "the list is longer than the grid";
+    Click(hpage, IDC_ADDTAB);
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), Rows() - 1);
+    EXPECT_TRUE(shown(Rows() - 1));
+
+    SendMessageA(grid, PVLTREEM_SETTOPINDEX, 0, 0);
+    Select(30);
+    SendMessageA(grid, PVLTREEM_SETTOPINDEX, 0, 0);
+    ASSERT_FALSE(shown(30));
+    Click(hpage, IDC_INSERTTAB);
+    EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), 30);
+    EXPECT_TRUE(shown(30));
+}
+
 TEST_F(TabsPage, CopyColorsCopiesTheActiveColoursOfOneOrEveryTab) {
     for (int i = 0; i < 3; i++) {
         PVLTABS_TAB tab = Tab(i);
