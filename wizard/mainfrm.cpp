@@ -7,11 +7,9 @@
 #include "wizard/formpage.h"
 #include "wizard/resource.h"
 #include "wizard/sampledlg.h"
-#include "wizard/tabview.h"
 #include "wizard/windowclass.h"
 #include "wizard/windowplacement.h"
 #include "wizard/wizardapp.h"
-#include "wizard/wizardview.h"
 
 static const char MAINFRAME_CLASS[] = "PvlWizardFrame";
 static const char SECTION_SETTINGS[] = "Settings";
@@ -106,7 +104,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_pSampleDlg(NULL), m_pViewLastActive(NULL), m_hwndLastActive(NULL)
+    : m_pSampleDlg(NULL), m_pViewLastActive(NULL)
 {
     m_lpszClassName = RegisterWizardClass(MAINFRAME_CLASS, CS_DBLCLKS, NULL, NULL,
                                           ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME)));
@@ -175,29 +173,12 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
-    if (nState == WA_INACTIVE) {
-        m_pViewLastActive = GetActiveView();
-        m_hwndLastActive = m_pViewLastActive != NULL ? m_pViewLastActive->m_hWnd : NULL;
-    } else {
-        // The view noted when the frame was left is not made active again: a minimize leaves
-        // the frame active under some window managers, so the note may be of a page left
-        // since, while the focus restore below goes back into the page shown. The page shown
-        // is the active view (the tabbed view makes it so as it switches) and the restore's
-        // fallback. Made so here without notice, which would focus the page over the restore.
-        CTabView* pTabView = TabView();
-        CView* pActive = GetActiveView();
-        CView* pShown = pTabView != NULL ? pTabView->ShownPage() : NULL;
-        if (pShown != NULL && pActive != pShown && pTabView->IsPage(pActive)) SetActiveView(pShown, FALSE);
-    }
+    // The view is noted when the frame is left, but not made active again when it comes back:
+    // a minimize may leave the frame active (so under Wine), and then the note is of a page left
+    // since, while the focus goes back into the page shown. The page shown is the active view
+    // already: the tabbed view makes it so as it switches.
+    if (nState == WA_INACTIVE) m_pViewLastActive = GetActiveView();
     CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
-}
-
-CTabView* CMainFrame::TabView()
-{
-    // While a print preview fills the frame, the wizard's view is not the pane: no page is shown.
-    CWnd* pPane = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
-    if (pPane == NULL || !pPane->IsKindOf(RUNTIME_CLASS(CWizardView))) return NULL;
-    return static_cast<CWizardView*>(pPane)->m_pTabView;
 }
 
 void CMainFrame::OnClose()

@@ -6,7 +6,6 @@
 #include <afxext.h>
 
 class CSampleDlg;
-class CTabView;
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -36,9 +35,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The tabbed view, NULL while the frame shows something else (a print preview).
-    CTabView* TabView();
-
     LPCSTR m_lpszClassName;
-    HWND m_hwndLastActive;   // the window of m_pViewLastActive when it was remembered
 };
