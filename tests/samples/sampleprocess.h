@@ -94,6 +94,7 @@ private:
     bool started_ = false;
 };
 
+// A window's whole text, asked by message: also a control's of the program.
 std::string Text(HWND hwnd);
 std::string ClassOf(HWND hwnd);
 // The file name box of a common file dialog: the Explorer dialog's combo box (cmb13) or the

@@ -794,12 +794,7 @@ TEST_F(Files, ARejectedFileOnACodePageLeavesTheCodeOfTheNewLayout) {
     WriteFile(layout, "[PVLTABS_CONTROL]\r\nPVLTABS=V2.1\r\nnTabs=3\r\nstyle=22\r\n[Tab0]\r\nLabel=\"A&lpha\"\r\n"
                       "[Tab1]\r\nLabel=\"&Beta\"\r\n[Tab2]\r\nLabel=\"&Gamma\"\r\n");
     WriteFile(refused, "[PVLTABS_CONTROL]\r\nnTabs=2\r\n");
-    const auto code = [&] {
-        const HWND edit = ViewPage(W());
-        std::string text((size_t)SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) + 1, '\0');
-        text.resize((size_t)SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0])));
-        return text;
-    };
+    const auto code = [&] { return Text(ViewPage(W())); };
     const auto show = [&](int tab) {
         PostMessageA(W().viewTabs, PVLTABSM_SETCURRENTTAB, tab, 0);
         ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab && IsWindowVisible(ViewPage(W())); }));
