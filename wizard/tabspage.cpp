@@ -418,10 +418,13 @@ void CTabsPage::OnDrop()
     if (index < 0) return;   // the control is full
     ::SendMessage(hwndTabs, PVLTABSM_SETTABINFO, index, (LPARAM)&tab);
     if (!tip.IsEmpty()) ::SendMessage(hwndTabs, PVLTABSM_SETTOOLTIP, index, (LPARAM)(LPCSTR)tip);
+    // The copy went in before the target; taking out the source above it moves it up by one.
+    int moved = source < index ? index - 1 : index;
     if (source > index) source++;
     ::SendMessage(hwndTabs, PVLTABSM_DELETETAB, source, 0);
-    Modified();
-    FillGrid();
+    // The caret was on the source's old place, which now holds another tab: the next Delete
+    // or Copy Colors is meant for the tab just moved.
+    RefillSelecting(moved);
 }
 
 void CTabsPage::OnSelChange()

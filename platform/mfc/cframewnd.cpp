@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -373,6 +374,15 @@ void CFrameWnd::OnClose() {
             return;   // destroyed, and this object with it
     }
     DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy() {
+    // The main window's end is the program's: a help viewer it opened stays open until WinHelp
+    // hears that its caller is done, with the window and file the program asked it for.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL && pApp->m_pMainWnd == this)
+        pApp->WinHelp(0, HELP_QUIT);
+    CWnd::OnDestroy();
 }
 
 void CFrameWnd::PostNcDestroy() {

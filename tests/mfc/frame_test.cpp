@@ -3,12 +3,13 @@
 // and go; the View menu's toggles; menus and toolbar buttons updated through the command route
 // (unhandled commands disabled); menu prompts in the status bar; toolbar tooltips and clicks;
 // closing through the document's save question; help requests through the replaceable WinHelp
-// pointer.
+// pointer, and the main window's end telling the help viewer to quit.
 #include "mfctest.h"
 #include <afxext.h>
 #include "tests/mfc/frame_test_rc.h"
 #include "tests/mfc/mfctest_res.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/scopedvalue.h"
 #include "afxstate.h"
 #include <gtest/gtest.h>
 
@@ -552,6 +553,28 @@ TEST_F(Frame, HelpRequestsGoThroughTheReplaceablePointerWithTheApplicationsHelpF
     EXPECT_EQ(s_helpCalls[0].dwData, 0u);
     EXPECT_EQ(s_helpCalls[1].uCommand, (UINT)HELP_PARTIALKEY);
     EXPECT_STREQ((const char*)s_helpCalls[1].dwData, "");
+}
+
+// The help viewer goes with the program: the main window, as it is destroyed, tells WinHelp
+// once that it is done with the application's help file; another frame going tells it nothing.
+TEST_F(Frame, DestroyedTheMainWindowTellsTheHelpViewerToQuit) {
+    pvltest::ScopedValue<AFX_WINHELPPROC> recording(AfxWinHelpProc, RecordHelp);
+    s_helpCalls.clear();
+    CFrameWnd* pOther = new CFrameWnd;
+    ASSERT_TRUE(pOther->Create(NULL, "Other"));
+    pOther->DestroyWindow();   // it deletes itself
+    EXPECT_EQ(s_helpCalls.size(), 0u);
+    EXPECT_EQ(AfxGetMainWnd(), pFrame);
+
+    const HWND hWndMain = pFrame->m_hWnd;
+    const std::string helpFile = AfxGetApp()->m_pszHelpFilePath;
+    pFrame->SendMessage(WM_CLOSE);   // closes the document, which destroys the frame
+    ASSERT_FALSE(::IsWindow(hWndMain));
+    ASSERT_EQ(s_helpCalls.size(), 1u);
+    EXPECT_EQ(s_helpCalls[0].uCommand, (UINT)HELP_QUIT);
+    EXPECT_EQ(s_helpCalls[0].hWnd, hWndMain);
+    EXPECT_EQ(s_helpCalls[0].file, helpFile);
+    EXPECT_EQ(s_helpCalls[0].dwData, 0u);
 }
 
 }  // namespace

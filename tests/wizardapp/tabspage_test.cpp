@@ -1024,31 +1024,69 @@ TEST_F(TabsPage, DragAndDropMovesATab) {
     EXPECT_EQ(Label(3), "F&ive");
 }
 
-// The mouse drags row 4 by its row header above row 1: the grid's own drag notifications
-// move the tab.
-TEST_F(TabsPage, TheMouseDragsARow) {
-    int header = (int)SendMessageA(grid, PVLTREEM_GETROWHEADERWIDTH, 0, 0);
+// The mouse drags a row by its row header, down, up and below the last row: the grid's own
+// drag notifications move the tab, and the moved row keeps the caret and the selection, so
+// that Delete takes exactly that tab.
+TEST_F(TabsPage, TheMouseDragsARowThatStaysSelected) {
+    const int header = (int)SendMessageA(grid, PVLTREEM_GETROWHEADERWIDTH, 0, 0);
     auto centre = [&](int item) {
         RECT rc;
         SendMessageA(grid, PVLTREEM_GETITEMRECT, item, (LPARAM)&rc);
         return POINT{header / 2, (rc.top + rc.bottom) / 2};
     };
-    POINT from = centre(4), to = centre(1);
-    to.y -= 3;   // the upper half of row 1: the insertion line above it
-    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    for (int i = 1; i <= 8; i++) {
-        POINT pt = {from.x, from.y + (to.y - from.y) * i / 8};
-        POINT screen = pt;
-        ClientToScreen(grid, &screen);
-        SetCursorPos(screen.x, screen.y);
-        SendMessageA(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    auto drag = [&](POINT from, POINT to) {
+        SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        for (int i = 1; i <= 8; i++) {
+            POINT pt = {from.x, from.y + (to.y - from.y) * i / 8};
+            POINT screen = pt;
+            ClientToScreen(grid, &screen);
+            SetCursorPos(screen.x, screen.y);
+            SendMessageA(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        }
+        SendMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        Pump();
+    };
+    struct Case {
+        const char* name;
+        int source, onto;   // onto 6: below the last row
+        std::vector<std::string> labels;
+        int moved;
+    };
+    const Case cases[] = {
+        {"down", 1, 4, {"&One", "T&hree", "&Four", "&Two", "F&ive", "&Six"}, 3},
+        {"up", 4, 1, {"&One", "F&ive", "&Two", "T&hree", "&Four", "&Six"}, 1},
+        {"below the last row", 0, 6, {"&Two", "T&hree", "&Four", "F&ive", "&Six", "&One"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        theApp.OnFileNew();
+        Refresh();
+        ASSERT_EQ(Rows(), 6);
+        POINT to;
+        if (c.onto < Rows()) {
+            to = centre(c.onto);
+            to.y -= 3;   // the upper half of the row: the insertion line above it
+        } else {
+            RECT last;
+            SendMessageA(grid, PVLTREEM_GETITEMRECT, Rows() - 1, (LPARAM)&last);
+            to = POINT{header / 2, last.bottom + (last.bottom - last.top) / 2};
+        }
+        drag(centre(c.source), to);
+        GridNotify(grid, PVLTREEN_CANCELCHILD);
+        EXPECT_EQ(Labels(), c.labels);
+        EXPECT_EQ(Rows(), 6);
+        EXPECT_EQ(CellText(grid, c.moved, 0), c.labels[c.moved]);
+        EXPECT_TRUE(Modified());
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), c.moved);
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), c.moved);
+        for (int id : {IDC_DELETETAB, IDC_INSERTTAB, IDC_COPYCOLORS}) EXPECT_TRUE(Enabled(id)) << id;
+
+        Click(hpage, IDC_DELETETAB);
+        std::vector<std::string> rest = c.labels;
+        rest.erase(rest.begin() + c.moved);
+        EXPECT_EQ(Labels(), rest);
     }
-    SendMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-    Pump();
-    GridNotify(grid, PVLTREEN_CANCELCHILD);
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"&One", "F&ive", "&Two", "T&hree", "&Four", "&Six"}));
-    EXPECT_EQ(Rows(), 6);
-    EXPECT_EQ(CellText(grid, 1, 0), "F&ive");
 }
 
 TEST_F(TabsPage, DraggingOverARowShowsTheDragCursor) {
