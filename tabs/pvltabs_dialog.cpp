@@ -33,6 +33,13 @@ UINT DlgCode(HWND hwnd, WPARAM wParam, const MSG *pmsg) {
     return hwnd ? (UINT)SendMessageA(hwnd, WM_GETDLGCODE, wParam, (LPARAM)pmsg) : 0;
 }
 
+// DLGC_WANTMESSAGE and DLGC_WANTALLKEYS are one bit. A control asks for the message itself when
+// it sets the bit for that message only; one that sets it whatever it is asked, a multi-line
+// edit, wants all the keys a dialog would take from it, and an Alt+letter is none of them.
+BOOL WantsThisMessage(HWND hwnd, const MSG *pmsg) {
+    return (DlgCode(hwnd, pmsg->wParam, pmsg) & DLGC_WANTMESSAGE) && !(DlgCode(hwnd, 0, NULL) & DLGC_WANTALLKEYS);
+}
+
 BOOL IsPushButton(UINT code) {
     return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
@@ -512,8 +519,9 @@ BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code) {
     switch (pmsg->message) {
     case WM_CHAR:
     case WM_SYSCHAR: {
-        const UINT want = pmsg->message == WM_CHAR ? DLGC_WANTCHARS | DLGC_WANTMESSAGE : DLGC_WANTMESSAGE;
-        if (DlgCode(hwnd, pmsg->wParam, pmsg) & want) return FALSE;
+        if (pmsg->message == WM_CHAR ? (DlgCode(hwnd, pmsg->wParam, pmsg) & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) != 0
+                                     : WantsThisMessage(hwnd, pmsg))
+            return FALSE;
         PVLTRACE("WM_(SYS)CHAR %04x for hwnd=%08lx", (unsigned)pmsg->wParam, (unsigned long)(DWORD_PTR)hwnd);
         return MnemonicSearch(hwndTop, (UINT)pmsg->wParam, pmsg);
     }

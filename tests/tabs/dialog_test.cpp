@@ -440,6 +440,51 @@ TEST_F(DialogTest, AltMnemonicsReachTabsAndControlsInAndOutsideThePage) {
     EXPECT_EQ(d.Run(), 1);
 }
 
+// An edit whose dialog code asks for the Alt+letters themselves (DLGC_WANTMESSAGE for
+// WM_SYSCHAR only).
+WNDPROC g_editProc = nullptr;
+LRESULT CALLBACK AltLetterEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const LRESULT lResult = CallWindowProcA(g_editProc, hwnd, msg, wParam, lParam);
+    const MSG *pmsg = reinterpret_cast<const MSG *>(lParam);
+    return msg == WM_GETDLGCODE && pmsg && pmsg->message == WM_SYSCHAR ? lResult | DLGC_WANTMESSAGE : lResult;
+}
+
+// An Alt+letter as the dialog manager shows it to the hook: TRUE when the library took it.
+BOOL HookTakesAltLetter(HWND hwnd, char ch) {
+    MSG msg = {hwnd, WM_SYSCHAR, static_cast<WPARAM>(ch), 0x20000001, 0, {0, 0}};
+    return CallMsgFilterA(&msg, MSGF_DIALOGBOX);
+}
+
+// DLGC_WANTALLKEYS is the bit of DLGC_WANTMESSAGE: a multi-line edit, which answers it to every
+// question, still lets a tab's Alt+letter through; a control that asks for the Alt+letter keeps
+// it. (Pressed as keys in a dialog without a menu, a letter held back would still come to the
+// tabs through the menu loop's WM_MENUCHAR; a main window's menu bar has no such way back.)
+TEST_F(DialogTest, AltMnemonicsPassAMultiLineEditButNotAControlThatAsksForThem) {
+    ModalDialog d;
+    d.steps.push_back([&d] {
+        const HWND multiLine = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+                                               150, 7, 40, 40, d.pages[0], nullptr, Instance(), nullptr);
+        ASSERT_NE(multiLine, nullptr);
+        ASSERT_TRUE(SendMessageA(multiLine, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS);
+        SetFocus(multiLine);
+        EXPECT_TRUE(HookTakesAltLetter(multiLine, 'b'));
+    });
+    d.steps.push_back([&d] {
+        EXPECT_EQ(d.CurrentTab(), 1);
+        EXPECT_EQ(GetFocus(), d.tabs);
+        const HWND edit = d.PageItem(1, IDC_PAGE_EDIT);
+        g_editProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AltLetterEditProc)));
+        SetFocus(edit);
+        EXPECT_FALSE(HookTakesAltLetter(edit, 'a'));
+    });
+    d.steps.push_back([&d] {
+        EXPECT_EQ(d.CurrentTab(), 1);
+        EXPECT_EQ(GetFocus(), d.PageItem(1, IDC_PAGE_EDIT));
+    });
+    EXPECT_EQ(d.Run(), 1);
+}
+
 TEST_F(DialogTest, ReturnPressesTheButtonThatShowsTheDefaultLook) {
     ModalDialog d;
     d.steps.push_back([&d] { SetFocus(d.tabs); });

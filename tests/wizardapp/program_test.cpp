@@ -374,6 +374,55 @@ TEST_F(WizardRunning, AnAltLetterOfNoTabOpensTheMenuFromTheTabs) {
     EXPECT_EQ(PopupMenu(W()), nullptr);
 }
 
+// Clicked into the code of a code page, the keys work there as from a form page: a tab's
+// Alt+letter switches to its page (a form page, another code page), and one that no tab claims
+// opens the menu of that letter, after which the focus is back in the code.
+TEST_F(WizardRunning, AltLettersFromInsideTheCodeReachTheTabsAndTheMenu) {
+    const struct {
+        int page;      // the code page clicked into
+        WORD letter;   // a tab's Alt+letter
+        int target;    // the page it switches to
+    } cases[] = {
+        {6, 'S', 0},   // " &C " to "&Style"
+        {7, 'N', 3},   // " C++/&MFC " to "Fo&nts"
+        {8, 'C', 6},   // " C++/&OWL " to " &C "
+        {6, 'O', 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(c.letter);
+        PVLTABS_TAB tab;
+        ASSERT_TRUE(W().process->TabInfo(W().viewTabs, c.page, &tab));
+        MouseClick(W().viewTabs, tab.x + tab.cx / 2, tab.y + tab.cy / 2);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == c.page && ClassOf(ViewPage(W())) == "Edit"; }));
+        const HWND code = ViewPage(W());
+        const RECT rc = ClientRectOf(code);
+        MouseClick(code, rc.right / 2, rc.bottom / 2);
+        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
+
+        // Alt+F: the File menu, under the menu bar's first item; Escape twice leaves the menu.
+        PressAltKey('F');
+        ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) != nullptr; }));
+        RECT popup;
+        GetWindowRect(PopupMenu(W()), &popup);
+        POINT client = {0, 0};
+        ClientToScreen(W().frame, &client);
+        EXPECT_LE(std::abs(popup.left - client.x), 4) << popup.left << " " << client.x;
+        EXPECT_EQ(ViewTab(W()), c.page);
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) == nullptr; }));
+        if (InMenuMode(W())) PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitFor([&] { return !InMenuMode(W()); }));
+        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
+
+        PressAltKey(c.letter);
+        EXPECT_TRUE(WaitFor([&] { return ViewTab(W()) == c.target; })) << ViewTab(W());
+        W().Settle();
+        EXPECT_EQ(PopupMenu(W()), nullptr);
+        EXPECT_FALSE(InMenuMode(W()));
+    }
+}
+
 TEST_F(WizardRunning, ToolbarAndStatusBarToggleThroughTheViewMenu) {
     HWND toolbar = GetDlgItem(W().frame, kToolBarId), status = GetDlgItem(W().frame, kStatusBarId);
     ASSERT_NE(toolbar, nullptr);
