@@ -8,7 +8,10 @@
 # focus: no other test program can take it, so the tests run side by side.
 # The programs are those ctest runs, whoever added the tests; the programs the tests start
 # (pvldemo.exe, pvlexpert.exe, ...) get no entry, so they still open on the ordinary desktop
-# when started by hand.
+# when started by hand. The test programs named windowmanager_* run under a window manager on
+# an X display of their own, as a user's desktop runs the programs: their desktop has a name of
+# its own but no size, which Wine's explorer takes for the display's root window (no virtual
+# desktop), and the programs they start run there too.
 set -euo pipefail
 build="${1:?usage: desktops.sh <build folder>}"
 
@@ -24,7 +27,12 @@ trap 'rm -f "$reg"' EXIT
     printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\Explorer]\n"Desktop"="pvl_%s"\n' "$p" "${p%.exe}"
   done
   printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n'
-  for p in "${programs[@]}"; do printf '"pvl_%s"="1280x1024"\n' "${p%.exe}"; done
+  for p in "${programs[@]}"; do
+    case $p in
+      windowmanager_*) printf '"pvl_%s"=-\n' "${p%.exe}" ;;
+      *) printf '"pvl_%s"="1280x1024"\n' "${p%.exe}" ;;
+    esac
+  done
   # A program of a test that crashes prints Wine's debugger report (registers, backtrace, modules)
   # on its standard error and ends, instead of waiting behind a crash dialog that no one closes:
   # the test waiting for it fails at once, showing where the program crashed.

@@ -21,11 +21,14 @@ BEGIN_MESSAGE_MAP(CSampleDlg, CDialog)
     ON_MESSAGE(WM_QUERYDRAGICON, OnQueryDragIcon)
     ON_MESSAGE(WM_CONTEXTMENU, OnContextMenu)
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_SHOWWINDOW, OnShowWindowMessage)
+    ON_MESSAGE(WM_MOUSEACTIVATE, OnMouseActivate)
+    ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CSampleDlg::CSampleDlg(CWnd* pParent)
     : CDialog(IDD_SAMPLEDLG, pParent), m_cxSample(0), m_cySample(0), m_fWasHorizontal(FALSE),
-      m_fHadClientArea(TRUE), m_cxMargin(0), m_cyMargin(0)
+      m_fHadClientArea(TRUE), m_cxMargin(0), m_cyMargin(0), m_fShownWithOwner(FALSE)
 {
     m_sizeStoredDlu.cx = m_sizeStoredDlu.cy = -1;
     m_sizeStoredPixels.cx = m_sizeStoredPixels.cy = -1;
@@ -284,4 +287,36 @@ void CSampleDlg::OnDestroy()
     wp.length = sizeof(wp);
     if (::GetWindowPlacement(m_hWnd, &wp)) WriteWindowPlacement(&wp, SECTION_SETTINGS, KEY_SAMPLEDLGPOS);
     CDialog::OnDestroy();
+}
+
+// A restore of the main window shows the dialog again with it (the system hides owned windows
+// while their owner is minimized). A window manager takes the dialog, mapped anew, for a new
+// window and offers it the focus, which would leave the main window the user brought back
+// inactive, its keys going to the sample. Under Wine that offer comes as a WM_MOUSEACTIVATE for
+// the menu, which the dialog has none of: the first one after such a show is declined, and the
+// focus stays with the main window. A click of the user's still activates the dialog: its own
+// WM_MOUSEACTIVATE carries the click's hit test. An activation that comes first ends the wait.
+LRESULT CSampleDlg::OnShowWindowMessage(WPARAM wParam, LPARAM lParam)
+{
+    // The default handling of that show shows the window, which tells it again, without the status.
+    if (!wParam)
+        m_fShownWithOwner = FALSE;
+    else if (lParam == SW_PARENTOPENING)
+        m_fShownWithOwner = TRUE;
+    return Default();
+}
+
+LRESULT CSampleDlg::OnMouseActivate(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL fDecline = m_fShownWithOwner && LOWORD(lParam) == HTMENU;
+    m_fShownWithOwner = FALSE;
+    if (fDecline) return MA_NOACTIVATE;
+    (void)wParam;
+    return Default();
+}
+
+void CSampleDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    if (nState != WA_INACTIVE) m_fShownWithOwner = FALSE;
+    CDialog::OnActivate(nState, pWndOther, bMinimized);
 }

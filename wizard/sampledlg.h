@@ -50,6 +50,9 @@ protected:
     afx_msg LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnShowWindowMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
 
     DECLARE_MESSAGE_MAP()
 
@@ -63,4 +66,6 @@ private:
     SIZE m_sizeStoredDlu, m_sizeStoredPixels;
     // The client size the template gives the dialog.
     SIZE m_sizeTemplate;
+    // Shown again with the main window, and not yet offered the focus or activated since.
+    BOOL m_fShownWithOwner;
 };

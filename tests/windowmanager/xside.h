@@ -1,0 +1,31 @@
+// The X side of a test under a window manager: the X tools (xdotool, xprop) run on the test's
+// display as a desktop's own clients, and the X window that Wine gives a top-level window. The
+// window manager is asked as a taskbar or a task switcher asks it: with the client messages
+// of the desktop standards, which xdotool sends.
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace xside {
+
+// Runs a command line of the X side (a Unix shell's; no double quotes in it) and waits for its
+// end; true when it ended with code 0. Its standard output and error go to *output.
+bool Run(const std::string& command, std::string* output = nullptr);
+
+// The X window of a top-level window (0 before Wine made one).
+unsigned long XWindowOf(HWND hwnd);
+// The window the window manager names active (_NET_ACTIVE_WINDOW; 0: none).
+unsigned long ActiveWindow();
+// The window manager shows the window (its WM_STATE is NormalState).
+bool IsShown(unsigned long window);
+
+// The window manager minimizes the window (WM_CHANGE_STATE with IconicState) ...
+bool Minimize(unsigned long window);
+// ... and activates it, restoring it where it is minimized (_NET_ACTIVE_WINDOW from a pager).
+bool Activate(unsigned long window);
+// A key typed on the X server's keyboard, into the window it has focused ("Down", "shift+Down").
+bool Key(const char* keys);
+// A click of the X server's pointer at a point of the window.
+bool Click(unsigned long window, int x, int y);
+
+}  // namespace xside
