@@ -365,6 +365,30 @@ TEST_F(PagesRunning, MinimizedAndRestoredTheFocusComesBackWhereItWas) {
     }
 }
 
+// Keys typed at the minimized frame reach none of its windows: the edit page keeps its text
+// and the view its page. Return restores the frame, with the focus back in the edit page,
+// where the next key types.
+TEST_F(PagesRunning, KeysTypedWhileMinimizedChangeNothing) {
+    SwitchTo(1);
+    const HWND edit = Page(IDC_EDITPAGE);
+    ASSERT_NO_FATAL_FAILURE(TabIntoPage(edit));
+    const std::string text = Text(edit);
+    for (const bool activatedWhileMinimized : {false, true}) {
+        SCOPED_TRACE(activatedWhileMinimized ? "activated while minimized" : "minimized");
+        ASSERT_NO_FATAL_FAILURE(TypeWhileMinimized(frame_, activatedWhileMinimized, [&] {
+            return CurrentTab() != 1 || !IsWindow(edit) || Text(edit) != text;
+        }));
+        EXPECT_EQ(CurrentTab(), 1);
+        ASSERT_EQ(Page(IDC_EDITPAGE), edit);
+        EXPECT_EQ(Text(edit), text);
+        EXPECT_FALSE(IsIconic(frame_));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == edit; })) << ClassOf(Focus());
+    }
+    PressCtrlKey(VK_END);
+    PressKey('A');
+    EXPECT_TRUE(WaitFor([&] { return Text(edit) == text + "a"; })) << Text(edit);
+}
+
 TEST_F(PagesRunning, CloseRequestsToTheViewAndItsPagesChangeNothing) {
     HWND list = Page(IDC_LISTBOXPAGE);
     PostMessageA(list, WM_CLOSE, 0, 0);
