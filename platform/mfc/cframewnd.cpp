@@ -187,9 +187,9 @@ void CFrameWnd::RecalcLayout(BOOL) {
 void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     // A frame minimized while no other window takes the activation stays active, and a
-    // restore focuses the frame itself: its focused window is noted here as well. A frame
-    // activated while minimized takes the focus itself and cannot pass it on (no window
-    // inside a minimized one can have it): it does once it is restored.
+    // restore focuses the frame itself: its focused window is noted here as well, and the
+    // focus taken from it. A frame activated while minimized gives up the focus it takes (no
+    // window inside a minimized one can have it); it passes it on once it is restored.
     if (nType == SIZE_MINIMIZED) {
         SaveFocus();
         DropFocus();

@@ -1,5 +1,5 @@
 // pvldemo.exe run as its own process and driven from outside as a user would: where the focus
-// goes when the dialog is minimized and restored.
+// goes when the dialog is minimized and restored, and what the keys typed meanwhile do.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <functional>

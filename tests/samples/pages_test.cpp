@@ -1,7 +1,7 @@
 // pvlpages.exe run as its own process and driven from outside as a user would: its three
 // window pages (one kept hidden, one rebuilt at every visit, one refusing to be left on its
 // last item), the layout of its view, the keyboard through the framework's pre-translation
-// and the frame's WM_MENUCHAR, and the ways to end it.
+// and the frame's WM_MENUCHAR, the focus and the keys across a minimize, and the ways to end it.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <memory>
