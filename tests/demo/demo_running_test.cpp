@@ -98,8 +98,9 @@ TEST_F(DemoRunning, MinimizedAndRestoredTheListKeepsTheFocus) {
 }
 
 // Keys typed at the minimized dialog reach none of its controls: the list keeps its selection
-// and no page switches, neither by Ctrl+Tab nor by a letter that is a tab's or a button's
-// mnemonic (S: Samples, X: Next). Return restores the dialog, with the focus on the list.
+// and no page switches, neither by Ctrl+Tab nor by Alt+O (Ordering) nor by a letter that is a
+// tab's or a button's mnemonic (S: Samples, X: Next). Return restores the dialog, with the
+// focus on the list.
 TEST_F(DemoRunning, KeysTypedWhileMinimizedChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(ClickList());
     const HWND list = List();

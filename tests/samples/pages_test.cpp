@@ -366,8 +366,8 @@ TEST_F(PagesRunning, MinimizedAndRestoredTheFocusComesBackWhereItWas) {
 }
 
 // Keys typed at the minimized frame reach none of its windows: the edit page keeps its text
-// and the view its page. Return restores the frame, with the focus back in the edit page,
-// where the next key types.
+// and the view its page, also at Ctrl+Tab and Alt+O (Other). Return restores the frame, with
+// the focus back in the edit page, where the next key types.
 TEST_F(PagesRunning, KeysTypedWhileMinimizedChangeNothing) {
     SwitchTo(1);
     const HWND edit = Page(IDC_EDITPAGE);

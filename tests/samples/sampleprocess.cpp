@@ -286,6 +286,7 @@ void TypeWhileMinimized(HWND frame, bool activatedWhileMinimized, const std::fun
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; }));
     for (WORD vk : {WORD('Q'), WORD('J'), WORD('S'), WORD('X'), WORD(VK_DOWN), WORD(VK_RIGHT)}) PressKey(vk);
     PressCtrlKey(VK_TAB);
+    PressAltKey('O');   // no item of the window menu: the window is asked for it
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(frame) || !IsIconic(frame) || changed(); }));
 }

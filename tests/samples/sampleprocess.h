@@ -125,8 +125,8 @@ void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized);
 // The first half of it: minimized, and with activatedWhileMinimized brought to the front again.
 void Minimize(HWND frame, bool activatedWhileMinimized);
 
-// Letters, arrows and Ctrl+Tab typed at a program's main window while it is minimized (and
-// still the active window, as it stays when no other window takes the activation), then
+// Letters, arrows, Ctrl+Tab and Alt+O typed at a program's main window while it is minimized
+// (and still the active window, as it stays when no other window takes the activation), then
 // Return, which restores a minimized active window. The keys are taken in the order typed, so
 // once the window is restored the keys before have all been handled. Waits for that, or for
 // changed() to say that a key changed something inside the window, or for the window to go.
