@@ -4,7 +4,8 @@
 // push button that follows the focus are done here. Two entries run the same processing: the
 // thread's message-filter hook (modal dialog and menu loops) and the two handle functions that
 // dialog and window procedures call for the messages they leave alone. The handle functions also
-// give a registered top-level window its focused control back when it is restored or activated.
+// give a registered top-level window its focused control back when it is restored or activated,
+// and take the focus from it while it is minimized, when no key reaches the windows inside.
 #include "tabs/pvltabs_internal.h"
 
 #define TEXT_MAX 256   // control texts are read with at most 255 characters
@@ -528,14 +529,13 @@ BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code) {
 
     const HWND hwndTop = FindTop(hwnd);
     if (!hwndTop) return FALSE;
+    if (IsKeyMessage(pmsg->message) && IsMinimized(hwndTop)) return FALSE;
     if (idle) {
         // At most one idle message waits for the top.
         MSG msgIdle;
         PeekMessageA(&msgIdle, hwndTop, idle, idle, PM_REMOVE | PM_NOYIELD);
         PostMessageA(hwndTop, idle, 0, 0);
     }
-
-    if (IsKeyMessage(pmsg->message) && IsMinimized(hwndTop)) return FALSE;
 
     switch (pmsg->message) {
     case WM_CHAR:
