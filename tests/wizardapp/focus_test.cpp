@@ -30,6 +30,17 @@ protected:
             EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == focus; })) << ClassOf(W().process->Focus());
         }
     }
+    // The C page by its Alt+C, and a click into its code, which takes the focus.
+    void ClickIntoTheCode(HWND* code) {
+        PressAltKey('C');
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
+        *code = Page();
+        ASSERT_EQ(ClassOf(*code), "Edit");
+        RECT rc;
+        GetClientRect(*code, &rc);
+        MouseClick(*code, rc.right / 2, rc.bottom / 2);
+        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == *code; }));
+    }
     // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it.
     void CtrlTabSwitches() {
         const int tab = ViewTab(W());
@@ -82,13 +93,8 @@ void PreviewByTheMenuKeys(const Wizard& w, HWND code) {
 }
 
 TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
-    PressAltKey('C');
-    ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
-    const HWND code = Page();
-    ASSERT_EQ(ClassOf(code), "Edit");
-    RECT rc;
-    GetClientRect(code, &rc);
-    MouseClick(code, rc.right / 2, rc.bottom / 2);
+    HWND code = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheCode(&code));
     ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
 
     // Typing goes into the code, and Enter starts a new line there.
@@ -104,14 +110,8 @@ TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
 // text and its selection, and the view its page. Return restores the window, with the focus
 // back in the code, where the next key types.
 TEST_F(WizardFocus, KeysTypedWhileMinimizedChangeNothingInACodePage) {
-    PressAltKey('C');
-    ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
-    const HWND code = Page();
-    ASSERT_EQ(ClassOf(code), "Edit");
-    RECT rc;
-    GetClientRect(code, &rc);
-    MouseClick(code, rc.right / 2, rc.bottom / 2);
-    ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; }));
+    HWND code = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheCode(&code));
     const std::string text = Text(code);
     const LRESULT selection = SendMessageA(code, EM_GETSEL, 0, 0);
     for (const bool activatedWhileMinimized : {false, true}) {
