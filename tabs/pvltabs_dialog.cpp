@@ -4,7 +4,8 @@
 // push button that follows the focus are done here. Two entries run the same processing: the
 // thread's message-filter hook (modal dialog and menu loops) and the two handle functions that
 // dialog and window procedures call for the messages they leave alone. The handle functions also
-// give a registered top-level window its focused control back when it is restored or activated.
+// give a registered top-level window its focused control back when it is restored or activated,
+// and take the focus from it while it is minimized, when no key reaches the windows inside.
 #include "tabs/pvltabs_internal.h"
 
 #define TEXT_MAX 256   // control texts are read with at most 255 characters
@@ -88,6 +89,15 @@ HWND FindTop(HWND hwnd) {
         if (!IsChildWindow(w)) break;
     }
     return hwndTop;
+}
+
+BOOL IsKeyMessage(UINT msg) {
+    return msg == WM_KEYDOWN || msg == WM_CHAR || msg == WM_SYSCHAR || msg == WM_MENUCHAR;
+}
+
+// A window inside a minimized one is out of sight: no key acts on it, and no page switches.
+BOOL IsMinimized(HWND hwndTop) {
+    return IsIconic(GetAncestor(hwndTop, GA_ROOT));
 }
 
 void FocusWindow(HWND hwnd) {
@@ -404,6 +414,12 @@ BOOL NextDlgCtl(HWND hwndTop, MSG *pmsg) {
 // dialog that is the tab control, whose arrow keys then switch pages. So the focused window is
 // noted whenever the window is minimized or deactivated, and focused again whenever the window
 // comes back: restored, activated, or focused itself.
+//
+// While it is minimized no window of it has the focus, as Windows leaves a minimized active
+// window: its controls are out of sight, and under Wine they would go on taking the keys. With
+// the focus on nothing the keys come to the active window itself as system keys, and change
+// nothing inside it. The window itself cannot take the focus instead: the dialog manager would
+// move it into the dialog with Tab and the arrow keys.
 
 BOOL KeepsFocus(HWND hwnd) {
     return PvlTabs_IsRegisteredDialog(hwnd) && !IsChildWindow(hwnd);
@@ -437,6 +453,11 @@ BOOL GiveFocusBack(HWND hwnd) {
     return GetFocus() == hwndFirst;
 }
 
+void DropFocus(HWND hwnd) {
+    const HWND hwndFocus = GetFocus();
+    if (hwndFocus == hwnd || FocusInside(hwnd)) SetFocus(NULL);
+}
+
 // TRUE where the window's own default processing of the message must not run.
 BOOL KeepFocus(HWND hwnd, UINT msg, WPARAM wParam) {
     if ((msg != WM_ACTIVATE && msg != WM_SIZE && msg != WM_SETFOCUS) || !KeepsFocus(hwnd)) return FALSE;
@@ -451,13 +472,19 @@ BOOL KeepFocus(HWND hwnd, UINT msg, WPARAM wParam) {
         // A focus already back inside (a restore gives it before this message comes) stays.
         return FocusInside(hwnd) || GiveFocusBack(hwnd);
     case WM_SIZE:
-        if (wParam == SIZE_MINIMIZED)
+        if (wParam == SIZE_MINIMIZED) {
             NoteFocus(hwnd);
-        else if (GetFocus() == hwnd)
-            GiveFocusBack(hwnd);   // activated while minimized, the window took the focus itself
+            DropFocus(hwnd);
+        } else if (GetFocus() == hwnd) {
+            GiveFocusBack(hwnd);   // the restore focused the window itself
+        }
         return FALSE;
     default:   // WM_SETFOCUS
-        return !IsIconic(hwnd) && GiveFocusBack(hwnd);
+        if (IsIconic(hwnd)) {   // activated while minimized: the activation focuses the window
+            DropFocus(hwnd);
+            return TRUE;
+        }
+        return GiveFocusBack(hwnd);
     }
 }
 
@@ -509,6 +536,7 @@ BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code) {
 
     const HWND hwndTop = FindTop(hwnd);
     if (!hwndTop) return FALSE;
+    if (IsKeyMessage(pmsg->message) && IsMinimized(hwndTop)) return FALSE;
     if (idle) {
         // At most one idle message waits for the top.
         MSG msgIdle;
@@ -555,6 +583,22 @@ private:
     MSG *prev_;
 };
 
+// The dialog manager would still act on a key typed at a minimized dialog: a letter comes to
+// the dialog itself as WM_SYSCHAR, which it takes for a mnemonic of a control inside. Such a
+// key goes to the window alone, whose own handling of a minimized window applies: Return
+// restores it, Alt+Space opens its window menu, any other key only beeps.
+BOOL SentToMinimizedWindow(MSG *pmsg, int code) {
+    if ((code != MSGF_DIALOGBOX && code != MSGF_MAINLOOP) || !IsKeyMessage(pmsg->message)) return FALSE;
+    const HWND hwndTop = FindTop(pmsg->hwnd);
+    if (!hwndTop || !IsMinimized(hwndTop)) return FALSE;
+    TranslateMessage(pmsg);
+    if (IsWindowUnicode(pmsg->hwnd))
+        DispatchMessageW(pmsg);
+    else
+        DispatchMessageA(pmsg);
+    return TRUE;
+}
+
 }  // namespace
 
 extern "C" {
@@ -588,7 +632,9 @@ LRESULT CALLBACK PvlTabs_MsgFilterHookProc(int nCode, WPARAM wParam, LPARAM lPar
     MSG *pmsg = (MSG *)lParam;
     if (!pmsg || InProgress(pmsg)) return 0;
     InProgressGuard guard(pmsg);
-    if (PvlTabs_IsFilteredMessage(pmsg->message, pmsg->hwnd, TRUE) && PvlTabs_ProcessKeyboard(pmsg, nCode)) return TRUE;
+    if (PvlTabs_IsFilteredMessage(pmsg->message, pmsg->hwnd, TRUE) &&
+        (SentToMinimizedWindow(pmsg, nCode) || PvlTabs_ProcessKeyboard(pmsg, nCode)))
+        return TRUE;
     return CallNextHookEx(PvlTabs_hHook, nCode, wParam, lParam);
 }
 

@@ -188,11 +188,12 @@ void CFrameWnd::RecalcLayout(BOOL) {
 void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     // A frame minimized while no other window takes the activation stays active, and a
-    // restore focuses the frame itself: its focused window is noted here as well. A frame
-    // activated while minimized takes the focus itself and cannot pass it on (no window
-    // inside a minimized one can have it): it does once it is restored.
+    // restore focuses the frame itself: its focused window is noted here as well, and the
+    // focus taken from it. A frame activated while minimized gives up the focus it takes (no
+    // window inside a minimized one can have it); it passes it on once it is restored.
     if (nType == SIZE_MINIMIZED) {
         SaveFocus();
+        DropFocus();
         return;
     }
     RecalcLayout();
@@ -201,8 +202,22 @@ void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (::IsIconic(m_hWnd)) {
+        DropFocus();   // activated while minimized: the activation focuses the frame
+        return;
+    }
     if (!PassFocusOn())
         CWnd::OnSetFocus(pOldWnd);
+}
+
+void CFrameWnd::DropFocus() {
+    // Under Wine the focused window keeps the focus when its frame is minimized, and takes
+    // the keys the user types at the minimized frame, out of sight. With the focus on
+    // nothing, as Windows leaves a minimized active window, the keys come to the frame as
+    // system keys (Return restores it) and reach no window inside.
+    HWND hWndFocus = ::GetFocus();
+    if (hWndFocus == m_hWnd || FocusedChild() != NULL)
+        ::SetFocus(NULL);
 }
 
 BOOL CFrameWnd::PassFocusOn() {

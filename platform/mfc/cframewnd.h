@@ -104,6 +104,8 @@ private:
     BOOL RestoreFocus();
     // The focus to the window noted, or else to the active view; FALSE when neither is there.
     BOOL PassFocusOn();
+    // Takes the focus from the frame and the windows inside it, as a minimized frame holds none.
+    void DropFocus();
 
     CView* m_pViewActive;
     // The message the status bar shows: 0 none yet, (UINT)-1 a program's text.

@@ -1,5 +1,5 @@
 // pvldemo.exe run as its own process and driven from outside as a user would: where the focus
-// goes when the dialog is minimized and restored.
+// goes when the dialog is minimized and restored, and what the keys typed meanwhile do.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <functional>
@@ -93,6 +93,29 @@ TEST_F(DemoRunning, MinimizedAndRestoredTheListKeepsTheFocus) {
         ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(dlg_, activated));
         ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg_; }));
         EXPECT_TRUE(WaitFor([&] { return Focus() == List(); })) << ClassOf(Focus());
+        ExpectDownMovesInTheList();
+    }
+}
+
+// Keys typed at the minimized dialog reach none of its controls: the list keeps its selection
+// and no page switches, neither by Ctrl+Tab nor by Alt+O (Ordering) nor by a letter that is a
+// tab's or a button's mnemonic (S: Samples, X: Next). Return restores the dialog, with the
+// focus on the list.
+TEST_F(DemoRunning, KeysTypedWhileMinimizedChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(ClickList());
+    const HWND list = List();
+    for (const bool activated : kWaysBack) {
+        SCOPED_TRACE(activated ? "activated while minimized" : "minimized");
+        const int selection = Selection(list);
+        ASSERT_NO_FATAL_FAILURE(TypeWhileMinimized(dlg_, activated, [&] {
+            return CurrentTab() != 0 || !IsWindow(list) || Selection(list) != selection;
+        }));
+        ASSERT_TRUE(IsWindow(dlg_));
+        EXPECT_EQ(CurrentTab(), 0);
+        ASSERT_EQ(List(), list);
+        EXPECT_EQ(Selection(list), selection);
+        EXPECT_FALSE(IsIconic(dlg_));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == list; })) << ClassOf(Focus());
         ExpectDownMovesInTheList();
     }
 }

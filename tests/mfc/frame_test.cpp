@@ -621,7 +621,7 @@ TEST_F(Frame, ActivatedAgainTheFrameGivesTheFocusBackWhereItWas) {
              ActivateOther(hWndFrame, hWndOther);
          }, Restore},
         {"another window active, then the frame again", ActivateOther, Activate},
-        // Activated while minimized, the frame takes the focus itself and cannot pass it on.
+        // Activated while minimized, the frame gives up the focus it takes.
         {"minimized, activated again while minimized, then restored", [](HWND hWndFrame, HWND hWndOther) {
              Minimize(hWndFrame, hWndOther);
              ActivateOther(hWndFrame, hWndOther);
@@ -639,6 +639,12 @@ TEST_F(Frame, ActivatedAgainTheFrameGivesTheFocusBackWhereItWas) {
             ::SetFocus(hWndSecond);
             ASSERT_EQ(::GetFocus(), hWndSecond);
             way.leave(pFrame->m_hWnd, hWndOther);
+            // Minimized, neither the frame nor a window inside it has the focus to take keys.
+            if (::IsIconic(pFrame->m_hWnd)) {
+                HWND hWndFocus = ::GetFocus();
+                EXPECT_TRUE(hWndFocus == NULL || ::GetAncestor(hWndFocus, GA_ROOT) != pFrame->m_hWnd)
+                    << ClassOf(hWndFocus);
+            }
             if (bGone)
                 ::DestroyWindow(hWndSecond);
             way.back(pFrame->m_hWnd, hWndOther);

@@ -1,7 +1,7 @@
 // pvlpages.exe run as its own process and driven from outside as a user would: its three
 // window pages (one kept hidden, one rebuilt at every visit, one refusing to be left on its
 // last item), the layout of its view, the keyboard through the framework's pre-translation
-// and the frame's WM_MENUCHAR, and the ways to end it.
+// and the frame's WM_MENUCHAR, the focus and the keys across a minimize, and the ways to end it.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <memory>
@@ -363,6 +363,30 @@ TEST_F(PagesRunning, MinimizedAndRestoredTheFocusComesBackWhereItWas) {
         ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(frame_, activatedWhileMinimized));
         EXPECT_TRUE(WaitFor([&] { return Focus() == Page(IDC_EDITPAGE); })) << ClassOf(Focus());
     }
+}
+
+// Keys typed at the minimized frame reach none of its windows: the edit page keeps its text
+// and the view its page, also at Ctrl+Tab and Alt+O (Other). Return restores the frame, with
+// the focus back in the edit page, where the next key types.
+TEST_F(PagesRunning, KeysTypedWhileMinimizedChangeNothing) {
+    SwitchTo(1);
+    const HWND edit = Page(IDC_EDITPAGE);
+    ASSERT_NO_FATAL_FAILURE(TabIntoPage(edit));
+    const std::string text = Text(edit);
+    for (const bool activatedWhileMinimized : {false, true}) {
+        SCOPED_TRACE(activatedWhileMinimized ? "activated while minimized" : "minimized");
+        ASSERT_NO_FATAL_FAILURE(TypeWhileMinimized(frame_, activatedWhileMinimized, [&] {
+            return CurrentTab() != 1 || !IsWindow(edit) || Text(edit) != text;
+        }));
+        EXPECT_EQ(CurrentTab(), 1);
+        ASSERT_EQ(Page(IDC_EDITPAGE), edit);
+        EXPECT_EQ(Text(edit), text);
+        EXPECT_FALSE(IsIconic(frame_));
+        EXPECT_TRUE(WaitFor([&] { return Focus() == edit; })) << ClassOf(Focus());
+    }
+    PressCtrlKey(VK_END);
+    PressKey('A');
+    EXPECT_TRUE(WaitFor([&] { return Text(edit) == text + "a"; })) << Text(edit);
 }
 
 TEST_F(PagesRunning, CloseRequestsToTheViewAndItsPagesChangeNothing) {

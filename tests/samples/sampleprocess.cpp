@@ -259,6 +259,12 @@ bool CloseMessageBox(HWND hwndBox) {
 }
 
 void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized) {
+    ASSERT_NO_FATAL_FAILURE(Minimize(frame, activatedWhileMinimized));
+    PostMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsIconic(frame); }));
+}
+
+void Minimize(HWND frame, bool activatedWhileMinimized) {
     PostMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(frame) != FALSE; }));
     if (activatedWhileMinimized) {
@@ -273,8 +279,16 @@ void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized) {
         DestroyWindow(other);
         ASSERT_TRUE(IsIconic(frame));
     }
-    PostMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsIconic(frame); }));
+}
+
+void TypeWhileMinimized(HWND frame, bool activatedWhileMinimized, const std::function<bool()> &changed) {
+    ASSERT_NO_FATAL_FAILURE(Minimize(frame, activatedWhileMinimized));
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; }));
+    for (WORD vk : {WORD('Q'), WORD('J'), WORD('S'), WORD('X'), WORD(VK_DOWN), WORD(VK_RIGHT)}) PressKey(vk);
+    PressCtrlKey(VK_TAB);
+    PressAltKey('O');   // no item of the window menu: the window is asked for it
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(frame) || !IsIconic(frame) || changed(); }));
 }
 
 void Click(HWND hwnd, int x, int y) {

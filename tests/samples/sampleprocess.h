@@ -3,6 +3,7 @@
 // and the message boxes it shows. Also the import table of a program file.
 #pragma once
 #include <windows.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +122,15 @@ bool CloseMessageBox(HWND hwndBox);
 // activatedWhileMinimized, brought to the front again in between, while still minimized (as a
 // task switcher does). Fails the test where a step does not happen.
 void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized);
+// The first half of it: minimized, and with activatedWhileMinimized brought to the front again.
+void Minimize(HWND frame, bool activatedWhileMinimized);
+
+// Letters, arrows, Ctrl+Tab and Alt+O typed at a program's main window while it is minimized
+// (and still the active window, as it stays when no other window takes the activation), then
+// Return, which restores a minimized active window. The keys are taken in the order typed, so
+// once the window is restored the keys before have all been handled. Waits for that, or for
+// changed() to say that a key changed something inside the window, or for the window to go.
+void TypeWhileMinimized(HWND frame, bool activatedWhileMinimized, const std::function<bool()> &changed);
 
 // A click of the left button inside a window, as posted mouse messages.
 void Click(HWND hwnd, int x, int y);

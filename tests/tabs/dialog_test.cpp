@@ -715,6 +715,12 @@ TEST_F(DialogTest, LeftAndBackTheDialogGivesTheFocusBackToThePageControlThatHadI
                 SetFocus(edit);
                 ASSERT_EQ(GetFocus(), edit);
                 way.leave(d.host, other);
+                // Minimized, neither the dialog nor a window inside it has the focus to take keys.
+                if (IsIconic(d.host)) {
+                    const HWND focus = GetFocus();
+                    EXPECT_TRUE(focus == nullptr || GetAncestor(focus, GA_ROOT) != d.host)
+                        << pvltest::ClassName(focus);
+                }
                 meanwhile.act(d, edit);
                 way.back(d.host, other);
                 EXPECT_FALSE(IsIconic(d.host));

@@ -1,9 +1,10 @@
 // pvlwizard.exe run as its own process: the focus stays where the user left it when the main
-// window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys work
-// there afterwards, the commands act on the page shown, and the code pages take Enter as a new
-// line.
+// window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys typed
+// meanwhile change nothing, the keys work there afterwards, the commands act on the page shown,
+// and the code pages take Enter as a new line.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <string>
 #include "tests/wizardapp/wizardtest.h"
 #include "tree/pvltree.h"
@@ -28,6 +29,17 @@ protected:
             ASSERT_NO_FATAL_FAILURE(samples::MinimizeAndRestore(W().frame, activatedWhileMinimized));
             EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == focus; })) << ClassOf(W().process->Focus());
         }
+    }
+    // The C page by its Alt+C, and a click into its code, which takes the focus.
+    void ClickIntoTheCode(HWND* code) {
+        PressAltKey('C');
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
+        *code = Page();
+        ASSERT_EQ(ClassOf(*code), "Edit");
+        RECT rc;
+        GetClientRect(*code, &rc);
+        MouseClick(*code, rc.right / 2, rc.bottom / 2);
+        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == *code; }));
     }
     // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it.
     void CtrlTabSwitches() {
@@ -81,13 +93,8 @@ void PreviewByTheMenuKeys(const Wizard& w, HWND code) {
 }
 
 TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
-    PressAltKey('C');
-    ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
-    const HWND code = Page();
-    ASSERT_EQ(ClassOf(code), "Edit");
-    RECT rc;
-    GetClientRect(code, &rc);
-    MouseClick(code, rc.right / 2, rc.bottom / 2);
+    HWND code = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheCode(&code));
     ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
 
     // Typing goes into the code, and Enter starts a new line there.
@@ -97,6 +104,32 @@ TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
     EXPECT_EQ(W().process->Focus(), code);
 
     ASSERT_NO_FATAL_FAILURE(PreviewByTheMenuKeys(W(), code));
+}
+
+// Keys typed at the minimized main window reach none of its windows: the C code keeps its
+// text and its selection, and the view its page. Return restores the window, with the focus
+// back in the code, where the next key types.
+TEST_F(WizardFocus, KeysTypedWhileMinimizedChangeNothingInACodePage) {
+    HWND code = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheCode(&code));
+    const std::string text = Text(code);
+    const LRESULT selection = SendMessageA(code, EM_GETSEL, 0, 0);
+    for (const bool activatedWhileMinimized : {false, true}) {
+        SCOPED_TRACE(activatedWhileMinimized ? "activated while minimized" : "minimized");
+        ASSERT_NO_FATAL_FAILURE(samples::TypeWhileMinimized(W().frame, activatedWhileMinimized, [&] {
+            return ViewTab(W()) != kCodePage || Text(code) != text;
+        }));
+        EXPECT_EQ(ViewTab(W()), kCodePage);
+        const std::string now = Text(code);
+        const size_t at = std::mismatch(now.begin(), now.end(), text.begin(), text.end()).first - now.begin();
+        EXPECT_TRUE(now == text) << "the code has changed at " << at << ": " << now.substr(at, 20);
+        EXPECT_EQ(SendMessageA(code, EM_GETSEL, 0, 0), selection);
+        EXPECT_FALSE(IsIconic(W().frame));
+        EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
+    }
+    PressCtrlKey(VK_END);
+    PressKey('A');
+    EXPECT_TRUE(WaitFor([&] { return Text(code) == text + "a"; })) << Text(code).substr(text.size() - 20);
 }
 
 // The user wanders on the Tabs page (to another window and back, or through a dialog), then
