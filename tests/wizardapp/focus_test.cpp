@@ -1,7 +1,7 @@
 // pvlwizard.exe run as its own process: the focus stays where the user left it when the main
 // window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys work
 // there afterwards, the commands act on the page shown, and the code pages take Enter as a new
-// line.
+// line; the Sample stays in front of the maximized main window.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
