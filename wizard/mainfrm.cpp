@@ -1,5 +1,5 @@
-// mainfrm.cpp - the main frame: creation with toolbar, status bar and the Sample dialog, the
-// active view across activations, and the placement kept in the profile.
+// mainfrm.cpp - the main frame: creation with toolbar, status bar and the Sample dialog, and
+// the placement kept in the profile.
 #include "wizard/mainfrm.h"
 
 #include "wizard/celledit.h"
@@ -98,13 +98,12 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
-    ON_WM_ACTIVATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_pSampleDlg(NULL), m_pViewLastActive(NULL)
+    : m_pSampleDlg(NULL)
 {
     m_lpszClassName = RegisterWizardClass(MAINFRAME_CLASS, CS_DBLCLKS, NULL, NULL,
                                           ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME)));
@@ -169,16 +168,6 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     // Every other command, from the menu, an accelerator or the toolbar, ends a cell edit first.
     if (nCode == CN_COMMAND && pHandlerInfo == NULL && !TakeCellEdit(m_hWnd)) return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
-{
-    // The view is noted when the frame is left, but not made active again when it comes back:
-    // a minimize may leave the frame active (so under Wine), and then the note is of a page left
-    // since, while the focus goes back into the page shown. The page shown is the active view
-    // already: the tabbed view makes it so as it switches.
-    if (nState == WA_INACTIVE) m_pViewLastActive = GetActiveView();
-    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
 }
 
 void CMainFrame::OnClose()

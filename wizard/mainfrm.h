@@ -15,9 +15,6 @@ public:
     CSampleDlg* m_pSampleDlg;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
-    // The view that was active when the frame was last deactivated. Only noted: on activation
-    // the active view is the page the tabbed view shows.
-    CView* m_pViewLastActive;
 
     // The Edit commands go to the focused edit control of a form page (its own or a grid's
     // cell editor), which no view handles; every other command first ends a cell edit with its
@@ -28,7 +25,6 @@ protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
 

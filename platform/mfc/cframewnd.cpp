@@ -237,8 +237,10 @@ void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     } else if (!bMinimized) {
         // A focus already back inside (a restore may give it before this message comes) stays
         // where it is; the default would focus the frame, and so the active view.
-        if (FocusedChild() != NULL || PassFocusOn())
+        if (FocusedChild() != NULL || PassFocusOn()) {
+            KeepOwnedWindowsAbove();   // the focus came in: Wine's display put the frame on top
             return;
+        }
     }
     CWnd::OnActivate(nState, pWndOther, bMinimized);
 }
@@ -477,6 +479,7 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     // The idle prompt appears once a status bar is there to show it.
     if (m_nIDLastMessage == 0 && GetControlBar(AFX_IDW_STATUS_BAR) != NULL)
         SetMessageText(AFX_IDS_IDLEMESSAGE);
+    KeepOwnedWindowsAbove();
     return 0;
 }
 

@@ -106,6 +106,10 @@ private:
     BOOL PassFocusOn();
     // Takes the focus from the frame and the windows inside it, as a minimized frame holds none.
     void DropFocus();
+    // Lifts the visible windows the active frame owns back above it where they overlap it:
+    // Wine's display driver puts the frame in front of them when it takes the focus.
+    void KeepOwnedWindowsAbove();
+    static void CALLBACK OwnedWindowsTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
 
     CView* m_pViewActive;
     // The message the status bar shows: 0 none yet, (UINT)-1 a program's text.

@@ -1,7 +1,8 @@
 // pvlwizard.exe run as its own process: the focus stays where the user left it when the main
 // window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys typed
 // meanwhile change nothing, the keys work there afterwards, the commands act on the page shown,
-// and the code pages take Enter as a new line.
+// and the code pages take Enter as a new line; the Sample stays in front of the maximized main
+// window.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -192,6 +193,72 @@ TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore)
             W().Settle();
         }));
         ASSERT_NO_FATAL_FAILURE(PreviewByTheMenuKeys(W(), code));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The Sample lies above the main window that owns it: going down the Z order from the Sample,
+// the main window comes.
+bool SampleAboveFrame(const Wizard& w) {
+    for (HWND hwnd = GetWindow(w.sample, GW_HWNDNEXT); hwnd != nullptr; hwnd = GetWindow(hwnd, GW_HWNDNEXT))
+        if (hwnd == w.frame) return true;
+    return false;
+}
+
+HWND ActiveWindow(const Wizard& w) {
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof gti;
+    return GetGUIThreadInfo(w.process->threadId(), &gti) ? gti.hwndActive : nullptr;
+}
+
+// The main window maximized, over the Sample's place: whatever it does then, the Sample stays
+// in front of it, and neither the activation nor the focus goes to the Sample. A page switch
+// by key or by click puts the focus into the page; a restore, a maximize and another window
+// activated and left leave it where it was.
+TEST_F(WizardFocus, TheSampleStaysInFrontOfTheMaximizedMainWindow) {
+    const struct {
+        const char* step;
+        void (*act)(Wizard& w);
+        int tab;       // the page a switch goes to; -1: no switch
+        bool zoomed;   // the main window maximized afterwards
+    } steps[] = {
+        {"maximized", [](Wizard& w) { PostMessageA(w.frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }, -1, true},
+        {"Ctrl+Tab", [](Wizard&) { PressCtrlKey(VK_TAB); }, 1, true},
+        {"Alt+N", [](Wizard&) { PressAltKey('N'); }, 3, true},
+        {"a click on the Colors tab", [](Wizard& w) {
+             PVLTABS_TAB tab;
+             ASSERT_TRUE(w.process->TabInfo(w.viewTabs, 4, &tab));
+             MouseClick(w.viewTabs, tab.x + tab.cx / 2, tab.y + tab.cy / 2);
+         }, 4, true},
+        {"restored", [](Wizard& w) { PostMessageA(w.frame, WM_SYSCOMMAND, SC_RESTORE, 0); }, -1, false},
+        {"maximized again", [](Wizard& w) { PostMessageA(w.frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }, -1, true},
+        {"Ctrl+Shift+Tab", [](Wizard&) { PressCtrlKey(VK_TAB, true); }, 3, true},
+        {"another window activated, then the main window", [](Wizard& w) {
+             const HWND other = CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300,
+                                              nullptr, nullptr, nullptr, nullptr);
+             ASSERT_NE(other, nullptr);
+             SetForegroundWindow(other);
+             EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
+             EXPECT_TRUE(w.Foreground());
+             DestroyWindow(other);
+         }, -1, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        const HWND focus = W().process->Focus();
+        ASSERT_NO_FATAL_FAILURE(s.act(W()));
+        ASSERT_TRUE(WaitFor([&] { return (s.tab < 0 || ViewTab(W()) == s.tab) && (IsZoomed(W().frame) != FALSE) == s.zoomed; }));
+        W().Settle();
+        EXPECT_TRUE(WaitFor([&] { return SampleAboveFrame(W()); }));
+        EXPECT_EQ(ActiveWindow(W()), W().frame);
+        if (s.tab >= 0)
+            EXPECT_TRUE(WaitFor([&] { return IsChild(ViewPage(W()), W().process->Focus()) != FALSE; }))
+                << ClassOf(W().process->Focus());
+        else
+            EXPECT_EQ(W().process->Focus(), focus) << ClassOf(W().process->Focus());
     }
 }
 
