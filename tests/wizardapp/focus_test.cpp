@@ -31,16 +31,26 @@ protected:
             EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == focus; })) << ClassOf(W().process->Focus());
         }
     }
-    // The C page by its Alt+C, and a click into its code, which takes the focus.
+    // The C page by its Alt+C, and a click into its code.
     void ClickIntoTheCode(HWND* code) {
         PressAltKey('C');
         ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kCodePage; }));
         *code = Page();
-        ASSERT_EQ(ClassOf(*code), "Edit");
+        ASSERT_NO_FATAL_FAILURE(ClickInto(*code));
+    }
+    // A click into the middle of the code, which takes the focus. The page switch may have put
+    // the focus there already: the click has come once the caret stands where it points. A
+    // minimize posted before then would overtake it, since a program takes its posted messages
+    // before its input.
+    void ClickInto(HWND code) {
+        ASSERT_EQ(ClassOf(code), "Edit");
         RECT rc;
-        GetClientRect(*code, &rc);
-        MouseClick(*code, rc.right / 2, rc.bottom / 2);
-        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == *code; }));
+        GetClientRect(code, &rc);
+        const WORD at = LOWORD(SendMessageA(code, EM_CHARFROMPOS, 0, MAKELPARAM(rc.right / 2, rc.bottom / 2)));
+        MouseClick(code, rc.right / 2, rc.bottom / 2);
+        ASSERT_TRUE(WaitFor([&] {
+            return W().process->Focus() == code && SendMessageA(code, EM_GETSEL, 0, 0) == MAKELONG(at, at);
+        })) << ClassOf(W().process->Focus()) << " " << std::hex << SendMessageA(code, EM_GETSEL, 0, 0);
     }
     // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it.
     void CtrlTabSwitches() {
@@ -62,10 +72,12 @@ TEST_F(WizardFocus, MinimizedAndRestoredTheTabsGridKeepsTheFocus) {
     ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kTabsPage; }));
     const HWND grid = GetDlgItem(Page(), IDC_TABSGRID);
     ASSERT_NE(grid, nullptr);
-    // Into the page by the keyboard, as far as the grid: a click on it would open a cell.
+    // Into the page by the keyboard, as far as the grid: a click on it would open a cell. Each
+    // Tab is awaited until the focus moves: one typed before the last has come could pass the grid.
     for (int i = 0; i < 10 && W().process->Focus() != grid; i++) {
+        const HWND before = W().process->Focus();
         PressKey(VK_TAB);
-        W().Settle();
+        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() != before; })) << ClassOf(before);
     }
     ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(grid));
     const int caret = (int)SendMessageA(grid, PVLTREEM_GETCARET, 0, 0);
@@ -176,15 +188,14 @@ TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore)
             ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab + 1; }));
         }
         const HWND code = Page();
-        ASSERT_EQ(ClassOf(code), "Edit");
-        RECT rc;
-        GetClientRect(code, &rc);
-        MouseClick(code, rc.right / 2, rc.bottom / 2);
-        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; }));
+        ASSERT_NO_FATAL_FAILURE(ClickInto(code));
         PressCtrlKey(VK_HOME);   // the first line, which is never empty
         SendKeys({{VK_SHIFT, true}, {VK_DOWN, true}, {VK_DOWN, false}, {VK_SHIFT, false}});
-        ASSERT_TRUE(WaitFor([&] { return HIWORD(SendMessageA(code, EM_GETSEL, 0, 0)) > 2; }));
-        const LRESULT selection = SendMessageA(code, EM_GETSEL, 0, 0);
+        // The keys have all come, not only the click before them, when the whole line is selected.
+        const LRESULT selection = MAKELONG(0, SendMessageA(code, EM_LINEINDEX, 1, 0));
+        ASSERT_GT(HIWORD(selection), 2);
+        ASSERT_TRUE(WaitFor([&] { return SendMessageA(code, EM_GETSEL, 0, 0) == selection; }))
+            << std::hex << SendMessageA(code, EM_GETSEL, 0, 0);
 
         ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
         EXPECT_EQ(SendMessageA(code, EM_GETSEL, 0, 0), selection);
