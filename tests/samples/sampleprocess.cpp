@@ -262,6 +262,8 @@ void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized) {
     ASSERT_NO_FATAL_FAILURE(Minimize(frame, activatedWhileMinimized));
     PostMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsIconic(frame); }));
+    // The keys a test types next go to the foreground window's thread, whichever has the focus.
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; })) << "the restored window is not in front";
 }
 
 void Minimize(HWND frame, bool activatedWhileMinimized) {
