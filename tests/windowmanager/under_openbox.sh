@@ -12,14 +12,21 @@ config=$(mktemp -d)
 wm=
 trap '[ -z "$wm" ] || kill "$wm" 2>/dev/null; rm -rf "$config"' EXIT
 trap 'exit 143' TERM INT
+# The window manager is there once it names its check window on the root window. xprop reports
+# the root window's properties as they stand and again at each change, a line at a time (the
+# check window's property itself has no name on the display before a window manager gives it
+# one); it starts first so that no change is missed. An openbox that ends first ends the wait.
+exec 3< <(stdbuf -oL xprop -root -spy 2>/dev/null)
+spy=$!
 XDG_CONFIG_HOME=$config openbox --sm-disable >"$config/openbox.log" 2>&1 &
 wm=$!
-# The window manager is there once it names its check window on the root window.
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm" 2>/dev/null || { echo "FAIL: openbox ended at its start:"; cat "$config/openbox.log"; exit 1; }
-  sleep 0.1
+{ tail --pid="$wm" -f /dev/null; kill "$spy" 2>/dev/null; } &
+watcher=$!
+ready=
+while read -r line <&3; do
+  case $line in "_NET_SUPPORTING_WM_CHECK(WINDOW): window id"*) ready=1; break ;; esac
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "FAIL: openbox did not take the display within a minute"; cat "$config/openbox.log"; exit 1; }
+pkill -P "$watcher" 2>/dev/null; kill "$watcher" "$spy" 2>/dev/null
+exec 3<&-
+[ -n "$ready" ] || { echo "FAIL: openbox ended at its start:"; cat "$config/openbox.log"; exit 1; }
 "$@"

@@ -349,24 +349,28 @@ HWND PopupMenu(const Wizard& w) {
     return nullptr;
 }
 
+// Alt+F opens the File menu under the first item of the menu bar, at the frame's left edge (the
+// next one, Edit, opens a whole "&File" further right); Escape leaves it, and the menu bar too.
+void OpenAndLeaveTheFileMenu(const Wizard& w) {
+    PressAltKey('F');
+    ASSERT_TRUE(WaitFor([&] { return PopupMenu(w) != nullptr; }));
+    RECT popup;
+    GetWindowRect(PopupMenu(w), &popup);
+    POINT client = {0, 0};
+    ClientToScreen(w.frame, &client);
+    EXPECT_LE(std::abs(popup.left - client.x), 4) << popup.left << " " << client.x;
+    EXPECT_GE(popup.top, client.y - GetSystemMetrics(SM_CYMENU));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return PopupMenu(w) == nullptr; }));
+    if (InMenuMode(w)) PressKey(VK_ESCAPE);   // the menu bar still chosen
+    ASSERT_TRUE(WaitFor([&] { return !InMenuMode(w); }));
+}
+
 // With the view's tabs focused, an Alt+letter that no tab claims opens the frame's menu; the
 // tabs' own letters still switch the pages afterwards.
 TEST_F(WizardRunning, AnAltLetterOfNoTabOpensTheMenuFromTheTabs) {
     ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == W().viewTabs; }));
-    PressAltKey('F');
-    ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) != nullptr; }));
-    // The File menu: it opens under the first item of the menu bar, at the frame's left edge
-    // (the next one, Edit, opens a whole "&File" further right).
-    RECT popup;
-    GetWindowRect(PopupMenu(W()), &popup);
-    POINT client = {0, 0};
-    ClientToScreen(W().frame, &client);
-    EXPECT_LE(std::abs(popup.left - client.x), 4) << popup.left << " " << client.x;
-    EXPECT_GE(popup.top, client.y - GetSystemMetrics(SM_CYMENU));
-    PressKey(VK_ESCAPE);
-    ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) == nullptr; }));
-    if (InMenuMode(W())) PressKey(VK_ESCAPE);   // the menu bar still chosen
-    ASSERT_TRUE(WaitFor([&] { return !InMenuMode(W()); }));
+    ASSERT_NO_FATAL_FAILURE(OpenAndLeaveTheFileMenu(W()));
     EXPECT_EQ(W().process->Focus(), W().viewTabs);
     ASSERT_NO_FATAL_FAILURE(KeysSwitchViewPages(W()));
     PressAltKey('T');
@@ -400,19 +404,8 @@ TEST_F(WizardRunning, AltLettersFromInsideTheCodeReachTheTabsAndTheMenu) {
         MouseClick(code, rc.right / 2, rc.bottom / 2);
         ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
 
-        // Alt+F: the File menu, under the menu bar's first item; Escape twice leaves the menu.
-        PressAltKey('F');
-        ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) != nullptr; }));
-        RECT popup;
-        GetWindowRect(PopupMenu(W()), &popup);
-        POINT client = {0, 0};
-        ClientToScreen(W().frame, &client);
-        EXPECT_LE(std::abs(popup.left - client.x), 4) << popup.left << " " << client.x;
+        ASSERT_NO_FATAL_FAILURE(OpenAndLeaveTheFileMenu(W()));
         EXPECT_EQ(ViewTab(W()), c.page);
-        PressKey(VK_ESCAPE);
-        ASSERT_TRUE(WaitFor([&] { return PopupMenu(W()) == nullptr; }));
-        if (InMenuMode(W())) PressKey(VK_ESCAPE);
-        ASSERT_TRUE(WaitFor([&] { return !InMenuMode(W()); }));
         ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
 
         PressAltKey(c.letter);
