@@ -14,8 +14,15 @@ CCellEdit::~CCellEdit()
     DestroyWindow();
 }
 
+// The focus moved on inside the window: the user left the cell, and its text is dropped. The
+// focus left the window instead (another program, the Sample, a minimize): the edit stays open
+// with its text, caret and selection, and the frame gives it the focus back when the user comes
+// back, as a spreadsheet keeps a cell being typed. Losing what was typed because the window
+// was left would surprise the user, who did not leave the cell.
 void CCellEdit::OnKillFocus()
 {
+    HWND hwndFocus = ::GetFocus();   // the window taking the focus, already
+    if (hwndFocus == NULL || ::GetAncestor(hwndFocus, GA_ROOT) != ::GetAncestor(m_hWnd, GA_ROOT)) return;
     SendCancelCell(m_hWnd);
 }
 

@@ -1,6 +1,7 @@
 // celledit.h - CCellEdit, the label editor of the wizard's grids: an edit control laid over one
 // cell of a tree control, created by the page that edits the cell and deleted by it when the
-// edit ends. Losing the focus asks the page to end the edit without the text; Enter in a
+// edit ends. Losing the focus to another window of its own window asks the page to end the
+// edit without the text; a focus that leaves the window leaves the edit open. Enter in a
 // single-line edit asks it to take the text.
 #pragma once
 

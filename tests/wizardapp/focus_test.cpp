@@ -15,7 +15,7 @@ using namespace wizardapp;
 
 namespace {
 
-const int kTabsPage = 1, kCodePage = 6;
+const int kTabsPage = 1, kToolTipsPage = 2, kCodePage = 6;
 
 class WizardFocus : public WizardTest {
 protected:
@@ -204,6 +204,80 @@ TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore)
             W().Settle();
         }));
         ASSERT_NO_FATAL_FAILURE(PreviewByTheMenuKeys(W(), code));
+    }
+}
+
+// The user types into a Label cell or a ToolTips text cell and leaves the main window before
+// ending the edit: to another program's window and back, to the Sample and back (each by a
+// click on its caption), by a minimize and a restore. Back in the main window the editor is
+// still open with the text typed, the focus and the caret where they were, and Enter takes it;
+// or, where the click that left was a press in the program outside the grid, the text is in
+// the tab already and the focus on the grid.
+TEST_F(WizardFocus, ATypedCellKeepsItsTextWhenTheMainWindowIsLeft) {
+    const struct {
+        const char* name;
+        WORD letter;
+        int tab, gridId, column;
+        UINT text;   // the message that reads what the cell edits
+    } pages[] = {
+        {"Tabs", 'T', kTabsPage, IDC_TABSGRID, 0, PVLTABSM_GETTABLABEL},
+        {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP},
+    };
+    const struct {
+        const char* name;
+        void (*leave)(Wizard& w);
+        // A press on another window of the program is a press outside the grid, which takes
+        // the text at once, as a click on any other control does.
+        bool clickTakesTheText;
+    } wanders[] = {
+        {"another program's window clicked, then the main window's caption", [](Wizard& w) {
+             ASSERT_NO_FATAL_FAILURE(OtherWindow().ClickCaptionAndBack(w.frame));
+         }, false},
+        {"the Sample's caption clicked, then the main window's", [](Wizard& w) {
+             ASSERT_TRUE(ClickCaption(w.sample));
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
+             ASSERT_TRUE(ClickCaption(w.frame));
+             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
+         }, true},
+        {"minimized and restored", [](Wizard& w) { samples::MinimizeAndRestore(w.frame, false); }, false},
+        {"activated while minimized", [](Wizard& w) { samples::MinimizeAndRestore(w.frame, true); }, false},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        PressAltKey(p.letter);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == p.tab; }));
+        const HWND grid = GetDlgItem(Page(), p.gridId);
+        ASSERT_NE(grid, nullptr);
+        if (!IsWindowEnabled(grid)) {   // the tooltips of a new layout may be off
+            const HWND enable = GetDlgItem(Page(), IDC_ENABLETIPS);
+            MouseClick(enable, 5, 5);
+            ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(grid) != FALSE; }));
+        }
+        for (int item = 0; item < (int)(sizeof wanders / sizeof wanders[0]); item++) {
+            SCOPED_TRACE(wanders[item].name);
+            const HWND edit = OpenCellEditor(W(), grid, item, p.column);
+            ASSERT_NE(edit, nullptr) << ClassOf(W().process->Focus());
+            // "zw" over the selected text, the caret between the letters.
+            for (WORD vk : {WORD('Z'), WORD('W'), WORD(VK_LEFT)}) PressKey(vk);
+            ASSERT_TRUE(WaitFor([&] { return Text(edit) == "zw" && SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(1, 1); }))
+                << Text(edit);
+
+            ASSERT_NO_FATAL_FAILURE(wanders[item].leave(W()));
+            const auto cell = [&] { return W().process->TabText(W().sampleTabs, p.text, item); };
+            if (wanders[item].clickTakesTheText && !IsWindow(edit)) {
+                EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == grid; })) << ClassOf(W().process->Focus());
+                EXPECT_EQ(cell(), "zw");
+                continue;
+            }
+            ASSERT_TRUE(WaitFor([&] { return W().process->Focus() == edit; })) << ClassOf(W().process->Focus());
+            EXPECT_EQ(Text(edit), "zw");
+            EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), MAKELONG(1, 1));
+            PressKey('X');
+            PressKey(VK_RETURN);
+            EXPECT_TRUE(WaitFor([&] { return cell() == "zxw"; })) << cell();
+            EXPECT_TRUE(WaitFor([&] { return !IsWindow(edit) && W().process->Focus() == grid; }))
+                << ClassOf(W().process->Focus());
+        }
     }
 }
 

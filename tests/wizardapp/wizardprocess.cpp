@@ -2,6 +2,8 @@
 #include "tests/wizardapp/wizardprocess.h"
 #include <stdio.h>
 #include <string.h>
+#include <gtest/gtest.h>
+#include "tree/pvltree.h"
 
 namespace wizardapp {
 
@@ -109,6 +111,42 @@ DWORD Wizard::Exit(int answer) {
     return process->ExitCode(kStartTimeout);
 }
 
+OtherWindow::OtherWindow() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PvlTestOtherWindow";
+    RegisterClassA(&wc);
+    const int cx = 300, cy = 200;
+    hwnd_ = CreateWindowA(wc.lpszClassName, "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                          GetSystemMetrics(SM_CXSCREEN) - cx, GetSystemMetrics(SM_CYSCREEN) - cy, cx, cy, nullptr,
+                          nullptr, wc.hInstance, nullptr);
+}
+
+OtherWindow::~OtherWindow() {
+    DestroyWindow(hwnd_);
+    Pump();
+}
+
+void OtherWindow::Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+void OtherWindow::ClickCaptionAndBack(HWND back) {
+    ASSERT_NE(hwnd_, nullptr);
+    ASSERT_TRUE(ClickCaption(hwnd_));
+    ASSERT_TRUE(WaitFor([&] {
+        Pump();
+        return GetForegroundWindow() == hwnd_;
+    }));
+    ASSERT_TRUE(ClickCaption(back));
+    ASSERT_TRUE(WaitFor([&] {
+        Pump();
+        return GetForegroundWindow() == back;
+    }));
+}
+
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) {
     // The framework's message boxes carry the application's name.
     HWND box = process.WaitForTopWindow([](HWND hwnd) {
@@ -133,6 +171,25 @@ void MouseClick(HWND hwnd, int x, int y) {
     ClientToScreen(hwnd, &pt);
     std::vector<INPUT> in = pvltest::LeftClickAt(pt);
     SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+bool IsCellEditor(HWND hwnd, HWND grid) { return hwnd != nullptr && GetParent(hwnd) == grid && ClassOf(hwnd) == "Edit"; }
+
+HWND OpenCellEditor(const Wizard& w, HWND grid, int item, int column) {
+    // The grid answers with a rectangle of its own memory.
+    int col = column;
+    LRESULT remote = 0;
+    RECT rc;
+    if (!w.process->Ask(grid, PVLTREEM_GETCELLRECT, item, &col, sizeof col, &remote) || remote == 0 ||
+        !ReadProcessMemory(w.process->handle(), reinterpret_cast<LPCVOID>(remote), &rc, sizeof rc, nullptr))
+        return nullptr;
+    MouseClick(grid, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    HWND editor = nullptr;
+    WaitFor([&] {
+        editor = w.process->Focus();
+        return IsCellEditor(editor, grid);
+    });
+    return IsCellEditor(editor, grid) ? editor : nullptr;
 }
 
 bool ClickCaption(HWND hwnd) {

@@ -75,9 +75,33 @@ HWND ViewPage(const Wizard& w);
 // is not this thread's to await).
 void MouseClick(HWND hwnd, int x, int y);
 
+// A cell of a grid of the program (the Tabs and ToolTips pages) clicked with the real mouse,
+// which opens its editor: the editor window, which has the focus, or null when none opened.
+HWND OpenCellEditor(const Wizard& w, HWND grid, int item, int column);
+// An editor of a grid cell (an Edit control on the grid).
+bool IsCellEditor(HWND hwnd, HWND grid);
+
 // A click of the real mouse on the middle of a window's caption; false (and no click) when that
 // point is not the caption.
 bool ClickCaption(HWND hwnd);
+
+// Another program's window, to the program under test: a window of the test program with a
+// caption, in the corner of the screen away from the program's captions. The test's thread
+// takes its messages (Pump) while the test waits on it.
+class OtherWindow {
+public:
+    OtherWindow();
+    ~OtherWindow();
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    HWND hwnd() const { return hwnd_; }
+    static void Pump();
+    // Activated by a click on its caption, then the window back by a click on its own.
+    void ClickCaptionAndBack(HWND back);
+
+private:
+    HWND hwnd_ = nullptr;
+};
 
 // A message box of the process with the given answer; its text (empty when none came).
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout = kStepTimeout);
