@@ -144,6 +144,56 @@ TEST_F(WizardUnderWindowManager, RestoredTheTabsGridKeepsTheKeyboardAndTheSample
     ASSERT_NO_FATAL_FAILURE(ExpectTheKeyboardIn(*W().process, grid, "Down", caret));
 }
 
+// A label being typed into a Tabs grid cell survives the window manager's minimize and restore
+// of the main window (the window manager takes the activation first), and another program's
+// window activated and then the main window again: the editor is still open with the text, the
+// focus and the caret, and Enter takes the text.
+TEST_F(WizardUnderWindowManager, ALabelBeingTypedSurvivesARestoreAndAnotherWindow) {
+    PressAltKey('T');
+    ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardTabsPage; }));
+    const HWND grid = GetDlgItem(wizardapp::ViewPage(W()), IDC_TABSGRID);
+    const HWND edit = wizardapp::OpenCellEditor(W(), grid, 1, 0);
+    ASSERT_NE(edit, nullptr) << Describe(*W().process);
+    ASSERT_TRUE(xside::Key("z w Left"));
+    ASSERT_TRUE(WaitFor([&] { return Text(edit) == "zw" && SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(1, 1); }))
+        << Text(edit);
+    const unsigned long xMain = xside::XWindowOf(main_);
+    const auto stillBeingTyped = [&] {
+        ASSERT_TRUE(WaitFor([&] {
+            return GetForegroundWindow() == main_ && xside::ActiveWindow() == xMain && W().process->Focus() == edit;
+        })) << Describe(*W().process);
+        EXPECT_EQ(Text(edit), "zw");
+        EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), MAKELONG(1, 1));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(*W().process));
+    ASSERT_NO_FATAL_FAILURE(stillBeingTyped());
+    {
+        wizardapp::OtherWindow other;   // its thread, the test's, takes its messages as it waits
+        unsigned long xOther = 0;
+        ASSERT_TRUE(WaitFor([&] {
+            wizardapp::OtherWindow::Pump();
+            xOther = xside::XWindowOf(other.hwnd());
+            return xOther != 0 && xside::IsShown(xOther);
+        }));
+        ASSERT_TRUE(xside::Activate(xOther));
+        ASSERT_TRUE(WaitFor([&] {
+            wizardapp::OtherWindow::Pump();
+            return GetForegroundWindow() == other.hwnd() && xside::ActiveWindow() == xOther;
+        })) << Describe(*W().process);
+        ASSERT_TRUE(xside::Activate(xMain));
+        ASSERT_TRUE(WaitFor([&] {
+            wizardapp::OtherWindow::Pump();
+            return GetForegroundWindow() == main_;
+        })) << Describe(*W().process);
+    }
+    ASSERT_NO_FATAL_FAILURE(stillBeingTyped());
+    ASSERT_TRUE(xside::Key("x Return"));
+    EXPECT_TRUE(WaitFor([&] { return W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, 1) == "zxw"; }))
+        << W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, 1);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(edit) && W().process->Focus() == grid; })) << Describe(*W().process);
+}
+
 TEST_F(WizardUnderWindowManager, RestoredACodePageKeepsTheKeyboard) {
     PressAltKey('C');
     ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardCodePage; }));
