@@ -258,9 +258,12 @@ extern "C" void PvlTabs_DestroyToolTips(PVLTABS_INSTANCE *ctl) {
 extern "C" void PvlTabs_UpdateToolTips(PVLTABS_INSTANCE *ctl) {
     PvlTabs_DestroyToolTips(ctl);
     if (!ctl->fToolTips || !ctl->fRedraw || ctl->nTabs <= 0 || !IsWindowEnabled(ctl->hwnd)) return;
-    // Fails quietly where the common controls are missing: no tooltips then.
-    ctl->hwndToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, ctl->hwnd, nullptr, PvlTabs_hInstRes, nullptr);
+    // Fails quietly where the common controls are missing: no tooltips then. A popup: a tooltip
+    // created as an overlapped window is managed by an X window manager, which focuses it when
+    // it is shown, taking the keyboard from the program.
+    ctl->hwndToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, ctl->hwnd, nullptr,
+                                       PvlTabs_hInstRes, nullptr);
     if (!ctl->hwndToolTip) return;
     for (int i = 0; i < ctl->nTabs; i++) {
         PVLTABS_TAB *tab = &ctl->Tabs[i];

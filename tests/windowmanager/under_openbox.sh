@@ -5,7 +5,7 @@
 # named windowmanager_* no Wine desktop), with the window manager mapping, focusing, minimizing
 # and restoring their windows. openbox takes its settings as installed, not a user's own.
 set -uo pipefail
-for tool in openbox xdotool xprop; do
+for tool in openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (bash scripts/setup.sh installs it)"; exit 1; }
 done
 config=$(mktemp -d)

@@ -103,6 +103,11 @@ bool IsShown(unsigned long window) {
            out.find("window state: Normal") != std::string::npos;
 }
 
+bool IsViewable(unsigned long window) {
+    std::string out;
+    return Run("xwininfo -id " + std::to_string(window), &out) && out.find("Map State: IsViewable") != std::string::npos;
+}
+
 bool Minimize(unsigned long window) { return Run("xdotool windowminimize " + std::to_string(window)); }
 
 bool Activate(unsigned long window) { return Run("xdotool windowactivate " + std::to_string(window)); }
@@ -112,6 +117,10 @@ bool Key(const char* keys) { return Run(std::string("xdotool key ") + keys); }
 bool Click(unsigned long window, int x, int y) {
     return Run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
                std::to_string(y) + " click 1");
+}
+
+bool MovePointer(int x, int y) {
+    return Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
 }
 
 }  // namespace xside

@@ -18,6 +18,9 @@ unsigned long XWindowOf(HWND hwnd);
 unsigned long ActiveWindow();
 // The window manager shows the window (its WM_STATE is NormalState).
 bool IsShown(unsigned long window);
+// The window is mapped on the display, with all the windows it lies in: managed by the window
+// manager or not (a popup Wine maps beside the window manager has no WM_STATE).
+bool IsViewable(unsigned long window);
 
 // The window manager minimizes the window (WM_CHANGE_STATE with IconicState) ...
 bool Minimize(unsigned long window);
@@ -27,5 +30,8 @@ bool Activate(unsigned long window);
 bool Key(const char* keys);
 // A click of the X server's pointer at a point of the window.
 bool Click(unsigned long window, int x, int y);
+// The X server's pointer moved to a point of the screen (with no Wine desktop, the screen
+// coordinates of Wine and of the display are the same).
+bool MovePointer(int x, int y);
 
 }  // namespace xside
