@@ -391,8 +391,15 @@ void CTabsPage::OnSize(UINT nType, int cx, int cy)
 void CTabsPage::OnDragMove()
 {
     PVLTREE_DRAGINFO* pInfo = (PVLTREE_DRAGINFO*)m_grid.SendMessage(PVLTREEM_GETDRAGINFO);
-    if (pInfo != NULL && pInfo->item >= 0)
+    if (pInfo == NULL) return;
+    if (pInfo->item >= 0) {
         pInfo->hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_TABDRAG));
+    } else {
+        // Outside the grid (its "outside" cursor shows) the grid keeps the last row it marked,
+        // and a release there would move the tab to it. A row let go outside stays where it
+        // is: the mark goes, and the grid marks the row under the pointer again once it is back.
+        m_grid.SendMessage(PVLTREEM_SETDROPTARGET, (WPARAM)-1, FALSE);
+    }
 }
 
 void CTabsPage::OnDragCancel()
@@ -405,7 +412,7 @@ void CTabsPage::OnDrop()
     int target = (int)m_grid.SendMessage(PVLTREEM_GETDROPTARGET);
     m_grid.SendMessage(PVLTREEM_SETDROPTARGET, (WPARAM)-1, FALSE);
     int source = (int)m_grid.SendMessage(PVLTREEM_GETCARET);
-    // Dropped outside the grid (no mark): nothing moves.
+    // Let go outside the grid, where the drag took the mark away: nothing moves.
     if (target < 0 || source < 0) return;
 
     HWND hwndTabs = SampleTabsWindow();

@@ -1089,6 +1089,103 @@ TEST_F(TabsPage, TheMouseDragsARowThatStaysSelected) {
     }
 }
 
+// A row dragged with the mouse over other rows and let go outside the grid: below it (past the
+// strip below the last row, where a drop still appends) or over the Sample dialog. Outside, the
+// grid shows no drop line, and back over the rows it shows one again; the release outside moves
+// nothing and leaves the caret, the selection and the document as they were.
+TEST_F(TabsPage, ARowLetGoOutsideTheGridMovesNothing) {
+    const HWND sample = theApp.m_pSampleDlg->m_hWnd;
+    const int header = (int)SendMessageA(grid, PVLTREEM_GETROWHEADERWIDTH, 0, 0);
+    const int rowHeight = (int)SendMessageA(grid, PVLTREEM_GETITEMHEIGHT, 0, 0);
+    RECT client, rcGrid, rcSample;
+    GetClientRect(grid, &client);
+    GetWindowRect(grid, &rcGrid);
+    GetWindowRect(sample, &rcSample);
+    // Where the grid takes a dragged pointer for outside it, with a row's height to spare at
+    // the top and the bottom.
+    auto outside = [&](POINT screen) {
+        ScreenToClient(grid, &screen);
+        return screen.x < 0 || screen.x >= client.right || screen.y < -rowHeight ||
+               screen.y > client.bottom + rowHeight;
+    };
+    auto onRowHeader = [&](int item) {
+        RECT rc;
+        SendMessageA(grid, PVLTREEM_GETITEMRECT, item, (LPARAM)&rc);
+        POINT pt = {header / 2, (rc.top + rc.bottom) / 2};
+        ClientToScreen(grid, &pt);
+        return pt;
+    };
+    const POINT below = {rcGrid.left + header / 2, rcGrid.bottom + 2 * rowHeight};
+    ASSERT_TRUE(outside(below));
+    ASSERT_LT(below.y, GetSystemMetrics(SM_CYSCREEN));
+    // The Sample dialog may lie over the frame or beside it: a point where it is the window seen.
+    POINT overSample = {-1, -1};
+    for (int i = 1; i < 8 && overSample.x < 0; i++) {
+        for (int j = 1; j < 8 && overSample.x < 0; j++) {
+            const POINT pt = {rcSample.left + (rcSample.right - rcSample.left) * i / 8,
+                              rcSample.top + (rcSample.bottom - rcSample.top) * j / 8};
+            if (GetAncestor(WindowFromPoint(pt), GA_ROOT) == sample && outside(pt)) overSample = pt;
+        }
+    }
+    ASSERT_GE(overSample.x, 0) << "no part of the Sample dialog is in view outside the grid";
+
+    PVLTREE_DRAGINFO* info = (PVLTREE_DRAGINFO*)SendMessageA(grid, PVLTREEM_GETDRAGINFO, 0, 0);
+    ASSERT_NE(info, nullptr);
+    // The pointer moved there with the button held, once the grid has taken the move.
+    auto moveTo = [&](POINT pt) {
+        INPUT move = pvltest::LeftClickAt(pt)[0];
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        pvltest::SendInputs({move});
+        const DWORD start = GetTickCount();
+        for (;;) {
+            Pump();
+            if (info->pt.x == pt.x && info->pt.y == pt.y) return true;
+            if (GetTickCount() - start > pvltest::kInputBoundMs) return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+    };
+    // Each from a row of its own: a press where the one before was would be a double-click.
+    const struct {
+        const char* name;
+        int source;
+        POINT away;
+    } cases[] = {{"below the grid", 0, below}, {"over the Sample dialog", 2, overSample}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_pWizardDoc->SetModifiedFlag(FALSE);
+        Select(c.source);
+        const std::vector<std::string> labels = Labels();
+        // The row pressed on its row header, over the two rows below it, out, back over the
+        // third row below it and out again; the drop line each point shows (-1: none).
+        const int s = c.source;
+        const struct {
+            POINT pt;
+            int mark;
+        } path[] = {{onRowHeader(s + 1), s + 1}, {onRowHeader(s + 2), s + 2}, {c.away, -1},
+                    {onRowHeader(s + 3), s + 3}, {c.away, -1}};
+        ASSERT_EQ(WindowFromPoint(onRowHeader(s)), grid);
+        pvltest::SendInputs({pvltest::LeftClickAt(onRowHeader(s))[0]});
+        for (const auto& step : path) {
+            if (!moveTo(step.pt)) {
+                ADD_FAILURE() << "the grid never took the move to " << step.pt.x << "," << step.pt.y;
+                break;
+            }
+            SCOPED_TRACE("pointer at " + std::to_string(step.pt.x) + "," + std::to_string(step.pt.y));
+            EXPECT_EQ(info->item, step.mark);
+            EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETDROPTARGET, 0, 0), step.mark);
+        }
+        pvltest::SendInputs({pvltest::LeftClickAt(c.away)[1]});
+        pvltest::WaitForInput(Pump);
+
+        EXPECT_EQ(Labels(), labels);
+        EXPECT_EQ(CellText(grid, s, 0), labels[s]);
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), s);
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETSEL, 0, 0), s);
+        EXPECT_FALSE(Modified());
+        EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETDROPTARGET, 0, 0), -1);
+    }
+}
+
 TEST_F(TabsPage, DraggingOverARowShowsTheDragCursor) {
     // The grid hands its drag state to the parent during DRAGSTART and DRAGMOVE.
     RECT rc;
