@@ -154,10 +154,7 @@ TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore)
         void (*step)(Wizard& w);
     } cases[] = {
         {"the Sample's caption clicked, then the main window's", [](Wizard& w) {
-             ASSERT_TRUE(ClickCaption(w.sample));
-             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
-             ASSERT_TRUE(ClickCaption(w.frame));
-             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
+             ClickCaptionAndBack(w.sample, w.frame);
          }},
         {"File Open cancelled", [](Wizard& w) {
              PressCtrlKey('O');
@@ -231,13 +228,12 @@ TEST_F(WizardFocus, ATypedCellKeepsItsTextWhenTheMainWindowIsLeft) {
         bool clickTakesTheText;
     } wanders[] = {
         {"another program's window clicked, then the main window's caption", [](Wizard& w) {
-             ASSERT_NO_FATAL_FAILURE(OtherWindow().ClickCaptionAndBack(w.frame));
+             OtherWindow other;
+             ASSERT_NE(other.hwnd(), nullptr);
+             ClickCaptionAndBack(other.hwnd(), w.frame);
          }, false},
         {"the Sample's caption clicked, then the main window's", [](Wizard& w) {
-             ASSERT_TRUE(ClickCaption(w.sample));
-             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.sample; }));
-             ASSERT_TRUE(ClickCaption(w.frame));
-             ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == w.frame; }));
+             ClickCaptionAndBack(w.sample, w.frame);
          }, true},
         {"minimized and restored", [](Wizard& w) { samples::MinimizeAndRestore(w.frame, false); }, false},
         {"activated while minimized", [](Wizard& w) { samples::MinimizeAndRestore(w.frame, true); }, false},

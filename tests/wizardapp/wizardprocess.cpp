@@ -133,18 +133,14 @@ void OtherWindow::Pump() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
-void OtherWindow::ClickCaptionAndBack(HWND back) {
-    ASSERT_NE(hwnd_, nullptr);
-    ASSERT_TRUE(ClickCaption(hwnd_));
-    ASSERT_TRUE(WaitFor([&] {
-        Pump();
-        return GetForegroundWindow() == hwnd_;
-    }));
-    ASSERT_TRUE(ClickCaption(back));
-    ASSERT_TRUE(WaitFor([&] {
-        Pump();
-        return GetForegroundWindow() == back;
-    }));
+void ClickCaptionAndBack(HWND away, HWND back) {
+    for (HWND hwnd : {away, back}) {
+        ASSERT_TRUE(ClickCaption(hwnd));
+        ASSERT_TRUE(WaitFor([&] {
+            OtherWindow::Pump();
+            return GetForegroundWindow() == hwnd;
+        }));
+    }
 }
 
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) {

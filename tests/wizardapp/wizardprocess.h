@@ -85,6 +85,10 @@ bool IsCellEditor(HWND hwnd, HWND grid);
 // point is not the caption.
 bool ClickCaption(HWND hwnd);
 
+// A click of the real mouse on away's caption, which activates it, then on back's, which
+// activates back. The test's thread takes the messages of its own windows meanwhile.
+void ClickCaptionAndBack(HWND away, HWND back);
+
 // Another program's window, to the program under test: a window of the test program with a
 // caption, in the corner of the screen away from the program's captions. The test's thread
 // takes its messages (Pump) while the test waits on it.
@@ -96,8 +100,6 @@ public:
     OtherWindow& operator=(const OtherWindow&) = delete;
     HWND hwnd() const { return hwnd_; }
     static void Pump();
-    // Activated by a click on its caption, then the window back by a click on its own.
-    void ClickCaptionAndBack(HWND back);
 
 private:
     HWND hwnd_ = nullptr;
