@@ -1131,13 +1131,17 @@ TEST_F(TabsPage, ARowLetGoOutsideTheGridMovesNothing) {
 
     PVLTREE_DRAGINFO* info = (PVLTREE_DRAGINFO*)SendMessageA(grid, PVLTREEM_GETDRAGINFO, 0, 0);
     ASSERT_NE(info, nullptr);
-    // The pointer moved there with the button held, once the grid has taken the move.
+    // The pointer moved there with the button held, once the grid has taken the move. The X
+    // server reports earlier moves of its pointer some time later (the Wine desktop's cursor
+    // follows it), which can take the cursor back to where it was: the move is given again
+    // whenever the cursor is found elsewhere.
     auto moveTo = [&](POINT pt) {
         INPUT move = pvltest::LeftClickAt(pt)[0];
         move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        pvltest::SendInputs({move});
         const DWORD start = GetTickCount();
         for (;;) {
+            POINT at;
+            if (!GetCursorPos(&at) || at.x != pt.x || at.y != pt.y) pvltest::SendInputs({move});
             Pump();
             if (info->pt.x == pt.x && info->pt.y == pt.y) return true;
             if (GetTickCount() - start > pvltest::kInputBoundMs) return false;
