@@ -20,3 +20,9 @@ void CCellColor::OnKillFocus()
 {
     SendCancelCell(m_hWnd);
 }
+
+BOOL CCellColor::PreTranslateMessage(MSG* pMsg)
+{
+    HWND hwndCombo = (HWND)SendMessage(PVLCOLORM_GETCOMBOBOX);
+    return TakeChoiceOnEnter(m_hWnd, hwndCombo, pMsg) || CPvlColor::PreTranslateMessage(pMsg);
+}

@@ -67,3 +67,14 @@ void SendCancelCell(HWND hwndEditor)
 {
     SendToPage(hwndEditor, PVLTREEN_CANCELCHILD);
 }
+
+// The drop-downs see the key before the page's dialog keys, which would take Enter for the
+// default button and leave the editor open. Escape stays the grid's, which cancels the edit.
+BOOL TakeChoiceOnEnter(HWND hwndEditor, HWND hwndCombo, const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN || pMsg->hwnd != hwndCombo) return FALSE;
+    if (::SendMessage(hwndCombo, CB_GETDROPPEDSTATE, 0, 0))
+        ::SendMessage(hwndCombo, WM_KEYDOWN, VK_RETURN, pMsg->lParam);
+    SendAcceptCell(hwndEditor);   // the page deletes the editor: nothing of it is touched after
+    return TRUE;
+}

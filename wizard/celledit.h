@@ -27,3 +27,9 @@ protected:
 void SendCancelCell(HWND hwndEditor);
 // The grid's accept request (PVLTREEN_ACCEPTCHILD), sent the same way.
 void SendAcceptCell(HWND hwndEditor);
+
+// Enter in a drop-down editor (a message about to be dispatched, whose window is the editor's
+// combo box hwndCombo): the edit ends with the choice, as Enter ends a label's edit with its
+// text, whether the list is open or not. An open list closes first, taking its highlighted
+// entry, as the combo box itself does. TRUE when the message was Enter and is done with.
+BOOL TakeChoiceOnEnter(HWND hwndEditor, HWND hwndCombo, const MSG* pMsg);

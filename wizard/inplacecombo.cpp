@@ -16,3 +16,8 @@ void CInPlaceCombo::OnKillFocus()
 {
     SendCancelCell(m_hWnd);
 }
+
+BOOL CInPlaceCombo::PreTranslateMessage(MSG* pMsg)
+{
+    return TakeChoiceOnEnter(m_hWnd, m_hWnd, pMsg) || CComboBox::PreTranslateMessage(pMsg);
+}

@@ -103,7 +103,7 @@ END_MESSAGE_MAP()
 
 CTabsPage::CTabsPage()
     : CFormPage(IDD_TABSPAGE), m_nItem(-1), m_nColumn(-1), m_pEdit(NULL), m_pCombo(NULL), m_pColor(NULL),
-      m_fChoiceApplied(FALSE), m_fModifiedBefore(FALSE)
+      m_fChoiceApplied(FALSE), m_fModifiedBefore(FALSE), m_nChoice(-1)
 {
     memset(&m_tabBefore, 0, sizeof m_tabBefore);
     HINSTANCE hInst = AfxGetResourceHandle();
@@ -536,6 +536,7 @@ void CTabsPage::OnStartEdit()
         m_grid.SendMessage(PVLTREEM_SETTEXTCOLUMN, COL_LABEL);
         // The whole text: "Left" is also the start of "Left, Aligned".
         pCombo->SetCurSel((int)pCombo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCSTR)text));
+        m_nChoice = pCombo->GetCurSel();
         pCombo->SendMessage(WM_SETFONT, hFont, FALSE);
         pCombo->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(*pCombo, cellHeight));
         FitDroppedList(pCombo->m_hWnd, rcList.bottom - rcList.top);
@@ -561,6 +562,7 @@ void CTabsPage::OnStartEdit()
         pColor->SendMessage(PVLCOLORM_LOADCOLORS, FALSE, 0);
         // The cell shows the tab's colour: as its background, or as "(Default)" without one.
         pColor->SendMessage(CB_SETCURSEL, FindLayoutColor(*pColor, *TabColor(tab, column), FALSE));
+        m_nChoice = (int)pColor->SendMessage(CB_GETCURSEL);
         pColor->SendMessage(WM_SETFONT, hFont, FALSE);
         pColor->SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, SelectionFieldHeight(*pColor, cellHeight));
         // The colour combo makes its list itself, its inner combo box six of its own fields tall
@@ -612,6 +614,7 @@ void CTabsPage::OnSelChangeCell()
         }
         SetCellText(m_grid, m_nItem, COL_LOCATION, LocationText(tab.graph.location));
         WriteTab(m_nItem, tab);
+        m_nChoice = choice;
         m_fChoiceApplied = TRUE;
         Modified();
     } else if (m_pCombo != NULL && m_nColumn == COL_LOCATION) {
@@ -619,6 +622,7 @@ void CTabsPage::OnSelChangeCell()
         if (choice < 0 || !ReadTab(m_nItem, &tab)) return;
         tab.graph.location = (WORD)m_pCombo->GetItemData(choice);
         WriteTab(m_nItem, tab);
+        m_nChoice = choice;
         m_fChoiceApplied = TRUE;
         Modified();
     } else if (m_pColor != NULL && m_nColumn >= COL_FGSEL && m_nColumn <= COL_BG) {
@@ -628,6 +632,7 @@ void CTabsPage::OnSelChangeCell()
         if (color == PVLCOLOR_DEFAULTITEM) color = PVLTABS_NOCOLOR;
         *TabColor(tab, m_nColumn) = color;
         WriteTab(m_nItem, tab);
+        m_nChoice = choice;
         m_fChoiceApplied = TRUE;
         Modified();
     }
@@ -636,6 +641,12 @@ void CTabsPage::OnSelChangeCell()
 void CTabsPage::OnAcceptCell()
 {
     BOOL fFocusOnEditor = FALSE;
+    // An entry highlighted in the open list and taken by Enter, which closed the list, was
+    // selected without the drop-down telling: it is applied now.
+    int choice = m_pCombo != NULL   ? m_pCombo->GetCurSel()
+                 : m_pColor != NULL ? (int)m_pColor->SendMessage(CB_GETCURSEL)
+                                    : -1;
+    if (choice >= 0 && choice != m_nChoice) OnSelChangeCell();
     m_fChoiceApplied = FALSE;   // the choices stay
     // Each editor's pointer is cleared before its window goes: destroying a focused editor
     // makes it lose the focus, and its cancel request must find no editor left to delete.

@@ -62,6 +62,8 @@ private:
     // applied as they are made), and whether the document was modified before.
     PVLTABS_TAB m_tabBefore;
     BOOL m_fChoiceApplied, m_fModifiedBefore;
+    // The drop-down's entry the tab holds: the one it opened on, or the last applied.
+    int m_nChoice;
 
     // The grid refilled from the sample, its caret and selection put back on the row they were
     // on, or on caret when one is given, which is then scrolled into view.

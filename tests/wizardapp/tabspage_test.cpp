@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <afxwin.h>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,23 @@ void ClickAt(HWND hwnd, POINT pt) {
     ClientToScreen(hwnd, &pt);
     pvltest::SendInputs(pvltest::LeftClickAt(pt));
     pvltest::WaitForInput(Pump);
+}
+// The pointer moved to a point of the screen with no button held, until taken() says the
+// program has seen it there. The X server reports earlier moves of its pointer some time later
+// (the Wine desktop's cursor follows it), which can take the cursor back to where it was: the
+// move is given again whenever the cursor is found elsewhere. False when it never was.
+bool MoveMouseUntil(POINT pt, const std::function<bool()>& taken) {
+    INPUT move = pvltest::LeftClickAt(pt)[0];
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        POINT at;
+        if (!GetCursorPos(&at) || at.x != pt.x || at.y != pt.y) pvltest::SendInputs({move});
+        Pump();
+        if (taken()) return true;
+        if (GetTickCount() - start > pvltest::kInputBoundMs) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
 }
 // The window that has the keyboard focus, as the system tells it (NULL: none has).
 HWND ThreadFocus() {
@@ -511,9 +529,83 @@ TEST_F(TabsPage, TabOutOfAnEditorLeavesTheFocusOnTheGrid) {
     }
 }
 
-// Every other way out of an editor leaves the focus in the grid too: Esc, Enter (which ends
-// the label edit and only closes a drop-down's list) and a click elsewhere in the grid (the
-// first click on a dropped list only closes it).
+// Enter, typed as the user types it, ends a drop-down cell's edit with the entry chosen by Down,
+// whether the list is open or closed by F4 first: the editor goes, the tab keeps the choice,
+// the focus is on the grid on that row, and an Escape afterwards changes nothing.
+TEST_F(TabsPage, EnterEndsADropDownWithItsChoice) {
+    const PVLTABS_TAB original = Tab(1);
+    for (int column : {2, 3, 7}) {
+        for (bool closedFirst : {false, true}) {
+            SCOPED_TRACE("column " + std::to_string(column) + (closedFirst ? ", list closed" : ", list open"));
+            PutTab(1, original);
+            Refresh();
+            g_pWizardDoc->SetModifiedFlag(FALSE);
+            SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+            ClickCell(grid, 1, column);
+            ASSERT_EQ(ChildCount(grid), 1);
+            const HWND editor = GetWindow(grid, GW_CHILD);
+            HWND combo = editor;
+            if (HWND inner = (HWND)SendMessageA(editor, PVLCOLORM_GETCOMBOBOX, 0, 0)) combo = inner;
+            ASSERT_EQ(ThreadFocus(), combo) << Describe(ThreadFocus());
+            ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+            if (closedFirst) {
+                Type({VK_F4});
+                ASSERT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+            }
+            const std::string before = Settings(1);
+            Type({VK_DOWN});
+            const std::string chosen = Settings(1);
+            ASSERT_NE(chosen, before) << "the choice was not applied";
+            const std::string cell = CellText(grid, 1, column);
+
+            Type({VK_RETURN});
+            EXPECT_FALSE(IsWindow(editor));
+            EXPECT_EQ(ChildCount(grid), 0);
+            EXPECT_TRUE(page->m_pEdit == nullptr && page->m_pCombo == nullptr && page->m_pColor == nullptr);
+            EXPECT_EQ(Settings(1), chosen);
+            if (column == 7) EXPECT_EQ(Cell(grid, 1, column).colorBg, RGB(0, 0, 0));   // Black
+            else EXPECT_NE(CellText(grid, 1, column), cell);
+            EXPECT_TRUE(Modified());
+            EXPECT_EQ(ThreadFocus(), grid) << Describe(ThreadFocus());
+            EXPECT_EQ(SendMessageA(grid, PVLTREEM_GETCARET, 0, 0), 1);
+
+            Type({VK_ESCAPE});
+            EXPECT_EQ(Settings(1), chosen);
+            EXPECT_TRUE(Modified());
+            EXPECT_EQ(ThreadFocus(), grid) << Describe(ThreadFocus());
+        }
+    }
+}
+
+// With its list open, Enter takes the entry the pointer rests on, which the list highlights
+// without telling its drop-down.
+TEST_F(TabsPage, EnterTakesTheEntryHighlightedInTheOpenList) {
+    SetForegroundWindow(AfxGetMainWnd()->m_hWnd);
+    ClickCell(grid, 1, 2);
+    ASSERT_NE(page->m_pCombo, nullptr);
+    const HWND combo = page->m_pCombo->m_hWnd;
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    ASSERT_TRUE(IsWindowVisible(info.hwndList));
+    const int icon = 3;
+    RECT rc;
+    ASSERT_NE(SendMessageA(info.hwndList, LB_GETITEMRECT, icon, (LPARAM)&rc), LB_ERR);
+    POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ClientToScreen(info.hwndList, &pt);
+    ASSERT_TRUE(MoveMouseUntil(pt, [&] { return SendMessageA(combo, CB_GETCURSEL, 0, 0) == icon; }))
+        << "the list highlights " << SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    ASSERT_EQ(Tab(1).graph.type, 0) << "the highlight was applied before Enter";
+
+    Type({VK_RETURN});
+    EXPECT_FALSE(IsWindow(combo));
+    EXPECT_EQ(Tab(1).graph.type, PVLTABS_GRAPH_ICON);
+    EXPECT_EQ(CellText(grid, 1, 2), "Icon");
+    EXPECT_EQ(ThreadFocus(), grid) << Describe(ThreadFocus());
+}
+
+// Every other way out of an editor leaves the focus in the grid too: Esc, Enter and a click
+// elsewhere in the grid (the first click on a dropped list only closes it).
 TEST_F(TabsPage, NoWayOutOfAnEditorLeavesTheFocusOnNothing) {
     enum Way { ESCAPE, ENTER, CLICK };
     const char* const names[] = {"Esc", "Enter", "a click"};
