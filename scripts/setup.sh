@@ -9,8 +9,9 @@ PACKAGES=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
           googletest imagemagick)
 # The build: Ninja, and ccache, which keeps compiled objects across builds and clones.
 PACKAGES+=(ninja-build ccache)
-# The tests under a real window manager: openbox, driven as a desktop drives it with xdotool.
-PACKAGES+=(openbox xdotool)
+# The tests under a real window manager: openbox, driven as a desktop drives it with xdotool, and
+# with wmctrl for the requests xdotool cannot send (closing a window as its close button does).
+PACKAGES+=(openbox xdotool wmctrl)
 
 # Installs those of the given packages that are not installed yet.
 install_missing() {

@@ -137,16 +137,20 @@ void EndCellEdit(CPvlTree& grid, BOOL fFocus)
     if (fFocus) grid.SetFocus();
 }
 
-HWND FocusedCellEditor(HWND hwndWithin)
+static BOOL CALLBACK FindCellEditor(HWND hwnd, LPARAM lParam)
 {
-    HWND hwndFocus = ::GetFocus();
-    if (hwndFocus == NULL || !::IsChild(hwndWithin, hwndFocus)) return NULL;
-    // The focus is on the editor or on a child of it, one level down at most.
-    HWND hwndEditor = hwndFocus;
-    for (int level = 0; level < 2 && hwndEditor != NULL; level++) {
-        CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(hwndEditor));
-        if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CPvlTree))) return hwndEditor;
-        hwndEditor = ::GetParent(hwndEditor);
-    }
-    return NULL;
+    CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+    if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CPvlTree))) return TRUE;
+    // A grid's only child window is the editor laid over its cell.
+    HWND hwndEditor = ::GetWindow(hwnd, GW_CHILD);
+    if (hwndEditor == NULL) return TRUE;
+    *(HWND*)lParam = hwndEditor;
+    return FALSE;
+}
+
+HWND CellEditorIn(HWND hwndWithin)
+{
+    HWND hwndEditor = NULL;
+    ::EnumChildWindows(hwndWithin, FindCellEditor, (LPARAM)&hwndEditor);
+    return hwndEditor;
 }

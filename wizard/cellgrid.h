@@ -47,6 +47,7 @@ CCellEdit* CreateCellEdit(CPvlTree& grid, const RECT& rc, DWORD style, UINT nID,
 BOOL FocusWithin(CWnd& wnd);
 // After the editor has gone: the selection frame back, and the focus to the grid when fFocus.
 void EndCellEdit(CPvlTree& grid, BOOL fFocus);
-// The editor of a grid inside the window hwndWithin that holds the focus (on itself or, for the
-// colour drop-down, on its inner combo box), or NULL when no cell is being edited there.
-HWND FocusedCellEditor(HWND hwndWithin);
+// The editor open on a grid inside the window hwndWithin, whether or not it holds the focus
+// (an editor stays open while the focus is in another window), or NULL when no cell is being
+// edited there.
+HWND CellEditorIn(HWND hwndWithin);

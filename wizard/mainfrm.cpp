@@ -10,6 +10,7 @@
 #include "wizard/windowclass.h"
 #include "wizard/windowplacement.h"
 #include "wizard/wizardapp.h"
+#include "wizard/wizarddoc.h"
 
 static const char MAINFRAME_CLASS[] = "PvlWizardFrame";
 static const char SECTION_SETTINGS[] = "Settings";
@@ -84,11 +85,14 @@ static HWND FocusedPageEdit(HWND hwndFrame)
 // A command of the frame acts on the layout, so a cell being edited on a page gives its value
 // first, as it does for the Alt key or a click outside the grid: a command by its accelerator
 // would otherwise open its dialog, which takes the focus, and the editor that loses it drops
-// what the user sees typed (Save would leave it out, New and Open would not ask). FALSE when
-// the page keeps its editor (it refuses the value): the command is not run then.
+// what the user sees typed (Save would leave it out, New and Open would not ask). Closing the
+// window is such a command too, however it comes: the close button, the window manager, the
+// system menu or the end of the session ask whether to save what the user sees. The editor
+// may be open without the focus, which the user took to another window. FALSE when the page
+// keeps its editor (it refuses the value): the command is not run then.
 static BOOL TakeCellEdit(HWND hwndFrame)
 {
-    HWND hwndEditor = FocusedCellEditor(hwndFrame);
+    HWND hwndEditor = CellEditorIn(hwndFrame);
     if (hwndEditor == NULL) return TRUE;
     SendAcceptCell(hwndEditor);   // the page ends the edit, the focus back on the grid
     return !::IsWindow(hwndEditor);
@@ -100,6 +104,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -172,10 +177,19 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 void CMainFrame::OnClose()
 {
+    if (!TakeCellEdit(m_hWnd)) return;
     WINDOWPLACEMENT wp;
     wp.length = sizeof(wp);
     if (::GetWindowPlacement(m_hWnd, &wp)) WriteWindowPlacement(&wp, SECTION_SETTINGS, KEY_WINDOWPOS);
     CFrameWnd::OnClose();
+}
+
+// The session ends only when the layout is saved or the user lets it go; Cancel keeps the
+// program and the session running.
+LRESULT CMainFrame::OnQueryEndSession(WPARAM, LPARAM)
+{
+    if (!TakeCellEdit(m_hWnd)) return FALSE;
+    return g_pWizardDoc == NULL || g_pWizardDoc->SaveModified();
 }
 
 void CMainFrame::OnDestroy()

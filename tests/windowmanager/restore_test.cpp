@@ -2,7 +2,8 @@
 // user's desktop runs them (no Wine desktop of their own). Minimized and restored through the
 // window manager, as a taskbar or a task switcher does it, each program has its main window
 // active again, for the window manager and for the program, with the focus back on the control
-// that had it, and the next key typed on the X server's keyboard works there.
+// that had it, and the next key typed on the X server's keyboard works there. Closed by the
+// window manager, pvlwizard takes a label being typed first.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <functional>
@@ -105,6 +106,27 @@ TEST_F(WizardUnderWindowManager, ALabelBeingTypedSurvivesARestoreAndAnotherWindo
     EXPECT_TRUE(WaitFor([&] { return W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, 1) == "zxw"; }))
         << W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, 1);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(edit) && W().process->Focus() == grid; })) << Describe(*W().process);
+}
+
+// The window manager's close button (its close request) while a label is being typed into a
+// Tabs grid cell: the label goes into the tab first, so the save question comes for the layout
+// otherwise unchanged, and Cancel leaves the program running with the label in the tab.
+TEST_F(WizardUnderWindowManager, AClosedWindowTakesTheLabelBeingTyped) {
+    PressAltKey('T');
+    ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardTabsPage; }));
+    const HWND grid = GetDlgItem(wizardapp::ViewPage(W()), IDC_TABSGRID);
+    const HWND edit = wizardapp::OpenCellEditor(W(), grid, 1, 0);
+    ASSERT_NE(edit, nullptr) << Describe(*W().process);
+    ASSERT_TRUE(xside::Key("q 7"));
+    ASSERT_TRUE(WaitFor([&] { return Text(edit) == "q7"; })) << Text(edit);
+
+    ASSERT_TRUE(xside::Close(xside::XWindowOf(mainWindow())));
+    const std::string question = wizardapp::AnswerMessageBox(*W().process, IDCANCEL);
+    EXPECT_NE(question.find("Save changes"), std::string::npos) << Describe(*W().process);
+    EXPECT_EQ(W().process->TabText(W().sampleTabs, PVLTABSM_GETTABLABEL, 1), "q7");
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_TRUE(IsWindow(mainWindow()));
+    EXPECT_TRUE(WaitFor([&] { return HasTheKeyboard(*W().process, grid); })) << Describe(*W().process);
 }
 
 TEST_F(WizardUnderWindowManager, RestoredACodePageKeepsTheKeyboard) {

@@ -112,6 +112,8 @@ bool Minimize(unsigned long window) { return Run("xdotool windowminimize " + std
 
 bool Activate(unsigned long window) { return Run("xdotool windowactivate " + std::to_string(window)); }
 
+bool Close(unsigned long window) { return Run("wmctrl -i -c " + std::to_string(window)); }
+
 bool Key(const char* keys) { return Run(std::string("xdotool key ") + keys); }
 
 bool Click(unsigned long window, int x, int y) {

@@ -26,6 +26,9 @@ bool IsViewable(unsigned long window);
 bool Minimize(unsigned long window);
 // ... and activates it, restoring it where it is minimized (_NET_ACTIVE_WINDOW from a pager).
 bool Activate(unsigned long window);
+// The window manager closes the window as its close button does (_NET_CLOSE_WINDOW, which it
+// passes on to the program as WM_DELETE_WINDOW).
+bool Close(unsigned long window);
 // A key typed on the X server's keyboard, into the window it has focused ("Down", "shift+Down").
 bool Key(const char* keys);
 // A click of the X server's pointer at a point of the window.

@@ -2,11 +2,15 @@
 // window is minimized and restored (the view's tabs, the Tabs grid, a code page), the keys typed
 // meanwhile change nothing, the keys work there afterwards, the commands act on the page shown,
 // and the code pages take Enter as a new line; the Sample stays in front of the maximized main
-// window.
+// window; a cell being typed gives its text when the window closes.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
+#include <cctype>
+#include <memory>
 #include <string>
+#include <thread>
+#include "tests/support/pvltest.h"
 #include "tests/wizardapp/wizardtest.h"
 #include "tree/pvltree.h"
 #include "wizard/resource.h"
@@ -273,6 +277,105 @@ TEST_F(WizardFocus, ATypedCellKeepsItsTextWhenTheMainWindowIsLeft) {
             EXPECT_TRUE(WaitFor([&] { return cell() == "zxw"; })) << cell();
             EXPECT_TRUE(WaitFor([&] { return !IsWindow(edit) && W().process->Focus() == grid; }))
                 << ClassOf(W().process->Focus());
+        }
+    }
+}
+
+// The window closed while a Label or ToolTips text cell is being typed, by the system menu's
+// Close (as a window manager's close button sends it) or by the end of the session, also while
+// the user is in another program: the text goes into the tab first, as Enter takes it, and the
+// save question comes. Cancel keeps the program running with the text in the tab; Yes saves it.
+TEST_F(WizardFocus, ClosingTheWindowTakesTheTextOfACellBeingTyped) {
+    const struct {
+        const char* name;
+        WORD letter;
+        int tab, gridId, column;
+        UINT text;          // the message that reads what the cell edits
+        const char* key;    // the layout file's key of it
+    } pages[] = {
+        {"Tabs", 'T', kTabsPage, IDC_TABSGRID, 0, PVLTABSM_GETTABLABEL, "Label"},
+        {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP, "Tip"},
+    };
+    enum Close { SYSTEM_MENU, SESSION_END };
+    const struct {
+        const char* name;
+        Close close;
+        bool elsewhere;   // another program's window is active when the window is closed
+        int answer;
+        const char* typed;
+    } closes[] = {
+        {"Close, cancelled", SYSTEM_MENU, false, IDCANCEL, "q7"},
+        {"the session ending from another program, cancelled", SESSION_END, true, IDCANCEL, "r8"},
+        {"Close, saved", SYSTEM_MENU, false, IDYES, "s9"},
+    };
+    pvltest::ScratchFolder folder;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        if (&p != pages) {
+            wizard_ = std::make_unique<Wizard>();
+            ASSERT_TRUE(W().ok());
+            ASSERT_TRUE(W().Foreground());
+        }
+        PressAltKey(p.letter);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == p.tab; }));
+        const HWND grid = GetDlgItem(Page(), p.gridId);
+        ASSERT_NE(grid, nullptr);
+        if (!IsWindowEnabled(grid)) {   // the tooltips of a new layout may be off
+            MouseClick(GetDlgItem(Page(), IDC_ENABLETIPS), 5, 5);
+            ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(grid) != FALSE; }));
+        }
+        for (int item = 0; item < (int)(sizeof closes / sizeof closes[0]); item++) {
+            const auto& c = closes[item];
+            SCOPED_TRACE(c.name);
+            const HWND edit = OpenCellEditor(W(), grid, item, p.column);
+            ASSERT_NE(edit, nullptr) << ClassOf(W().process->Focus());
+            for (const char* letter = c.typed; *letter != '\0'; letter++) PressKey((WORD)toupper(*letter));
+            ASSERT_TRUE(WaitFor([&] { return Text(edit) == c.typed; })) << Text(edit);
+
+            std::unique_ptr<OtherWindow> other;
+            if (c.elsewhere) {
+                other = std::make_unique<OtherWindow>();
+                ASSERT_NE(other->hwnd(), nullptr);
+                ASSERT_TRUE(ClickCaption(other->hwnd()));
+                ASSERT_TRUE(WaitFor([&] {
+                    OtherWindow::Pump();
+                    return GetForegroundWindow() == other->hwnd();
+                }));
+            }
+            LRESULT sessionMayEnd = TRUE;
+            std::thread session;
+            if (c.close == SYSTEM_MENU) {
+                PostMessageA(W().frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+            } else {
+                // The system asks and waits for the answer; the test answers the question meanwhile.
+                const HWND frame = W().frame;
+                session = std::thread([frame, &sessionMayEnd] {
+                    DWORD_PTR result = TRUE;
+                    SendMessageTimeoutA(frame, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, kStartTimeout, &result);
+                    sessionMayEnd = (LRESULT)result;
+                });
+            }
+            const std::string question = AnswerMessageBox(*W().process, c.answer);
+            if (session.joinable()) session.join();
+            EXPECT_NE(question.find("Save changes"), std::string::npos) << question;
+            if (c.answer == IDYES) {
+                const std::string path = folder.file(std::string(p.name) + ".tab");
+                ASSERT_TRUE(W().AnswerFileDialog(path));
+                EXPECT_EQ(W().process->ExitCode(kStartTimeout), 0u);
+                for (int saved = 0; saved <= item; saved++) {
+                    char value[64] = "";
+                    GetPrivateProfileStringA(("Tab" + std::to_string(saved)).c_str(), p.key, "", value, sizeof value,
+                                             path.c_str());
+                    EXPECT_STREQ(value, closes[saved].typed) << "tab " << saved;
+                }
+                continue;
+            }
+            EXPECT_EQ(sessionMayEnd, c.close == SESSION_END ? FALSE : TRUE);
+            EXPECT_TRUE(WaitFor([&] { return !IsWindow(edit); }));
+            EXPECT_EQ(W().process->TabText(W().sampleTabs, p.text, item), c.typed);
+            ASSERT_TRUE(IsWindow(W().frame));
+            other.reset();
+            ASSERT_TRUE(W().Foreground());
         }
     }
 }
