@@ -589,7 +589,9 @@ TEST_F(LayoutFile, AFileReadForAMomentIsReplacedWhenLetGo) {
                                 nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     // The reader lets go once the save has written its text beside the file and closed it: the
-    // save is then replacing the file that the reader still holds.
+    // save is then replacing the file that the reader still holds. The save's file is there
+    // empty before the save opens it (its name is taken by making it): a look into it then
+    // would hold it against the save's own writing, so it waits for the text.
     const std::string pattern = folder.file("*.tmp"), dir = folder.file("");
     std::atomic<bool> ended(false);   // the save, which may not need the reader to let go
     std::thread letGo([reader, pattern, dir, &ended] {
@@ -598,6 +600,7 @@ TEST_F(LayoutFile, AFileReadForAMomentIsReplacedWhenLetGo) {
             HANDLE find = FindFirstFileA(pattern.c_str(), &found);
             if (find == INVALID_HANDLE_VALUE) return false;
             FindClose(find);
+            if (found.nFileSizeLow == 0) return false;
             HANDLE temp = CreateFileA((dir + found.cFileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                                       nullptr);
             if (temp == INVALID_HANDLE_VALUE) return false;
