@@ -21,6 +21,18 @@ namespace {
 
 const int kTabsPage = 1, kToolTipsPage = 2, kCodePage = 6;
 
+// The pages whose grids edit a text cell of each tab.
+const struct GridPage {
+    const char* name;
+    WORD letter;
+    int tab, gridId, column;
+    UINT text;          // the message that reads what the cell edits
+    const char* key;    // the layout file's key of it
+} kGridPages[] = {
+    {"Tabs", 'T', kTabsPage, IDC_TABSGRID, 0, PVLTABSM_GETTABLABEL, "Label"},
+    {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP, "Tip"},
+};
+
 class WizardFocus : public WizardTest {
 protected:
     // The page the view shows.
@@ -55,6 +67,17 @@ protected:
         ASSERT_TRUE(WaitFor([&] {
             return W().process->Focus() == code && SendMessageA(code, EM_GETSEL, 0, 0) == MAKELONG(at, at);
         })) << ClassOf(W().process->Focus()) << " " << std::hex << SendMessageA(code, EM_GETSEL, 0, 0);
+    }
+    // The page shown by its letter, and its grid, which takes clicks (the tooltips of a new
+    // layout may be off, which greys the ToolTips grid).
+    void ShowGrid(const GridPage& p, HWND* grid) {
+        PressAltKey(p.letter);
+        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == p.tab; }));
+        *grid = GetDlgItem(Page(), p.gridId);
+        ASSERT_NE(*grid, nullptr);
+        if (IsWindowEnabled(*grid)) return;
+        MouseClick(GetDlgItem(Page(), IDC_ENABLETIPS), 5, 5);
+        ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(*grid) != FALSE; }));
     }
     // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it.
     void CtrlTabSwitches() {
@@ -217,15 +240,6 @@ TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore)
 TEST_F(WizardFocus, ATypedCellKeepsItsTextWhenTheMainWindowIsLeft) {
     const struct {
         const char* name;
-        WORD letter;
-        int tab, gridId, column;
-        UINT text;   // the message that reads what the cell edits
-    } pages[] = {
-        {"Tabs", 'T', kTabsPage, IDC_TABSGRID, 0, PVLTABSM_GETTABLABEL},
-        {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP},
-    };
-    const struct {
-        const char* name;
         void (*leave)(Wizard& w);
         // A press on another window of the program is a press outside the grid, which takes
         // the text at once, as a click on any other control does.
@@ -242,17 +256,10 @@ TEST_F(WizardFocus, ATypedCellKeepsItsTextWhenTheMainWindowIsLeft) {
         {"minimized and restored", [](Wizard& w) { samples::MinimizeAndRestore(w.frame, false); }, false},
         {"activated while minimized", [](Wizard& w) { samples::MinimizeAndRestore(w.frame, true); }, false},
     };
-    for (const auto& p : pages) {
+    for (const auto& p : kGridPages) {
         SCOPED_TRACE(p.name);
-        PressAltKey(p.letter);
-        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == p.tab; }));
-        const HWND grid = GetDlgItem(Page(), p.gridId);
-        ASSERT_NE(grid, nullptr);
-        if (!IsWindowEnabled(grid)) {   // the tooltips of a new layout may be off
-            const HWND enable = GetDlgItem(Page(), IDC_ENABLETIPS);
-            MouseClick(enable, 5, 5);
-            ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(grid) != FALSE; }));
-        }
+        HWND grid = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowGrid(p, &grid));
         for (int item = 0; item < (int)(sizeof wanders / sizeof wanders[0]); item++) {
             SCOPED_TRACE(wanders[item].name);
             const HWND edit = OpenCellEditor(W(), grid, item, p.column);
@@ -286,16 +293,6 @@ TEST_F(WizardFocus, ATypedCellKeepsItsTextWhenTheMainWindowIsLeft) {
 // the user is in another program: the text goes into the tab first, as Enter takes it, and the
 // save question comes. Cancel keeps the program running with the text in the tab; Yes saves it.
 TEST_F(WizardFocus, ClosingTheWindowTakesTheTextOfACellBeingTyped) {
-    const struct {
-        const char* name;
-        WORD letter;
-        int tab, gridId, column;
-        UINT text;          // the message that reads what the cell edits
-        const char* key;    // the layout file's key of it
-    } pages[] = {
-        {"Tabs", 'T', kTabsPage, IDC_TABSGRID, 0, PVLTABSM_GETTABLABEL, "Label"},
-        {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP, "Tip"},
-    };
     enum Close { SYSTEM_MENU, SESSION_END };
     const struct {
         const char* name;
@@ -309,21 +306,15 @@ TEST_F(WizardFocus, ClosingTheWindowTakesTheTextOfACellBeingTyped) {
         {"Close, saved", SYSTEM_MENU, false, IDYES, "s9"},
     };
     pvltest::ScratchFolder folder;
-    for (const auto& p : pages) {
+    for (const auto& p : kGridPages) {
         SCOPED_TRACE(p.name);
-        if (&p != pages) {
+        if (&p != kGridPages) {
             wizard_ = std::make_unique<Wizard>();
             ASSERT_TRUE(W().ok());
             ASSERT_TRUE(W().Foreground());
         }
-        PressAltKey(p.letter);
-        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == p.tab; }));
-        const HWND grid = GetDlgItem(Page(), p.gridId);
-        ASSERT_NE(grid, nullptr);
-        if (!IsWindowEnabled(grid)) {   // the tooltips of a new layout may be off
-            MouseClick(GetDlgItem(Page(), IDC_ENABLETIPS), 5, 5);
-            ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(grid) != FALSE; }));
-        }
+        HWND grid = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowGrid(p, &grid));
         for (int item = 0; item < (int)(sizeof closes / sizeof closes[0]); item++) {
             const auto& c = closes[item];
             SCOPED_TRACE(c.name);
