@@ -337,7 +337,7 @@ static void LaunchAt(HWND hwnd, LPARAM lParam, const LAUNCH_ICON *icons, int nIc
             continue;
         MapWindowPoints(NULL, hwnd, (POINT *)&rc, 2);
         if (PtInRect(&rc, pt)) {
-            StartProgram(icons[i].lpszFile);
+            StartProgram(hwnd, icons[i].lpszFile);
             return;
         }
     }

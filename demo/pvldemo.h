@@ -99,7 +99,7 @@ INT_PTR CALLBACK OtherProducts_DlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
 INT_PTR CALLBACK Ordering_DlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 /* Launcher and logo */
-void StartProgram(LPCSTR lpszFile);
+void StartProgram(HWND hwndFrom, LPCSTR lpszFile);
 void DrawLogo(HDC hdc, const RECT *prc);
 
 #ifdef __cplusplus

@@ -488,6 +488,25 @@ BOOL KeepFocus(HWND hwnd, UINT msg, WPARAM wParam) {
     }
 }
 
+// At most one idle message waits for the top: a waiting one is taken out and posted again,
+// behind the message now processed, and the top notes that one waits. The activation messages
+// come in the middle of an activation, before the focus is back inside the window: there the
+// queue is left alone, since a PeekMessage takes in the messages other threads send and, when
+// it finds nothing, the window system's events too (under Wine, a window manager handing the
+// activation to the top while the focus is still on a message box being hidden, which loses
+// it). A waiting one stays, to run once the activation is over; only where none waits is one
+// posted.
+void PostIdle(HWND hwndTop, UINT msg) {
+    const UINT idle = IdleMessage();
+    if (msg == WM_NCACTIVATE || msg == WM_ACTIVATE) {
+        if (GetPropA(hwndTop, PVLTABS_PROP_IDLE)) return;
+    } else {
+        MSG msgIdle;
+        PeekMessageA(&msgIdle, hwndTop, idle, idle, PM_REMOVE | PM_NOYIELD);
+    }
+    if (PostMessageA(hwndTop, idle, 0, 0)) SetPropA(hwndTop, PVLTABS_PROP_IDLE, (HANDLE)1);
+}
+
 // The message being processed, so that the processing does not run again for it while it
 // sends or posts messages of its own (IsDialogMessage calls the hook again, for instance).
 BOOL InProgress(const MSG *pmsg) {
@@ -530,6 +549,7 @@ BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code) {
     const HWND hwnd = pmsg->hwnd;
     const UINT idle = IdleMessage();
     if (idle && pmsg->message == idle) {
+        RemovePropA(hwnd, PVLTABS_PROP_IDLE);
         TrackDefaultButtons(hwnd);
         return TRUE;
     }
@@ -537,12 +557,7 @@ BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code) {
     const HWND hwndTop = FindTop(hwnd);
     if (!hwndTop) return FALSE;
     if (IsKeyMessage(pmsg->message) && IsMinimized(hwndTop)) return FALSE;
-    if (idle) {
-        // At most one idle message waits for the top.
-        MSG msgIdle;
-        PeekMessageA(&msgIdle, hwndTop, idle, idle, PM_REMOVE | PM_NOYIELD);
-        PostMessageA(hwndTop, idle, 0, 0);
-    }
+    if (idle) PostIdle(hwndTop, pmsg->message);
 
     switch (pmsg->message) {
     case WM_CHAR:

@@ -21,6 +21,7 @@ extern "C" {
 #define PVLTABS_PROP_TABCONTROL "PruvelTabs32"
 #define PVLTABS_PROP_DIALOG     "PruvelTabsDialog32"
 #define PVLTABS_PROP_FOCUS      "PruvelTabsFocus32"   /* a registered window's noted focus */
+#define PVLTABS_PROP_IDLE       "PruvelTabsIdle32"    /* an idle message waits for the window */
 #define PVLTABS_IDLE_MESSAGE    "PruvelTabsIdleMessage32"
 #define PVLTABS_CLASS_GLOBAL    "PruvelTabControl32"
 #define PVLTABS_CLASS_PRIVATE   "PruvelTabControl"

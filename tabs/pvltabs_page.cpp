@@ -195,6 +195,7 @@ void WINAPI PvlTabs_RegisterDialog(HWND hwnd) {
 BOOL WINAPI PvlTabs_UnregisterDialog(HWND hwnd) {
     if (!hwnd) return FALSE;
     RemovePropA(hwnd, PVLTABS_PROP_FOCUS);
+    RemovePropA(hwnd, PVLTABS_PROP_IDLE);
     return RemovePropA(hwnd, PVLTABS_PROP_DIALOG) != NULL;
 }
 

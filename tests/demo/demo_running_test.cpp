@@ -1,5 +1,6 @@
 // pvldemo.exe run as its own process and driven from outside as a user would: where the focus
-// goes when the dialog is minimized and restored, and what the keys typed meanwhile do.
+// goes when the dialog is minimized and restored, and what the keys typed meanwhile do, and
+// where it goes when the launcher's "Can't start" box closes.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <functional>
@@ -13,6 +14,7 @@ using namespace samples;
 namespace {
 
 const char kProgram[] = "pvldemo.exe";
+const int kMoreSamplesTab = 2;
 
 bool IsDemoDialog(HWND hwnd) { return ClassOf(hwnd) == "PruvelGrayDialog" && GetDlgItem(hwnd, IDC_TABS) != nullptr; }
 
@@ -44,6 +46,14 @@ protected:
     void SwitchTo(int index) {
         PostMessageA(tabs_, PVLTABSM_SETCURRENTTAB, index, 0);
         ASSERT_TRUE(WaitFor([&] { return CurrentTab() == index && Page() != nullptr; })) << "tab " << index;
+    }
+    // A click on a tab of the main tab control, which focuses the control and switches the page.
+    void ClickTab(int index) {
+        PVLTABS_TAB tab;
+        ASSERT_TRUE(program_->TabInfo(tabs_, index, &tab));
+        Click(tabs_, tab.x + tab.cx / 2, tab.y + tab.cy / 2);
+        ASSERT_TRUE(WaitFor([&] { return CurrentTab() == index && Page() != nullptr && Focus() == tabs_; }))
+            << "tab " << index << ", focus: " << ClassOf(Focus());
     }
     // A click on the top row of the Features list, which focuses the list and selects the row.
     void ClickList() {
@@ -144,6 +154,49 @@ TEST_F(DemoRunning, MinimizedAndRestoredAfterWanderingTheFocusComesBackWhereItWa
         ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(dlg_, activated));
         EXPECT_TRUE(WaitFor([&] { return Focus() == List(); })) << ClassOf(Focus());
         ExpectDownMovesInTheList();
+    }
+}
+
+// pvlsimple is never built: its icon on the More Samples page brings the "Can't start" box,
+// in front. Once Enter has closed it the dialog is in front again, with the focus on the control
+// that had it when the icon was clicked: the tab control clicked to show the page, or a button
+// reached from there by the keyboard.
+TEST_F(DemoRunning, TheCantStartBoxGivesTheDialogBackWithItsFocus) {
+    struct Case {
+        const char* what;
+        int tabs;            // Tab keys typed after the click on the page's tab
+        const char* focus;   // the class of the control they leave the focus on
+    };
+    const Case cases[] = {
+        {"the tab control", 0, "PruvelTabControl32"},
+        {"a button", 1, "Button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(kMoreSamplesTab));
+        for (int i = 0; i < c.tabs; i++) {
+            const HWND from = Focus();
+            PressKey(VK_TAB);
+            ASSERT_TRUE(WaitFor([&] { return Focus() != from; }));
+        }
+        const HWND focus = Focus();
+        ASSERT_EQ(ClassOf(focus), c.focus);
+        const HWND icon = GetDlgItem(Page(), IDC_ICON_SIMPLE);
+        ASSERT_NE(icon, nullptr);
+        RECT rc;
+        GetWindowRect(icon, &rc);
+        MapWindowPoints(nullptr, Page(), reinterpret_cast<POINT*>(&rc), 2);
+        Click(Page(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        const MessageBoxInfo box = WaitForMessageBox(*program_);
+        ASSERT_NE(box.hwnd, nullptr) << program_->Describe();
+        EXPECT_EQ(box.text, "Can't start pvlsimple.EXE.");
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == box.hwnd; })) << "the box is not in front";
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(box.hwnd); }));
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg_ && Focus() == focus; }))
+            << "in front: " << ClassOf(GetForegroundWindow()) << " \"" << Text(GetForegroundWindow())
+            << "\", focus: " << ClassOf(Focus());
+        EXPECT_TRUE(IsWindowEnabled(dlg_));
     }
 }
 

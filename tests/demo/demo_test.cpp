@@ -821,7 +821,7 @@ int LiveHandles() {
 TEST_F(LauncherTest, StartingAProgramKeepsNoHandleOfIt) {
     RunDemo([this](HWND hDlg) {
         int before = LiveHandles();
-        for (int i = 0; i < 3; i++) StartProgram("pvlpages.EXE");
+        for (int i = 0; i < 3; i++) StartProgram(hDlg, "pvlpages.EXE");
         ASSERT_EQ(Launched(hDlg, 3).size(), 3u);
         EXPECT_EQ(LiveHandles(), before);
     });

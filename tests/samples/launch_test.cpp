@@ -53,7 +53,7 @@ TEST(Launcher, StartsTheBuiltSamplePrograms) {
     for (const char *name : {"pvlpages", "pvlwidget"}) {
         g_failureBoxes = 0;
         UINT_PTR timer = SetTimer(nullptr, 0, 100, CloseFailureBox);
-        StartProgram((std::string(name) + ".EXE").c_str());
+        StartProgram(nullptr, (std::string(name) + ".EXE").c_str());
         KillTimer(nullptr, timer);
         EXPECT_EQ(g_failureBoxes, 0) << name;
 

@@ -735,6 +735,76 @@ TEST_F(DialogTest, LeftAndBackTheDialogGivesTheFocusBackToThePageControlThatHadI
     EXPECT_EQ(d.Run(), 1);
 }
 
+// What a message of another thread, sent while the dialog is being activated, finds: the focus
+// when it is handled.
+HWND g_focusWhenSent = nullptr;
+WNDPROC g_dialogProc = nullptr;
+HANDLE g_sender = nullptr;
+
+DWORD WINAPI SendFromOtherThread(LPVOID receiver) {
+    SendMessageA(static_cast<HWND>(receiver), WM_APP, 0, 0);
+    return 0;
+}
+
+LRESULT CALLBACK NoteFocusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_APP) {
+        g_focusWhenSent = GetFocus();
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// The dialog's first activation message starts the other thread's message and waits until it
+// is there to be taken in.
+LRESULT CALLBACK SendOnActivationProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCACTIVATE && wParam && !g_sender) {
+        g_sender = CreateThread(nullptr, 0, SendFromOtherThread, GetPropA(hwnd, "DialogTestReceiver"), 0, nullptr);
+        const DWORD start = GetTickCount();
+        while (g_sender && !(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) &&
+               GetTickCount() - start < pvltest::kInputBoundMs)
+            Sleep(1);
+    }
+    return CallWindowProcA(g_dialogProc, hwnd, msg, wParam, lParam);
+}
+
+// An activation runs to its end, the focus back inside, before anything else is taken in: what
+// the processing does with the activation messages looks at no queue (a PeekMessage there would
+// take in the messages of other threads, and under Wine a window manager's events, with the
+// focus still on the window that had it before).
+TEST_F(DialogTest, ActivatedTheDialogTakesInNothingBeforeTheFocusIsBack) {
+    ModalDialog d;
+    d.steps.push_back([&d] {
+        const HWND other = CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 10, 200, 100,
+                                         nullptr, nullptr, nullptr, nullptr);
+        const HWND receiver = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(other && receiver);
+        SetWindowLongPtrA(receiver, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteFocusProc));
+        const HWND edit = d.PageItem(0, IDC_PAGE_EDIT);
+        SetFocus(edit);
+        Activate(other);
+        ASSERT_EQ(GetActiveWindow(), other);
+        g_focusWhenSent = nullptr;
+        g_sender = nullptr;
+        SetPropA(d.host, "DialogTestReceiver", receiver);
+        g_dialogProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(d.host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SendOnActivationProc)));
+        SetActiveWindow(d.host);
+        SetWindowLongPtrA(d.host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProc));
+        RemovePropA(d.host, "DialogTestReceiver");
+        ASSERT_NE(g_sender, nullptr);
+        while (MsgWaitForMultipleObjects(1, &g_sender, FALSE, pvltest::kInputBoundMs, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+            pvltest::PumpMessages();
+        CloseHandle(g_sender);
+        EXPECT_EQ(GetActiveWindow(), d.host);
+        EXPECT_EQ(GetFocus(), edit) << pvltest::ClassName(GetFocus());
+        EXPECT_EQ(g_focusWhenSent, edit) << "the other thread's message came in with the focus on "
+                                         << pvltest::ClassName(g_focusWhenSent);
+        DestroyWindow(receiver);
+        DestroyWindow(other);
+    });
+    EXPECT_EQ(d.Run(), 1);
+}
+
 // Without the hook the dialog and its pages reach the same processing through
 // PvlTabs_HandleDialogMessage.
 class HandleFunctionTest : public DialogTest {

@@ -33,11 +33,8 @@ void ToolTipLeavesTheKeyboardIn(UnderWindowManager& wm, const Process& program, 
                                 bool keysMoveTheFocus = false) {
     ASSERT_TRUE(WaitFor([&] { return wm.HasTheKeyboard(program, focus); })) << wm.Describe(program);
     ASSERT_NE(program.TabText(tabs, PVLTABSM_GETTOOLTIP, index), "");
-    PVLTABS_TAB tab;
-    ASSERT_TRUE(program.TabInfo(tabs, index, &tab));
-    ASSERT_GT(tab.cx, 0);
-    POINT pt = {tab.x + tab.cx / 2, tab.y + tab.cy / 2};
-    ClientToScreen(tabs, &pt);
+    POINT pt;
+    ASSERT_TRUE(TabCentre(program, tabs, index, &pt));
     ASSERT_TRUE(xside::MovePointer(pt.x, pt.y));
     HWND tip = nullptr;
     ASSERT_TRUE(WaitFor([&] {

@@ -22,6 +22,19 @@ HWND ActiveOf(const Process& program) {
     return GetGUIThreadInfo(program.threadId(), &gti) ? gti.hwndActive : nullptr;
 }
 
+bool TabCentre(const Process& program, HWND tabs, int index, POINT* pt) {
+    PVLTABS_TAB tab;
+    if (!program.TabInfo(tabs, index, &tab) || tab.cx <= 0) return false;
+    *pt = {tab.x + tab.cx / 2, tab.y + tab.cy / 2};
+    return ClientToScreen(tabs, pt) != FALSE;
+}
+
+HWND DemoPage(HWND dlg) {
+    for (HWND child = GetWindow(dlg, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassOf(child) == "PruvelGrayDialog" && IsWindowVisible(child)) return child;
+    return nullptr;
+}
+
 std::string UnderWindowManager::Describe(const Process& program) const {
     return "active for the program: " + Name(GetForegroundWindow()) + " (its thread's: " + Name(ActiveOf(program)) +
            "), for the window manager: X window " + std::to_string(xside::ActiveWindow()) + " (main window " +
@@ -100,9 +113,7 @@ void UnderWindowManager::StartPvldemo(const Process& program, HWND* tabs, HWND* 
     ASSERT_NE(dlg, nullptr);
     *tabs = GetDlgItem(dlg, IDC_TABS);
     ASSERT_NO_FATAL_FAILURE(Start(program, dlg));
-    *list = nullptr;
-    for (HWND child = GetWindow(dlg, GW_CHILD); child && !*list; child = GetWindow(child, GW_HWNDNEXT))
-        if (ClassOf(child) == "PruvelGrayDialog" && IsWindowVisible(child)) *list = GetDlgItem(child, IDC_FEATURELIST);
+    *list = GetDlgItem(DemoPage(dlg), IDC_FEATURELIST);
     ASSERT_NE(*list, nullptr);
     Click(*list, 10, 4);
     ASSERT_TRUE(WaitFor([&] { return program.Focus() == *list && SendMessageA(*list, LB_GETCURSEL, 0, 0) == 0; }));

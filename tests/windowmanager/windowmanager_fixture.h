@@ -17,6 +17,10 @@ using namespace samples;
 
 // The window the program's thread has active.
 HWND ActiveOf(const Process& program);
+// The middle of a tab of a program's tab control, on the screen (false: the tab is not shown).
+bool TabCentre(const Process& program, HWND tabs, int index, POINT* pt);
+// The page pvldemo's dialog shows: its one visible child dialog.
+HWND DemoPage(HWND dlg);
 
 class UnderWindowManager : public ::testing::Test {
 public:

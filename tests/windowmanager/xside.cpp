@@ -44,6 +44,12 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
+// The number after a label in a tool's output (0 when it is not there).
+long NumberAfter(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label);
+    return at == std::string::npos ? 0 : strtol(out.c_str() + at + label.size(), nullptr, 10);
+}
+
 // The folder the command lines write into, by both names.
 struct Outbox {
     pvltest::ScratchFolder folder{"xside"};
@@ -97,6 +103,26 @@ unsigned long ActiveWindow() {
     return Run("xdotool getactivewindow", &out) ? strtoul(out.c_str(), nullptr, 10) : 0;
 }
 
+std::vector<unsigned long> Stacking() {
+    std::vector<unsigned long> windows;
+    std::string out;
+    if (!Run("xprop -root _NET_CLIENT_LIST_STACKING", &out)) return windows;
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0xc00001, 0xc00006"
+    const size_t hash = out.find('#');
+    if (hash == std::string::npos) return windows;
+    for (const char* p = out.c_str() + hash + 1; *p;) {
+        char* end = nullptr;
+        const unsigned long window = strtoul(p, &end, 0);
+        if (end == p) {
+            p++;
+        } else {
+            windows.push_back(window);
+            p = end;
+        }
+    }
+    return windows;
+}
+
 bool IsShown(unsigned long window) {
     std::string out;
     return Run("xprop -id " + std::to_string(window) + " WM_STATE", &out) &&
@@ -119,6 +145,34 @@ bool Key(const char* keys) { return Run(std::string("xdotool key ") + keys); }
 bool Click(unsigned long window, int x, int y) {
     return Run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
                std::to_string(y) + " click 1");
+}
+
+bool ClickAndWaitForRaise(int x, int y) {
+    // xprop reports the root window's stacking order and a property of ours as they stand, two
+    // lines, and then each time they are written; it only listens once it has printed them, so
+    // ours is written until a line of the listening says so. The click comes after, and so does
+    // the stacking order that the window manager writes for it. Each wait stops a hang only.
+    const std::string spy = "_PVL_XSIDE_SPY", set = "xprop -root -f " + spy + " 32c -set " + spy + " 1";
+    return Run(set + "; f=$(mktemp); xprop -root -spy _NET_CLIENT_LIST_STACKING " + spy + " >$f 2>&1 & p=$!; "
+               "timeout 60 sh -c 'until tail -n +3 $0 | grep -q ^" + spy + "; do " + set + "; sleep 0.05; done' $f && "
+               "n=$(wc -l <$f) && xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1 && "
+               "timeout 60 sh -c 'until tail -n +$(($1 + 1)) $0 | grep -q ^_NET_CLIENT_LIST_STACKING; do "
+               "sleep 0.05; done' $f $n; s=$?; kill $p; rm -f $f; exit $s");
+}
+
+bool TitleBarPoint(unsigned long window, POINT* pt) {
+    std::string out;
+    const std::string id = std::to_string(window);
+    if (!Run("xwininfo -id " + id + "; xprop -id " + id + " _NET_FRAME_EXTENTS", &out)) return false;
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    const size_t extents = out.find("_NET_FRAME_EXTENTS(CARDINAL) =");
+    if (extents == std::string::npos) return false;
+    int left = 0, right = 0, top = 0;
+    if (sscanf(out.c_str() + extents, "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d", &left, &right, &top) != 3 || top <= 0)
+        return false;
+    pt->x = NumberAfter(out, "Absolute upper-left X:") + NumberAfter(out, "Width:") / 3;
+    pt->y = NumberAfter(out, "Absolute upper-left Y:") - top / 2;
+    return true;
 }
 
 bool MovePointer(int x, int y) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 
 namespace xside {
 
@@ -16,6 +17,9 @@ bool Run(const std::string& command, std::string* output = nullptr);
 unsigned long XWindowOf(HWND hwnd);
 // The window the window manager names active (_NET_ACTIVE_WINDOW; 0: none).
 unsigned long ActiveWindow();
+// The windows the window manager manages, from the bottom of its stacking order to the top
+// (_NET_CLIENT_LIST_STACKING).
+std::vector<unsigned long> Stacking();
 // The window manager shows the window (its WM_STATE is NormalState).
 bool IsShown(unsigned long window);
 // The window is mapped on the display, with all the windows it lies in: managed by the window
@@ -33,6 +37,14 @@ bool Close(unsigned long window);
 bool Key(const char* keys);
 // A click of the X server's pointer at a point of the window.
 bool Click(unsigned long window, int x, int y);
+// A click of the X server's pointer at a point of the screen, on a window or on the frame the
+// window manager put around it, which returns once the window manager has taken the click: a
+// press there focuses and raises the window (openbox's bindings as installed), and the window
+// manager writes its stacking order anew, whether or not the order changed.
+bool ClickAndWaitForRaise(int x, int y);
+// A point of the screen on the window manager's title bar over the window, left of its middle,
+// away from the buttons at its ends (_NET_FRAME_EXTENTS gives the title bar's height).
+bool TitleBarPoint(unsigned long window, POINT* pt);
 // The X server's pointer moved to a point of the screen (with no Wine desktop, the screen
 // coordinates of Wine and of the display are the same).
 bool MovePointer(int x, int y);
