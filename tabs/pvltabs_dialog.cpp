@@ -95,6 +95,16 @@ BOOL IsKeyMessage(UINT msg) {
     return msg == WM_KEYDOWN || msg == WM_CHAR || msg == WM_SYSCHAR || msg == WM_MENUCHAR;
 }
 
+// The messages the system sends while it changes the active window, in the middle of the
+// change. No message another thread has sent may run inside them, and a PeekMessage runs all of
+// those, whatever it is asked for: Wine activates a window of another thread by sending it a
+// request, and one that runs inside the window's deactivation finds the window still active
+// and does nothing; the deactivation then ends with no window active at all, so that a window
+// left and at once activated again (by a task switcher, say) stays without the keyboard.
+BOOL IsActivationMessage(UINT msg) {
+    return msg == WM_ACTIVATE || msg == WM_NCACTIVATE;
+}
+
 // A window inside a minimized one is out of sight: no key acts on it, and no page switches.
 BOOL IsMinimized(HWND hwndTop) {
     return IsIconic(GetAncestor(hwndTop, GA_ROOT));
@@ -538,9 +548,12 @@ BOOL PvlTabs_ProcessKeyboard(MSG *pmsg, int code) {
     if (!hwndTop) return FALSE;
     if (IsKeyMessage(pmsg->message) && IsMinimized(hwndTop)) return FALSE;
     if (idle) {
-        // At most one idle message waits for the top.
-        MSG msgIdle;
-        PeekMessageA(&msgIdle, hwndTop, idle, idle, PM_REMOVE | PM_NOYIELD);
+        // At most one idle message waits for the top, except across a change of the active
+        // window, which may leave two (the tracking they run is the same however often it runs).
+        if (!IsActivationMessage(pmsg->message)) {
+            MSG msgIdle;
+            PeekMessageA(&msgIdle, hwndTop, idle, idle, PM_REMOVE | PM_NOYIELD);
+        }
         PostMessageA(hwndTop, idle, 0, 0);
     }
 
