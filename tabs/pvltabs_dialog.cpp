@@ -95,6 +95,20 @@ BOOL IsKeyMessage(UINT msg) {
     return msg == WM_KEYDOWN || msg == WM_CHAR || msg == WM_SYSCHAR || msg == WM_MENUCHAR;
 }
 
+// The messages the system sends while it changes the active window, in the middle of the
+// change, before the focus is back inside the window. Nothing another thread or the window
+// system sends may run inside them, and a PeekMessage runs all the messages other threads have
+// sent, whatever it is asked for, and, when it finds nothing, the window system's events too:
+// - Wine activates a window of another thread by sending it a request, and one that runs inside
+//   the window's deactivation finds the window still active and does nothing; the deactivation
+//   then ends with no window active at all, so that a window left and at once activated again
+//   (by a task switcher, say) stays without the keyboard;
+// - under a window manager, its handing of the activation to the top while the focus is still
+//   on a message box being hidden loses the focus.
+BOOL IsActivationMessage(UINT msg) {
+    return msg == WM_ACTIVATE || msg == WM_NCACTIVATE;
+}
+
 // A window inside a minimized one is out of sight: no key acts on it, and no page switches.
 BOOL IsMinimized(HWND hwndTop) {
     return IsIconic(GetAncestor(hwndTop, GA_ROOT));
@@ -490,15 +504,11 @@ BOOL KeepFocus(HWND hwnd, UINT msg, WPARAM wParam) {
 
 // At most one idle message waits for the top: a waiting one is taken out and posted again,
 // behind the message now processed, and the top notes that one waits. The activation messages
-// come in the middle of an activation, before the focus is back inside the window: there the
-// queue is left alone, since a PeekMessage takes in the messages other threads send and, when
-// it finds nothing, the window system's events too (under Wine, a window manager handing the
-// activation to the top while the focus is still on a message box being hidden, which loses
-// it). A waiting one stays, to run once the activation is over; only where none waits is one
-// posted.
+// leave the queue alone (IsActivationMessage): a waiting one stays, to run once the activation
+// is over; only where none waits is one posted.
 void PostIdle(HWND hwndTop, UINT msg) {
     const UINT idle = IdleMessage();
-    if (msg == WM_NCACTIVATE || msg == WM_ACTIVATE) {
+    if (IsActivationMessage(msg)) {
         if (GetPropA(hwndTop, PVLTABS_PROP_IDLE)) return;
     } else {
         MSG msgIdle;

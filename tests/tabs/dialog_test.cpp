@@ -886,6 +886,45 @@ TEST_F(DialogTest, IdleMessageWaitsOnceAndRunsTheDefaultButtonTracking) {
     EXPECT_EQ(d.Run(), 1);
 }
 
+// The activation messages still ask for the idle message, but run nothing another thread has
+// sent meanwhile: Wine's request to activate the dialog again, run inside its deactivation,
+// would be lost. Other messages may run it (the PeekMessage that takes a waiting idle message).
+TEST_F(DialogTest, TheActivationMessagesRunNoMessageSentByAnotherThread) {
+    const struct {
+        UINT msg;
+        WPARAM wParam;
+        bool runsSent;
+    } cases[] = {
+        {WM_NCACTIVATE, FALSE, false}, {WM_ACTIVATE, WA_INACTIVE, false}, {WM_NCACTIVATE, TRUE, false},
+        {WM_ACTIVATE, WA_ACTIVE, false}, {WM_PAINT, 0, true},
+    };
+    ModalDialog d;
+    d.steps.push_back([&] {
+        const HWND check = d.PageItem(0, IDC_PAGE_CHECK);
+        ASSERT_NE(check, nullptr);
+        for (const auto &c : cases) {
+            SCOPED_TRACE("message " + std::to_string(c.msg) + ", wParam " + std::to_string(c.wParam));
+            SendMessageA(check, BM_SETCHECK, BST_UNCHECKED, 0);
+            pvltest::PumpMessages();
+            // Sent and waiting: the thread that sent it has ended.
+            const HANDLE sender = CreateThread(nullptr, 0, [](LPVOID check) -> DWORD {
+                return SendNotifyMessageA(static_cast<HWND>(check), BM_SETCHECK, BST_CHECKED, 0);
+            }, check, 0, nullptr);
+            ASSERT_NE(sender, nullptr);
+            WaitForSingleObject(sender, INFINITE);
+            CloseHandle(sender);
+
+            PvlTabs_HandleDialogMessage(d.host, c.msg, c.wParam, 0);
+            EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), c.runsSent ? BST_CHECKED : BST_UNCHECKED);
+            MSG msg;
+            EXPECT_TRUE(PeekMessageA(&msg, d.host, PvlTabs_uIdleMessage, PvlTabs_uIdleMessage, PM_NOREMOVE));
+            pvltest::PumpMessages();
+            EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+        }
+    });
+    EXPECT_EQ(d.Run(), 1);
+}
+
 // A main window that holds the tab control, registered with PvlTabs_RegisterWindow; its
 // procedure and its loop hand messages to PvlTabs_HandleWindowMessage first.
 class MainWindow : public TabbedHost {
