@@ -136,23 +136,30 @@ void ClickAt(HWND hwnd, POINT pt) {
     pvltest::SendInputs(pvltest::LeftClickAt(pt));
     pvltest::WaitForInput(Pump);
 }
-// The pointer moved to a point of the screen with no button held, until taken() says the
+// The pointer moved to a point of the screen (a button held or not), until taken() says the
 // program has seen it there. The X server reports earlier moves of its pointer some time later
 // (the Wine desktop's cursor follows it), which can take the cursor back to where it was: the
-// move is given again whenever the cursor is found elsewhere. False when it never was.
+// move is given again whenever the cursor is found elsewhere. Such a report can also put the
+// cursor on the point without a move message, after the move given there was overtaken: while
+// the cursor stays there untaken, the pointer goes a pixel up and back. False when the program
+// never took it.
 bool MoveMouseUntil(POINT pt, const std::function<bool()>& taken) {
     INPUT move = pvltest::LeftClickAt(pt)[0];
     move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT aside = pvltest::LeftClickAt(POINT{pt.x, pt.y - 1})[0];
+    aside.mi.dwFlags = move.mi.dwFlags;
     const DWORD start = GetTickCount();
-    for (;;) {
+    for (int untaken = 0;; untaken++) {
         POINT at;
         if (!GetCursorPos(&at) || at.x != pt.x || at.y != pt.y) pvltest::SendInputs({move});
+        else if (untaken % 10 == 9) pvltest::SendInputs({aside, move});
         Pump();
         if (taken()) return true;
         if (GetTickCount() - start > pvltest::kInputBoundMs) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     }
 }
+
 // The window that has the keyboard focus, as the system tells it (NULL: none has).
 HWND ThreadFocus() {
     GUITHREADINFO gti = {};
@@ -1223,22 +1230,9 @@ TEST_F(TabsPage, ARowLetGoOutsideTheGridMovesNothing) {
 
     PVLTREE_DRAGINFO* info = (PVLTREE_DRAGINFO*)SendMessageA(grid, PVLTREEM_GETDRAGINFO, 0, 0);
     ASSERT_NE(info, nullptr);
-    // The pointer moved there with the button held, once the grid has taken the move. The X
-    // server reports earlier moves of its pointer some time later (the Wine desktop's cursor
-    // follows it), which can take the cursor back to where it was: the move is given again
-    // whenever the cursor is found elsewhere.
+    // The pointer moved there with the button held, once the grid has taken the move.
     auto moveTo = [&](POINT pt) {
-        INPUT move = pvltest::LeftClickAt(pt)[0];
-        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        const DWORD start = GetTickCount();
-        for (;;) {
-            POINT at;
-            if (!GetCursorPos(&at) || at.x != pt.x || at.y != pt.y) pvltest::SendInputs({move});
-            Pump();
-            if (info->pt.x == pt.x && info->pt.y == pt.y) return true;
-            if (GetTickCount() - start > pvltest::kInputBoundMs) return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        }
+        return MoveMouseUntil(pt, [&] { return info->pt.x == pt.x && info->pt.y == pt.y; });
     };
     // Each from a row of its own: a press where the one before was would be a double-click.
     const struct {
