@@ -137,8 +137,23 @@ TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
     ASSERT_NO_FATAL_FAILURE(ClickIntoTheCode(&code));
     ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
 
-    // Typing goes into the code, and Enter starts a new line there.
-    PressCtrlKey(VK_HOME);
+    // Typing goes into the code, and Enter starts a new line there; Ctrl+Home first, to type at the
+    // top. Wine takes the X server's keyboard state over when a window reports the pointer or the
+    // focus coming into it, as the restored window does a moment later: the keys given here are
+    // not in that state, so a Ctrl held just then is let go, and Home alone takes the caret to the
+    // start of its line (a user's own Ctrl is in it). Ctrl+Home is then given again, each time from
+    // inside the third line.
+    const int line = (int)SendMessageA(code, EM_LINEINDEX, 2, 0);
+    ASSERT_GT(line, 0);
+    for (int i = 0; SendMessageA(code, EM_GETSEL, 0, 0) != 0; i++) {
+        ASSERT_LT(i, 5) << "Ctrl+Home never took the caret to the top";
+        SendMessageA(code, EM_SETSEL, line + 1, line + 1);
+        PressCtrlKey(VK_HOME);
+        ASSERT_TRUE(WaitFor([&] {
+            const LRESULT selection = SendMessageA(code, EM_GETSEL, 0, 0);
+            return selection == 0 || selection == MAKELONG(line, line);
+        })) << std::hex << SendMessageA(code, EM_GETSEL, 0, 0);
+    }
     for (WORD vk : {WORD('A'), WORD('B'), WORD('C'), WORD(VK_RETURN), WORD('D'), WORD('E'), WORD('F')}) PressKey(vk);
     EXPECT_TRUE(WaitFor([&] { return Text(code).compare(0, 10, "abc\r\ndef/*") == 0; })) << Text(code).substr(0, 20);
     EXPECT_EQ(W().process->Focus(), code);
