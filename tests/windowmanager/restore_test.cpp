@@ -29,6 +29,15 @@ void RestoredKeepsTheKeyboardIn(UnderWindowManager& wm, const Process& program, 
     }
 }
 
+// The Tabs page by its Alt+T, and the editor of the second tab's label opened by a click.
+void OpenTabsLabel(const UnderWindowManager& wm, wizardapp::Wizard& w, HWND* grid, HWND* edit) {
+    PressAltKey('T');
+    ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(w) == kWizardTabsPage; }));
+    *grid = GetDlgItem(wizardapp::ViewPage(w), IDC_TABSGRID);
+    *edit = wizardapp::OpenCellEditor(w, *grid, 1, 0);
+    ASSERT_NE(*edit, nullptr) << wm.Describe(*w.process);
+}
+
 TEST_F(WizardUnderWindowManager, RestoredTheTabsGridKeepsTheKeyboardAndTheSampleTakesItOnlyWhenClicked) {
     PressAltKey('T');
     ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardTabsPage; }));
@@ -65,11 +74,8 @@ TEST_F(WizardUnderWindowManager, RestoredTheTabsGridKeepsTheKeyboardAndTheSample
 // window activated and then the main window again: the editor is still open with the text, the
 // focus and the caret, and Enter takes the text.
 TEST_F(WizardUnderWindowManager, ALabelBeingTypedSurvivesARestoreAndAnotherWindow) {
-    PressAltKey('T');
-    ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardTabsPage; }));
-    const HWND grid = GetDlgItem(wizardapp::ViewPage(W()), IDC_TABSGRID);
-    const HWND edit = wizardapp::OpenCellEditor(W(), grid, 1, 0);
-    ASSERT_NE(edit, nullptr) << Describe(*W().process);
+    HWND grid = nullptr, edit = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTabsLabel(*this, W(), &grid, &edit));
     ASSERT_TRUE(xside::Key("z w Left"));
     ASSERT_TRUE(WaitFor([&] { return Text(edit) == "zw" && SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(1, 1); }))
         << Text(edit);
@@ -112,11 +118,8 @@ TEST_F(WizardUnderWindowManager, ALabelBeingTypedSurvivesARestoreAndAnotherWindo
 // Tabs grid cell: the label goes into the tab first, so the save question comes for the layout
 // otherwise unchanged, and Cancel leaves the program running with the label in the tab.
 TEST_F(WizardUnderWindowManager, AClosedWindowTakesTheLabelBeingTyped) {
-    PressAltKey('T');
-    ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardTabsPage; }));
-    const HWND grid = GetDlgItem(wizardapp::ViewPage(W()), IDC_TABSGRID);
-    const HWND edit = wizardapp::OpenCellEditor(W(), grid, 1, 0);
-    ASSERT_NE(edit, nullptr) << Describe(*W().process);
+    HWND grid = nullptr, edit = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTabsLabel(*this, W(), &grid, &edit));
     ASSERT_TRUE(xside::Key("q 7"));
     ASSERT_TRUE(WaitFor([&] { return Text(edit) == "q7"; })) << Text(edit);
 

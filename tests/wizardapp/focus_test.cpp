@@ -210,11 +210,7 @@ TEST_F(WizardFocus, AfterARestoreTheCommandsActOnThePageShownNotOnOneLeftBefore)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wander);
-        if (&c != cases) {
-            wizard_ = std::make_unique<Wizard>();
-            ASSERT_TRUE(W().ok());
-            ASSERT_TRUE(W().Foreground());
-        }
+        if (&c != cases) ASSERT_NO_FATAL_FAILURE(Start());
         PressAltKey('T');
         ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kTabsPage; }));
         W().Settle();
@@ -323,11 +319,7 @@ TEST_F(WizardFocus, ClosingTheWindowTakesTheTextOfACellBeingTyped) {
     pvltest::ScratchFolder folder;
     for (const auto& p : kGridPages) {
         SCOPED_TRACE(p.name);
-        if (&p != kGridPages) {
-            wizard_ = std::make_unique<Wizard>();
-            ASSERT_TRUE(W().ok());
-            ASSERT_TRUE(W().Foreground());
-        }
+        if (&p != kGridPages) ASSERT_NO_FATAL_FAILURE(Start());
         HWND grid = nullptr;
         ASSERT_NO_FATAL_FAILURE(ShowGrid(p, &grid));
         for (int item = 0; item < (int)(sizeof closes / sizeof closes[0]); item++) {

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include "tests/wizardapp/wizardprocess.h"
+#include "tests/wizardapp/wizardtest.h"
 #include "wizard/resource.h"
 
 using namespace wizardapp;
@@ -119,31 +119,7 @@ TEST(WizardProgramFile, CarriesItsMenuAcceleratorsStringsAndBitmaps) {
 // ---------------------------------------------------------------------------------------------
 // The running program.
 
-class WizardRunning : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ClearProfile();
-        Start();
-    }
-    void TearDown() override {
-        wizard_.reset();
-        ClearProfile();
-    }
-    void Start() {
-        wizard_ = std::make_unique<Wizard>();
-        ASSERT_TRUE(wizard_->ok());
-        ASSERT_TRUE(wizard_->Foreground());
-    }
-    // Ends the program and starts it again (the profile stays).
-    void Restart(int answer = 0) {
-        ASSERT_EQ(wizard_->Exit(answer), 0u);
-        wizard_.reset();
-        Start();
-    }
-    Wizard& W() { return *wizard_; }
-
-    std::unique_ptr<Wizard> wizard_;
-};
+class WizardRunning : public WizardTest {};
 
 TEST_F(WizardRunning, StartsWithANewUntitledLayoutAndTheSampleBesideTheFrame) {
     EXPECT_EQ(W().Title(), "Untitled - PvlTabs/DLL Wizard");

@@ -11,13 +11,23 @@ class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearProfile();
-        wizard_ = std::make_unique<Wizard>();
-        ASSERT_TRUE(wizard_->ok());
-        ASSERT_TRUE(wizard_->Foreground());
+        Start();
     }
     void TearDown() override {
         wizard_.reset();
         ClearProfile();
+    }
+    // The program started (again: the one before is gone), its frame in the foreground.
+    void Start() {
+        wizard_ = std::make_unique<Wizard>();
+        ASSERT_TRUE(wizard_->ok());
+        ASSERT_TRUE(wizard_->Foreground());
+    }
+    // Ends the program and starts it again (the profile stays).
+    void Restart(int answer = 0) {
+        ASSERT_EQ(wizard_->Exit(answer), 0u);
+        wizard_.reset();
+        Start();
     }
     Wizard& W() { return *wizard_; }
 
