@@ -608,13 +608,22 @@ static int Hold() {
     return 0;
 }
 
+static int WriteVerdict(const std::string& path, int verdict) {
+    WriteFile(path, std::to_string(verdict) + "\n");
+    return verdict;
+}
+
 int main(int argc, char** argv) {
     if (argc >= 2 && strcmp(argv[1], "hold") == 0)
         return Hold();
+    // The verdicts of gen and run are also written to a file (<folder>\gen.end, <report>.end),
+    // read by the script: Wine kills a process that has told its server it ended and is still
+    // there a moment later, which a busy machine can make of a process ending well, so the exit
+    // code seen outside can be a kill.
     if (argc >= 3 && strcmp(argv[1], "gen") == 0)
-        return Generate(argv[2]);
+        return WriteVerdict(std::string(argv[2]) + "\\gen.end", Generate(argv[2]));
     if (argc >= 4 && strcmp(argv[1], "run") == 0)
-        return Run(argv[2], argv[3], argc >= 5 && strcmp(argv[4], "any") == 0);
+        return WriteVerdict(std::string(argv[3]) + ".end", Run(argv[2], argv[3], argc >= 5 && strcmp(argv[4], "any") == 0));
     fprintf(stderr, "usage: gencode gen <folder> | gencode run <exe> <report> [any] | gencode hold\n");
     return 2;
 }

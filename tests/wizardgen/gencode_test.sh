@@ -45,7 +45,19 @@ trap 'exec {hold}>&- 2>/dev/null' EXIT
 # The work folder's Windows name, asked once: every Wine command started is one more chance to
 # meet a busy machine.
 wwork=$(winepath -w "$work" </dev/null) && [ -n "$wwork" ] || { echo "FAIL: winepath gave no name for $work"; exit 1; }
-wine "$gencode" gen "$wwork" </dev/null || { echo "generation failed"; exit 1; }
+# with_verdict <verdict file> <command...>: the generator tool's verdict, from the file it writes
+# as it ends where there is one: Wine kills a process that has told its server it ended and is
+# still there a moment later, which a busy machine can make of a process ending well.
+with_verdict() {
+  local end=$1 verdict
+  shift
+  rm -f "$end"
+  "$@" </dev/null
+  verdict=$?
+  [ ! -s "$end" ] || verdict=$(<"$end")
+  return "$verdict"
+}
+with_verdict "$work/gen.end" wine "$gencode" gen "$wwork" || { echo "generation failed"; exit 1; }
 
 i686cc=$(dirname "$cc")/i686-w64-mingw32-gcc
 # The objects go through ccache when it is installed, as the build's do: the generated texts of
@@ -93,7 +105,8 @@ c_build() {
 # says why when the program wrote no report or did not end.
 run_host() {
   local name=$1 program=$2 what=$3 any=${4:-}
-  wine "$gencode" run "$wwork\\${name}_$program.exe" "$wwork\\${name}_$program.report" $any </dev/null ||
+  with_verdict "$work/${name}_$program.report.end" \
+      wine "$gencode" run "$wwork\\${name}_$program.exe" "$wwork\\${name}_$program.report" $any ||
     fail "$name: the $what did not run to a clean end"
   if [ ! -e "$work/${name}_$program.report" ]; then
     fail "$name: the $what wrote no report"
