@@ -447,14 +447,21 @@ TEST_F(WizardRunning, AboutBoxShowsTheVersionResource) {
 class StylePage : public WizardRunning {
 protected:
     HWND Item(int id) { return W().StyleItem(id); }
+    // The page's controls are worked by messages that the program takes in the order they are
+    // given, before any the test sends after them (a posted one could still wait behind the
+    // test's next question on a busy machine), and that wait for no answer (a message box may
+    // come). Settle then returns once they are handled.
+    void Give(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        ASSERT_TRUE(SendNotifyMessageA(hwnd, msg, wParam, lParam));
+    }
     void Click(int id) {
-        PostMessageA(Item(id), BM_CLICK, 0, 0);
+        Give(Item(id), BM_CLICK, 0, 0);
         W().Settle();
     }
     void ChooseStyle(int style) {
         SendMessageA(Item(IDC_STYLE), CB_SETCURSEL, style, 0);
-        PostMessageA(W().StylePage(), WM_COMMAND, MAKEWPARAM(IDC_STYLE, CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(Item(IDC_STYLE)));
+        Give(W().StylePage(), WM_COMMAND, MAKEWPARAM(IDC_STYLE, CBN_SELCHANGE),
+             reinterpret_cast<LPARAM>(Item(IDC_STYLE)));
         W().Settle();
     }
     // One click on an arrow of an up-down control.
@@ -462,8 +469,8 @@ protected:
         HWND spin = Item(id);
         RECT rc = ClientRectOf(spin);
         int y = up ? rc.bottom / 4 : rc.bottom * 3 / 4;
-        PostMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right / 2, y));
-        PostMessageA(spin, WM_LBUTTONUP, 0, MAKELPARAM(rc.right / 2, y));
+        Give(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right / 2, y));
+        Give(spin, WM_LBUTTONUP, 0, MAKELPARAM(rc.right / 2, y));
         W().Settle();
     }
     int EditValue(int id) { return atoi(Text(Item(id)).c_str()); }

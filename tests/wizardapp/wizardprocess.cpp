@@ -64,7 +64,9 @@ bool Wizard::Foreground() {
 }
 
 void Wizard::Settle() {
-    // SendMessage returns once the program's thread took it: everything posted before is done.
+    // SendMessage returns once the program's thread took it: everything sent before is done.
+    // The thread takes sent messages before posted ones and keys; the second one, a moment
+    // later, mostly finds those done too, but only a wait for their outcome is sure of it.
     DWORD_PTR result;
     SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, kStepTimeout, &result);
     Sleep(50);

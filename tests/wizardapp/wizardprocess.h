@@ -50,7 +50,10 @@ public:
     bool Foreground();
     // A command as the menu gives it.
     void Command(UINT id) { PostMessageA(frame, WM_COMMAND, id, 0); }
-    // Waits until the program is idle again (a message it answers after the ones before it).
+    // Waits until the program has answered a message sent after the ones the test sent or
+    // gave by SendNotifyMessage before it (the thread takes those in order). A message posted
+    // before it, or a key, can still wait behind it on a busy machine: a test that reads the
+    // outcome of one waits for that outcome.
     void Settle();
     // Waits for a common file dialog of the program (null when none came).
     HWND WaitForFileDialog();
