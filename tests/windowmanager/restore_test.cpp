@@ -44,10 +44,7 @@ TEST_F(WizardUnderWindowManager, RestoredTheTabsGridKeepsTheKeyboardAndTheSample
     const HWND grid = GetDlgItem(wizardapp::ViewPage(W()), IDC_TABSGRID);
     ASSERT_NE(grid, nullptr);
     // Into the page by the keyboard, as far as the grid: a click on it would open a cell.
-    for (int i = 0; i < 10 && W().process->Focus() != grid; i++) {
-        PressKey(VK_TAB);
-        W().Settle();
-    }
+    ASSERT_NO_FATAL_FAILURE(wizardapp::TabTo(W(), grid));
     const auto caret = [&] { return SendMessageA(grid, PVLTREEM_GETCARET, 0, 0); };
     ASSERT_NO_FATAL_FAILURE(RestoredKeepsTheKeyboardIn(*this, *W().process, grid, "Down", caret));
 

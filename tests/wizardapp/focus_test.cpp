@@ -99,13 +99,8 @@ TEST_F(WizardFocus, MinimizedAndRestoredTheTabsGridKeepsTheFocus) {
     ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == kTabsPage; }));
     const HWND grid = GetDlgItem(Page(), IDC_TABSGRID);
     ASSERT_NE(grid, nullptr);
-    // Into the page by the keyboard, as far as the grid: a click on it would open a cell. Each
-    // Tab is awaited until the focus moves: one typed before the last has come could pass the grid.
-    for (int i = 0; i < 10 && W().process->Focus() != grid; i++) {
-        const HWND before = W().process->Focus();
-        PressKey(VK_TAB);
-        ASSERT_TRUE(WaitFor([&] { return W().process->Focus() != before; })) << ClassOf(before);
-    }
+    // Into the page by the keyboard, as far as the grid: a click on it would open a cell.
+    ASSERT_NO_FATAL_FAILURE(TabTo(W(), grid));
     ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(grid));
     const int caret = (int)SendMessageA(grid, PVLTREEM_GETCARET, 0, 0);
     PressKey(VK_DOWN);

@@ -145,6 +145,15 @@ void ClickCaptionAndBack(HWND away, HWND back) {
     }
 }
 
+void TabTo(const Wizard& w, HWND target) {
+    for (int i = 0; i < 10 && w.process->Focus() != target; i++) {
+        const HWND before = w.process->Focus();
+        PressKey(VK_TAB);
+        ASSERT_TRUE(WaitFor([&] { return w.process->Focus() != before; })) << ClassOf(before);
+    }
+    ASSERT_EQ(w.process->Focus(), target) << ClassOf(w.process->Focus());
+}
+
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) {
     // The framework's message boxes carry the application's name.
     HWND box = process.WaitForTopWindow([](HWND hwnd) {

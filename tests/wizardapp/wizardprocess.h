@@ -108,6 +108,10 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// Tab typed until the focus is on target, ten keys at most. Each key is awaited until the
+// focus moves: one typed before the last has come could pass the target.
+void TabTo(const Wizard& w, HWND target);
+
 // A message box of the process with the given answer; its text (empty when none came).
 std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout = kStepTimeout);
 
