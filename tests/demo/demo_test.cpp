@@ -956,10 +956,12 @@ HWND FindTopWindowOf(DWORD pid, const char* title) {
     return nullptr;
 }
 
+// The bounds only stop a hang: a program's start on a busy machine can take a minute.
+const DWORD kStartBound = 90000, kStepBound = 60000;
+
 bool WaitFor(const std::function<bool()>& done, DWORD ms) {
-    for (DWORD waited = 0; waited < ms; waited += 50) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(50)) {
         if (done()) return true;
-        Sleep(50);
     }
     return done();
 }
@@ -973,18 +975,18 @@ TEST(DemoProgram, StartsOnFeaturesWalksOnAndEndsWithClose) {
     std::string why;
     ASSERT_TRUE(pvltest::StartProcess("\"" + exe + "\"", nullptr, nullptr, FALSE, &pi, &why)) << why;
     HWND hDlg = nullptr;
-    EXPECT_TRUE(WaitFor([&] { return (hDlg = FindTopWindowOf(pi.dwProcessId, "Features")) != nullptr; }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return (hDlg = FindTopWindowOf(pi.dwProcessId, "Features")) != nullptr; }, kStartBound));
     if (hDlg) {
         HWND tabs = GetDlgItem(hDlg, IDC_TABS);
         EXPECT_EQ(SendMessageA(tabs, PVLTABSM_GETTABCOUNT, 0, 0), 8);
         EXPECT_EQ(SendMessageA(tabs, PVLTABSM_GETCURRENTTAB, 0, 0), 0);
         EXPECT_EQ(WindowText(GetDlgItem(hDlg, IDC_TITLE)), "PvlTabs/DLL 2.1 Demo");
         PostMessageA(GetDlgItem(hDlg, IDC_NEXT), BM_CLICK, 0, 0);
-        EXPECT_TRUE(WaitFor([&] { return WindowText(hDlg) == "Samples"; }, 5000));
+        EXPECT_TRUE(WaitFor([&] { return WindowText(hDlg) == "Samples"; }, kStepBound));
         EXPECT_EQ(SendMessageA(tabs, PVLTABSM_GETCURRENTTAB, 0, 0), 1);
         PostMessageA(GetDlgItem(hDlg, IDCANCEL), BM_CLICK, 0, 0);
     }
-    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, kStepBound), WAIT_OBJECT_0);
     DWORD code = 1234;
     GetExitCodeProcess(pi.hProcess, &code);
     EXPECT_EQ(code, 0u);
