@@ -33,6 +33,23 @@ const struct GridPage {
     {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP, "Tip"},
 };
 
+// A Ctrl chord typed right after a restore, given again while only the key without Ctrl comes
+// through, five times at most. Wine takes the X server's keyboard state over when a window reports
+// the pointer or the focus coming into it, as the restored window does a moment later: the keys
+// given here are not in that state, so a Ctrl held just then is let go (a user's own Ctrl is in
+// it). prepare() sets the place the chord starts from; done() is the chord's outcome, bare() the
+// outcome of the key alone.
+template <typename Prepare, typename Done, typename Bare>
+void CtrlKeyAfterRestore(WORD vk, bool shift, Prepare prepare, Done done, Bare bare) {
+    for (int i = 0; i < 5; i++) {
+        prepare();
+        PressCtrlKey(vk, shift);
+        ASSERT_TRUE(WaitFor([&] { return done() || bare(); }));
+        if (done()) return;
+    }
+    FAIL() << "the Ctrl of the chord never came through";
+}
+
 class WizardFocus : public WizardTest {
 protected:
     // The page the view shows.
@@ -79,13 +96,17 @@ protected:
         MouseClick(GetDlgItem(Page(), IDC_ENABLETIPS), 5, 5);
         ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(*grid) != FALSE; }));
     }
-    // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it.
+    // Ctrl+Tab leaves the page shown and Ctrl+Shift+Tab comes back to it. Tab alone moves the
+    // focus and leaves the page.
     void CtrlTabSwitches() {
         const int tab = ViewTab(W());
-        PressCtrlKey(VK_TAB);
-        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab + 1; }));
-        PressCtrlKey(VK_TAB, true);
-        ASSERT_TRUE(WaitFor([&] { return ViewTab(W()) == tab; }));
+        for (const bool back : {false, true}) {
+            const int from = back ? tab + 1 : tab, to = back ? tab : tab + 1;
+            HWND focus = nullptr;
+            ASSERT_NO_FATAL_FAILURE(CtrlKeyAfterRestore(
+                VK_TAB, back, [&] { focus = W().process->Focus(); }, [&] { return ViewTab(W()) == to; },
+                [&] { return ViewTab(W()) == from && W().process->Focus() != focus; }));
+        }
     }
 };
 
@@ -133,22 +154,13 @@ TEST_F(WizardFocus, MinimizedAndRestoredACodePageKeepsTheFocusAndItsCommands) {
     ASSERT_NO_FATAL_FAILURE(MinimizeAndRestore(code));
 
     // Typing goes into the code, and Enter starts a new line there; Ctrl+Home first, to type at the
-    // top. Wine takes the X server's keyboard state over when a window reports the pointer or the
-    // focus coming into it, as the restored window does a moment later: the keys given here are
-    // not in that state, so a Ctrl held just then is let go, and Home alone takes the caret to the
-    // start of its line (a user's own Ctrl is in it). Ctrl+Home is then given again, each time from
-    // inside the third line.
+    // top, from inside the third line (Home alone goes to that line's start).
     const int line = (int)SendMessageA(code, EM_LINEINDEX, 2, 0);
     ASSERT_GT(line, 0);
-    for (int i = 0; SendMessageA(code, EM_GETSEL, 0, 0) != 0; i++) {
-        ASSERT_LT(i, 5) << "Ctrl+Home never took the caret to the top";
-        SendMessageA(code, EM_SETSEL, line + 1, line + 1);
-        PressCtrlKey(VK_HOME);
-        ASSERT_TRUE(WaitFor([&] {
-            const LRESULT selection = SendMessageA(code, EM_GETSEL, 0, 0);
-            return selection == 0 || selection == MAKELONG(line, line);
-        })) << std::hex << SendMessageA(code, EM_GETSEL, 0, 0);
-    }
+    const auto selection = [&] { return SendMessageA(code, EM_GETSEL, 0, 0); };
+    ASSERT_NO_FATAL_FAILURE(CtrlKeyAfterRestore(
+        VK_HOME, false, [&] { SendMessageA(code, EM_SETSEL, line + 1, line + 1); }, [&] { return selection() == 0; },
+        [&] { return selection() == MAKELONG(line, line); }));
     for (WORD vk : {WORD('A'), WORD('B'), WORD('C'), WORD(VK_RETURN), WORD('D'), WORD('E'), WORD('F')}) PressKey(vk);
     EXPECT_TRUE(WaitFor([&] { return Text(code).compare(0, 10, "abc\r\ndef/*") == 0; })) << Text(code).substr(0, 20);
     EXPECT_EQ(W().process->Focus(), code);
