@@ -96,8 +96,9 @@ build_in() {  # build_in <build folder for $PVLBUILD> <folder> <commands> <sourc
   (cd "$dir" && PVL=$src PVLBUILD=$libs bash -euo pipefail -c "$commands") >"$dir/build.log" 2>&1 ||
     { cat "$dir/build.log"; return 1; }
 }
+source "$here/../support/wine_steps.sh"
 run() {  # run <exe> <report>: 0 when the program ended by itself with 0 and wrote its report
-  wine "$gencode" run "$(winepath -w "$1")" "$(winepath -w "$2")" </dev/null
+  with_verdict "$2.end" wine "$gencode" run "$(windows_path "$1")" "$(windows_path "$2")"
 }
 check_self() {  # check_self <folder> <exe> <what>
   local dir=$work/$1 code
@@ -154,7 +155,8 @@ fi
 
 # 3. The wizard's C page: a layout in a dialog resource and one made at run time in a window.
 mkdir -p "$work/gen"
-wine "$gencode" gen "$(winepath -w "$work/gen")" </dev/null || fail "the wizard's code pages were not generated"
+with_verdict "$work/gen/gen.end" wine "$gencode" gen "$(windows_path "$work/gen")" ||
+  fail "the wizard's code pages were not generated"
 for layout in rtc dwf; do
   if build "$layout" "$c_commands" "$work/gen/${layout}_c.c" myprog.c "$work/gen/${layout}_c.rc" myprog.rc \
            "$src/tests/wizardgen/report.h" report.h "$src/tests/wizardgen/hostsays.h" hostsays.h; then

@@ -142,7 +142,8 @@ HWND PreviewCloseButton(const Wizard& w) {
 void PreviewByTheMenuKeys(const Wizard& w, HWND code) {
     PressAltKey('F');
     PressKey('V');
-    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(w) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(w) != nullptr; }))
+        << ClassOf(w.process->Focus()) << " has the focus; the code begins \"" << Text(code).substr(0, 20) << "\"";
     PressKey(VK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(w) == nullptr; }));
     EXPECT_TRUE(WaitFor([&] { return w.process->Focus() == code; })) << ClassOf(w.process->Focus());

@@ -42,21 +42,8 @@ for _ in 1 2 3; do
 done
 trap 'exec {hold}>&- 2>/dev/null' EXIT
 
-# The work folder's Windows name, asked once: every Wine command started is one more chance to
-# meet a busy machine.
-wwork=$(winepath -w "$work" </dev/null) && [ -n "$wwork" ] || { echo "FAIL: winepath gave no name for $work"; exit 1; }
-# with_verdict <verdict file> <command...>: the generator tool's verdict, from the file it writes
-# as it ends where there is one: Wine kills a process that has told its server it ended and is
-# still there a moment later, which a busy machine can make of a process ending well.
-with_verdict() {
-  local end=$1 verdict
-  shift
-  rm -f "$end"
-  "$@" </dev/null
-  verdict=$?
-  [ ! -s "$end" ] || verdict=$(<"$end")
-  return "$verdict"
-}
+source "$here/../support/wine_steps.sh"
+wwork=$(windows_path "$work")
 with_verdict "$work/gen.end" wine "$gencode" gen "$wwork" || { echo "generation failed"; exit 1; }
 
 i686cc=$(dirname "$cc")/i686-w64-mingw32-gcc
