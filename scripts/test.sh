@@ -47,4 +47,8 @@ if [ "$status" -ne 0 ]; then
   run_tests --output-on-failure --timeout 1200 --rerun-failed -E '^wine_desktops$' || status=$?
   [ "$status" -ne 0 ] || echo "passed when run again: $failed"
 fi
+# The Wine server outlives the tests by its few seconds, and writes the prefix as it ends: the
+# command ends after it, so that the prefix can be removed or used again once the command is over.
+# The bound only stops a wait on a program a test left running.
+timeout 60 wineserver -w </dev/null >/dev/null 2>&1 || true
 exit "$status"

@@ -138,9 +138,11 @@ HWND PreviewCloseButton(const Wizard& w) {
 }
 
 // File, Print Preview by the menu's keys: the code page's command; Escape ends the preview and
-// the focus is back in the code.
+// the focus is back in the code. F10 opens the menu bar: no Alt held that Wine could let go of
+// after a restore (see CtrlKeyAfterRestore), which typed the letters into the code.
 void PreviewByTheMenuKeys(const Wizard& w, HWND code) {
-    PressAltKey('F');
+    PressKey(VK_F10);
+    PressKey('F');
     PressKey('V');
     ASSERT_TRUE(WaitFor([&] { return PreviewCloseButton(w) != nullptr; }))
         << ClassOf(w.process->Focus()) << " has the focus; the code begins \"" << Text(code).substr(0, 20) << "\"";
