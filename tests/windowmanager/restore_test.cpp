@@ -29,20 +29,24 @@ void RestoredKeepsTheKeyboardIn(UnderWindowManager& wm, const Process& program, 
     }
 }
 
-// The Tabs page by its Alt+T, and the editor of the second tab's label opened by a click.
-void OpenTabsLabel(const UnderWindowManager& wm, wizardapp::Wizard& w, HWND* grid, HWND* edit) {
+// The Tabs page by its Alt+T, and its grid.
+void ShowTabsGrid(wizardapp::Wizard& w, HWND* grid) {
     PressAltKey('T');
     ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(w) == kWizardTabsPage; }));
     *grid = GetDlgItem(wizardapp::ViewPage(w), IDC_TABSGRID);
+    ASSERT_NE(*grid, nullptr);
+}
+
+// The Tabs page, and the editor of the second tab's label opened by a click.
+void OpenTabsLabel(const UnderWindowManager& wm, wizardapp::Wizard& w, HWND* grid, HWND* edit) {
+    ASSERT_NO_FATAL_FAILURE(ShowTabsGrid(w, grid));
     *edit = wizardapp::OpenCellEditor(w, *grid, 1, 0);
     ASSERT_NE(*edit, nullptr) << wm.Describe(*w.process);
 }
 
 TEST_F(WizardUnderWindowManager, RestoredTheTabsGridKeepsTheKeyboardAndTheSampleTakesItOnlyWhenClicked) {
-    PressAltKey('T');
-    ASSERT_TRUE(WaitFor([&] { return wizardapp::ViewTab(W()) == kWizardTabsPage; }));
-    const HWND grid = GetDlgItem(wizardapp::ViewPage(W()), IDC_TABSGRID);
-    ASSERT_NE(grid, nullptr);
+    HWND grid = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabsGrid(W(), &grid));
     // Into the page by the keyboard, as far as the grid: a click on it would open a cell.
     ASSERT_NO_FATAL_FAILURE(wizardapp::TabTo(W(), grid));
     const auto caret = [&] { return SendMessageA(grid, PVLTREEM_GETCARET, 0, 0); };
