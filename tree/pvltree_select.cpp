@@ -347,7 +347,9 @@ LRESULT PvlTree_OnGetDlgCode(PVLTREE_INSTANCE *ctl, UINT, WPARAM, LPARAM lParam)
         if (msg->message == WM_CHAR) {
             switch (msg->wParam) {
             case '\n': case '\r': case '+': case '-': return DLGC_WANTARROWS | DLGC_WANTALLKEYS;
-            default: break;
+            // Any other character is the tree's to ignore, as a list box's: a dialog would
+            // take a bare letter for an underlined one and press a button or switch a page.
+            default: return DLGC_WANTARROWS | DLGC_WANTCHARS;
             }
         }
     }

@@ -279,4 +279,34 @@ TEST_F(ExpertRunning, CtrlTabFromTheKeyboardLeavesTheWizardAlone) {
     EXPECT_TRUE(IsWindow(hwndPage));
 }
 
+// Letters typed on the outline are the outline's: on the Application topic B, D, M and S (the
+// underlined letters of its Toolbar, Dialog client, MDI and SDI) leave the focus on the outline
+// and every check box and radio button as it was. Alt+B still ticks Toolbar.
+TEST_F(ExpertRunning, LettersTypedOnTheOutlineChangeNothing) {
+    SetForegroundWindow(hDlg_);
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof gti;
+    const auto focus = [&] { return GetGUIThreadInfo(program_->threadId(), &gti) ? gti.hwndFocus : nullptr; };
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == hDlg_ && focus() == tree_; }));
+    ASSERT_EQ(Pages().size(), 1u);
+    const HWND page = Pages()[0];
+    const auto checks = [&] {
+        std::string states;
+        for (int id = 101; id <= 108; id++) states += std::to_string(SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
+        return states;
+    };
+    const std::string before = checks();
+
+    SendKeys({{'B', true}, {'B', false}, {'D', true}, {'D', false}, {'M', true}, {'M', false}, {'S', true},
+              {'S', false}, {VK_RETURN, true}, {VK_RETURN, false}});
+    // Enter opens the topic once the letters have come.
+    ASSERT_TRUE(WaitFor([&] { return Tree(PVLTREEM_GETEXPANDED, 0) != 0 || focus() != tree_ || checks() != before; }));
+    EXPECT_EQ(focus(), tree_) << pvltest::ClassName(focus());
+    EXPECT_EQ(checks(), before);
+    EXPECT_EQ(CurrentTab(), 0);
+
+    SendKeys({{VK_MENU, true}, {'B', true}, {'B', false}, {VK_MENU, false}});
+    EXPECT_TRUE(WaitFor([&] { return SendDlgItemMessageA(page, 105, BM_GETCHECK, 0, 0) != before[105 - 101] - '0'; }));
+}
+
 }  // namespace

@@ -275,7 +275,8 @@ TEST_F(Select, DialogCodes) {
         {WM_KEYDOWN, VK_DOWN, 5}, {WM_KEYDOWN, VK_RETURN, 5}, {WM_KEYDOWN, VK_NEXT, 5},
         {WM_KEYDOWN, VK_ADD, 5}, {WM_KEYDOWN, VK_SELECT, 5}, {WM_KEYDOWN, VK_ESCAPE, 1},
         {WM_KEYDOWN, VK_TAB, 1}, {WM_KEYDOWN, 'A', 1}, {WM_CHAR, '\r', 5}, {WM_CHAR, '\n', 5},
-        {WM_CHAR, '+', 5}, {WM_CHAR, '-', 5}, {WM_CHAR, 'a', 1},
+        {WM_CHAR, '+', 5}, {WM_CHAR, '-', 5}, {WM_CHAR, 'a', DLGC_WANTARROWS | DLGC_WANTCHARS},
+        {WM_CHAR, 'D', DLGC_WANTARROWS | DLGC_WANTCHARS}, {WM_SYSCHAR, 'd', 1},
     };
     for (const Case &c : cases) {
         MSG msg = {tree_, c.message, c.key, 0, 0, {0, 0}};
@@ -283,6 +284,31 @@ TEST_F(Select, DialogCodes) {
             << "message " << c.message << " key " << c.key;
     }
     EXPECT_EQ(Send(WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+}
+
+// A letter typed on the tree, through the dialog manager of its window, is the tree's: it
+// presses no button whose underlined letter it is and leaves the focus on the tree. Alt with
+// the letter still presses the button.
+TEST_F(Select, ALetterTypedOnTheTreePressesNoButton) {
+    AddLevels({0, 0});
+    const HWND button = CreateWindowA("BUTTON", "&Delete", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 200, 80, 24,
+                                      parent_->hwnd(), reinterpret_cast<HMENU>(7), GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(button, nullptr);
+    SetFocus(tree_);
+    parent_->clear();
+    for (const WPARAM ch : {WPARAM('d'), WPARAM('D')}) {
+        MSG msg = {tree_, WM_CHAR, ch, 0x00200001, 0, {0, 0}};
+        IsDialogMessageA(parent_->hwnd(), &msg);
+        pvltest::PumpMessages();
+    }
+    EXPECT_EQ(parent_->count(BN_CLICKED), 0);
+    EXPECT_EQ(GetFocus(), tree_);
+
+    MSG alt = {tree_, WM_SYSCHAR, 'd', 0x20200001, 0, {0, 0}};
+    IsDialogMessageA(parent_->hwnd(), &alt);
+    pvltest::PumpMessages();
+    EXPECT_EQ(parent_->count(BN_CLICKED), 1);
+    DestroyWindow(button);
 }
 
 TEST_F(Select, InactiveSelectionModes) {
