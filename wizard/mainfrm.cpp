@@ -125,10 +125,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
 
     // A saved placement comes back in the normal state, whatever state it was saved in, and
-    // whole on the screen.
+    // whole on the screen. It only places the frame: the framework shows it once the document
+    // is there, after the Sample dialog, as on a start without one. A window manager offers the
+    // focus to the window it maps last, and the frame must be that window.
     WINDOWPLACEMENT wp;
     if (ReadWindowPlacement(&wp, SECTION_SETTINGS, KEY_WINDOWPOS)) {
-        wp.showCmd = SW_SHOWNORMAL;
+        wp.showCmd = SW_HIDE;
         FitPlacementToWorkArea(&wp);
         ::SetWindowPlacement(m_hWnd, &wp);
     }

@@ -41,13 +41,17 @@ std::string UnderWindowManager::Describe(const Process& program) const {
            std::to_string(xside::XWindowOf(main_)) + "), focus: " + Name(program.Focus());
 }
 
-void UnderWindowManager::Start(const Process& program, HWND main, HWND owned) {
+void UnderWindowManager::Taken(const Process& program, HWND main, HWND owned) {
     main_ = main;
     owned_ = owned;
     ASSERT_TRUE(WaitFor([&] {
         return xside::XWindowOf(main) != 0 && xside::IsShown(xside::XWindowOf(main)) &&
                (!owned || (xside::XWindowOf(owned) != 0 && xside::IsShown(xside::XWindowOf(owned))));
-    }, kStartTimeout));
+    }, kStartTimeout)) << Describe(program);
+}
+
+void UnderWindowManager::Start(const Process& program, HWND main, HWND owned) {
+    ASSERT_NO_FATAL_FAILURE(Taken(program, main, owned));
     ASSERT_TRUE(xside::Activate(xside::XWindowOf(main)));
     ASSERT_TRUE(WaitFor([&] {
         return GetForegroundWindow() == main && xside::ActiveWindow() == xside::XWindowOf(main);

@@ -31,7 +31,9 @@ public:
     std::string Describe(const Process& program) const;
 
     // The window manager has taken the program's main window (and the window it owns, shown
-    // beside it from the start), and activates the main window as a click on it would: which
+    // beside it from the start): it shows them.
+    void Taken(const Process& program, HWND main, HWND owned = nullptr);
+    // Taken, and the main window activated by the window manager as a click on it would: which
     // of them it activated first is left to the order in which it took them.
     void Start(const Process& program, HWND main, HWND owned = nullptr);
 

@@ -1096,6 +1096,12 @@ TEST(WizardPlacements, AMaximisedFrameComesBackNormalAtItsSavedRectangle) {
         EXPECT_EQ(wp.rcNormalPosition.top, 30);
         EXPECT_EQ(wp.rcNormalPosition.right, 700);
         EXPECT_EQ(wp.rcNormalPosition.bottom, 520);
+        // Shown with the Sample beside it, the frame is active with nothing clicked, the
+        // keyboard on the view's tabs, as at a start without a saved place.
+        EXPECT_TRUE(WaitFor([&] {
+            return GetForegroundWindow() == wizard.frame && wizard.process->Focus() == wizard.viewTabs;
+        })) << ClassOf(GetForegroundWindow()) << " " << ClassOf(wizard.process->Focus());
+        EXPECT_TRUE(IsWindowVisible(wizard.sample));
         EXPECT_EQ(wizard.Exit(), 0u);
     }
     std::string pos = ProfileString("Settings", "WindowPos");
