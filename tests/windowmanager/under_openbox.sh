@@ -20,7 +20,8 @@ exec 3< <(stdbuf -oL xprop -root -spy 2>/dev/null)
 spy=$!
 XDG_CONFIG_HOME=$config openbox --sm-disable >"$config/openbox.log" 2>&1 &
 wm=$!
-{ tail --pid="$wm" -f /dev/null; kill "$spy" 2>/dev/null; } &
+# The watcher says nothing of its tail, which is ended once the wait is over.
+{ tail --pid="$wm" -f /dev/null; kill "$spy" 2>/dev/null; } 2>/dev/null &
 watcher=$!
 ready=
 while read -r line <&3; do

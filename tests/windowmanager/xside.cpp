@@ -8,6 +8,7 @@
 #include <sstream>
 #include "tests/samples/sampleprocess.h"
 #include "tests/support/pvltest.h"
+#include "tests/support/startprocess.h"
 
 namespace xside {
 
@@ -50,6 +51,12 @@ long NumberAfter(const std::string& out, const std::string& label) {
     return at == std::string::npos ? 0 : strtol(out.c_str() + at + label.size(), nullptr, 10);
 }
 
+// A text as it stands, its end of line and all, in quotes.
+std::string Quoted(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return "\"" + text + "\"";
+}
+
 // The folder the command lines write into, by both names.
 struct Outbox {
     pvltest::ScratchFolder folder{"xside"};
@@ -58,16 +65,15 @@ struct Outbox {
 
 }  // namespace
 
-bool Run(const std::string& command, std::string* output) {
+Result Run(const std::string& command, std::string* output) {
     static Outbox outbox;
     static const std::string shell = WindowsName("/bin/sh");
     static int serial = 0;
     std::string ignored;
     if (!output) output = &ignored;
-    if (outbox.unixPath.empty() || shell.empty()) {
-        *output = "no Unix name for the test's folder or for /bin/sh: not under Wine?";
-        return false;
-    }
+    output->clear();
+    if (outbox.unixPath.empty() || shell.empty())
+        return ::testing::AssertionFailure() << "no Unix name for the test's folder or for /bin/sh: not under Wine?";
     const std::string name = std::to_string(++serial);
     const std::string out = outbox.unixPath + "/" + name + ".out", end = outbox.unixPath + "/" + name + ".end";
     // The end is written under another name and then renamed: it is there only when whole.
@@ -76,22 +82,22 @@ bool Run(const std::string& command, std::string* output) {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        *output = "could not start " + line + ": error " + std::to_string(GetLastError());
-        return false;
-    }
+    std::string why;
+    if (!pvltest::StartProcess(line, nullptr, &si, FALSE, &pi, &why))
+        return ::testing::AssertionFailure() << "the X side's " << why;
     if (pi.hProcess) CloseHandle(pi.hProcess);
     if (pi.hThread) CloseHandle(pi.hThread);
     const std::string endFile = outbox.folder.file(name + ".end"), outFile = outbox.folder.file(name + ".out");
-    if (!samples::WaitFor([&] { return GetFileAttributesA(endFile.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
-        *output = command + ": did not end";
-        return false;
-    }
+    const bool ended = samples::WaitFor([&] { return GetFileAttributesA(endFile.c_str()) != INVALID_FILE_ATTRIBUTES; });
     *output = FileText(outFile);
-    const int code = atoi(FileText(endFile).c_str());
+    if (!ended) return ::testing::AssertionFailure() << command << ": did not end; its output so far: " << Quoted(*output);
+    const std::string code = FileText(endFile);
     DeleteFileA(outFile.c_str());
     DeleteFileA(endFile.c_str());
-    return code == 0;
+    if (atoi(code.c_str()) != 0 || code.empty())
+        return ::testing::AssertionFailure() << command << ": ended with code " << Quoted(code) << ", its output "
+                                             << Quoted(*output);
+    return ::testing::AssertionSuccess();
 }
 
 unsigned long XWindowOf(HWND hwnd) {
@@ -134,20 +140,20 @@ bool IsViewable(unsigned long window) {
     return Run("xwininfo -id " + std::to_string(window), &out) && out.find("Map State: IsViewable") != std::string::npos;
 }
 
-bool Minimize(unsigned long window) { return Run("xdotool windowminimize " + std::to_string(window)); }
+Result Minimize(unsigned long window) { return Run("xdotool windowminimize " + std::to_string(window)); }
 
-bool Activate(unsigned long window) { return Run("xdotool windowactivate " + std::to_string(window)); }
+Result Activate(unsigned long window) { return Run("xdotool windowactivate " + std::to_string(window)); }
 
-bool Close(unsigned long window) { return Run("wmctrl -i -c " + std::to_string(window)); }
+Result Close(unsigned long window) { return Run("wmctrl -i -c " + std::to_string(window)); }
 
-bool Key(const char* keys) { return Run(std::string("xdotool key ") + keys); }
+Result Key(const char* keys) { return Run(std::string("xdotool key ") + keys); }
 
-bool Click(unsigned long window, int x, int y) {
+Result Click(unsigned long window, int x, int y) {
     return Run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
                std::to_string(y) + " click 1");
 }
 
-bool ClickAndWaitForRaise(int x, int y) {
+Result ClickAndWaitForRaise(int x, int y) {
     // xprop reports the root window's stacking order and a property of ours as they stand, two
     // lines, and then each time they are written; it only listens once it has printed them, so
     // ours is written until a line of the listening says so. The click comes after, and so does
@@ -175,7 +181,7 @@ bool TitleBarPoint(unsigned long window, POINT* pt) {
     return true;
 }
 
-bool MovePointer(int x, int y) {
+Result MovePointer(int x, int y) {
     return Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
 }
 

@@ -3,15 +3,20 @@
 // window manager is asked as a taskbar or a task switcher asks it: with the client messages
 // of the desktop standards, which xdotool sends.
 #pragma once
+#include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
 #include <vector>
 
 namespace xside {
 
+// The steps below that act answer with what a test asserts: success, or the command line that
+// failed, how it ended and what it printed.
+using Result = ::testing::AssertionResult;
+
 // Runs a command line of the X side (a Unix shell's; no double quotes in it) and waits for its
-// end; true when it ended with code 0. Its standard output and error go to *output.
-bool Run(const std::string& command, std::string* output = nullptr);
+// end; success when it ended with code 0. Its standard output and error go to *output.
+Result Run(const std::string& command, std::string* output = nullptr);
 
 // The X window of a top-level window (0 before Wine made one).
 unsigned long XWindowOf(HWND hwnd);
@@ -27,26 +32,26 @@ bool IsShown(unsigned long window);
 bool IsViewable(unsigned long window);
 
 // The window manager minimizes the window (WM_CHANGE_STATE with IconicState) ...
-bool Minimize(unsigned long window);
+Result Minimize(unsigned long window);
 // ... and activates it, restoring it where it is minimized (_NET_ACTIVE_WINDOW from a pager).
-bool Activate(unsigned long window);
+Result Activate(unsigned long window);
 // The window manager closes the window as its close button does (_NET_CLOSE_WINDOW, which it
 // passes on to the program as WM_DELETE_WINDOW).
-bool Close(unsigned long window);
+Result Close(unsigned long window);
 // A key typed on the X server's keyboard, into the window it has focused ("Down", "shift+Down").
-bool Key(const char* keys);
+Result Key(const char* keys);
 // A click of the X server's pointer at a point of the window.
-bool Click(unsigned long window, int x, int y);
+Result Click(unsigned long window, int x, int y);
 // A click of the X server's pointer at a point of the screen, on a window or on the frame the
 // window manager put around it, which returns once the window manager has taken the click: a
 // press there focuses and raises the window (openbox's bindings as installed), and the window
 // manager writes its stacking order anew, whether or not the order changed.
-bool ClickAndWaitForRaise(int x, int y);
+Result ClickAndWaitForRaise(int x, int y);
 // A point of the screen on the window manager's title bar over the window, left of its middle,
 // away from the buttons at its ends (_NET_FRAME_EXTENTS gives the title bar's height).
 bool TitleBarPoint(unsigned long window, POINT* pt);
 // The X server's pointer moved to a point of the screen (with no Wine desktop, the screen
 // coordinates of Wine and of the display are the same).
-bool MovePointer(int x, int y);
+Result MovePointer(int x, int y);
 
 }  // namespace xside
