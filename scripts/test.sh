@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 source scripts/configure.sh
 
-export WINEDEBUG=-all
+# Wine's error messages stay on: a test that fails because of Wine (a process that ended as it
+# started, a desktop that did not come) then says so in its output. Its fixme notes go.
+export WINEDEBUG=fixme-all
 jobs=$(nproc)
 
 # The i686 libraries build beside the x64 build; the README test links its 32-bit programs

@@ -114,6 +114,7 @@ DialogDriver::~DialogDriver() {
 }  // namespace mfctest
 
 int main(int argc, char** argv) {
+    if (!pvltest::DesktopUsable()) return pvltest::kNoDesktopExit;
     AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a printing test program (`pdftext.sh wine program.exe [arguments]`) with a reader of
+# Runs a printing test program (`pdftext.sh <command running program.exe>`) with a reader of
 # the PDFs the CUPS PDF printer writes meanwhile: each new PDF gets its text (pdftotext, pages
 # separated by form feeds) in <folder>/<name>.txt and its pdfinfo lines in <folder>/<name>.info,
 # the .info last. The program finds the folder in PVLTEST_PDF_TEXT (a Unix path). The PDFs read

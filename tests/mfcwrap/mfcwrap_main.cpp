@@ -2,6 +2,7 @@
 // start-up come before any framework window exists.
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include "tests/support/pvltest.h"
 
 namespace {
 struct CWrapTestApp : CWinApp {
@@ -10,6 +11,7 @@ struct CWrapTestApp : CWinApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!pvltest::DesktopUsable()) return pvltest::kNoDesktopExit;
     CWrapTestApp app;
     AfxWinInit(GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(""), SW_SHOW);
     testing::InitGoogleTest(&argc, argv);

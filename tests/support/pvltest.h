@@ -214,6 +214,15 @@ private:
     WNDPROC proc_;
 };
 
+// The exit code of a test program that found no usable desktop at its start and ran no test;
+// the command that runs the test programs (support/wine_test.sh) starts it again.
+const int kNoDesktopExit = 86;
+// A test program's first step: true once its desktop is usable, shown by the desktop's own
+// process and taking a window. Wine starts that process for the first program on a desktop, and
+// on a busy machine it now and then ends as it starts, which leaves the program unable to make
+// any window. Otherwise it says why on the standard error.
+bool DesktopUsable();
+
 // A folder of its own under the temporary folder, made under a name no folder has yet and
 // removed with everything in it (subfolders and read-only files too) when the object goes.
 class ScratchFolder {

@@ -28,6 +28,7 @@ std::vector<Prompt> &Prompts() {
 }  // namespace wizardtest
 
 int main(int argc, char **argv) {
+    if (!pvltest::DesktopUsable()) return pvltest::kNoDesktopExit;
     AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPTSTR>(""), SW_SHOW);
     testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <limits.h>
 #include <string.h>
+#include "tests/support/pvltest.h"
 #include "wizard/windowplacement.h"
 
 namespace {
@@ -92,6 +93,7 @@ TEST(WindowPlacement, ProfileRoundTripAndAbsentKey) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!pvltest::DesktopUsable()) return pvltest::kNoDesktopExit;
     AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

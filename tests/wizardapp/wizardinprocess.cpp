@@ -23,6 +23,7 @@ void NewLayoutTest::TearDown() {
 }  // namespace wizardtest
 
 int main(int argc, char** argv) {
+    if (!pvltest::DesktopUsable()) return pvltest::kNoDesktopExit;
     AfxWinInit(::GetModuleHandle(NULL), NULL, (LPTSTR) "", SW_SHOW);
     if (!theApp.InitInstance()) return 1;
     testing::InitGoogleTest(&argc, argv);
