@@ -14,20 +14,6 @@ using namespace windowmanager;
 
 namespace {
 
-// The program's thread in a menu's loop, for the menu bar of owner.
-bool InMenuOf(const Process& program, HWND owner) {
-    GUITHREADINFO gti = {};
-    gti.cbSize = sizeof gti;
-    return GetGUIThreadInfo(program.threadId(), &gti) && (gti.flags & GUI_INMENUMODE) && gti.hwndMenuOwner == owner;
-}
-
-// A popup menu of the program shown.
-bool PopupShown(const Process& program) {
-    for (HWND hwnd : program.TopWindows())
-        if (ClassOf(hwnd) == "#32768") return true;
-    return false;
-}
-
 class WizardStartUnderWindowManager : public UnderWindowManager {
 protected:
     void SetUp() override { wizardapp::ClearProfile(); }
@@ -45,12 +31,13 @@ TEST_F(WizardStartUnderWindowManager, EveryStartEndsWithTheMainWindowActive) {
         ASSERT_TRUE(WaitFor([&] { return HasTheKeyboard(*w.process, w.viewTabs); })) << Describe(*w.process);
         EXPECT_TRUE(IsWindowVisible(w.sample));
 
-        // Alt+F opens the main window's File menu; Escape twice leaves the menu and the menu bar.
+        // Alt+F opens the File menu (the Sample has no menu: there it switches the tab);
+        // Escape twice leaves the menu and the menu bar.
         ASSERT_TRUE(xside::Key("alt+f"));
-        EXPECT_TRUE(WaitFor([&] { return InMenuOf(*w.process, w.frame) && PopupShown(*w.process); }))
+        EXPECT_TRUE(WaitFor([&] { return wizardapp::InMenuMode(w) && wizardapp::PopupMenu(w); }))
             << Describe(*w.process);
         ASSERT_TRUE(xside::Key("Escape Escape"));
-        ASSERT_TRUE(WaitFor([&] { return !InMenuOf(*w.process, w.frame) && !PopupShown(*w.process); }))
+        ASSERT_TRUE(WaitFor([&] { return !wizardapp::InMenuMode(w) && !wizardapp::PopupMenu(w); }))
             << Describe(*w.process);
         EXPECT_TRUE(HasTheKeyboard(*w.process, w.viewTabs)) << Describe(*w.process);
 

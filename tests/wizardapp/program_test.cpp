@@ -313,18 +313,6 @@ TEST_F(WizardRunning, TheKeyboardWorksBeforeAnythingIsClicked) {
     }
 }
 
-bool InMenuMode(const Wizard& w) {
-    GUITHREADINFO gti = {};
-    gti.cbSize = sizeof gti;
-    return GetGUIThreadInfo(w.process->threadId(), &gti) && (gti.flags & GUI_INMENUMODE);
-}
-// The popup menu the program shows, or null.
-HWND PopupMenu(const Wizard& w) {
-    for (HWND hwnd : w.process->TopWindows())
-        if (ClassOf(hwnd) == "#32768") return hwnd;
-    return nullptr;
-}
-
 // Alt+F opens the File menu under the first item of the menu bar, at the frame's left edge (the
 // next one, Edit, opens a whole "&File" further right); Escape leaves it, and the menu bar too.
 void OpenAndLeaveTheFileMenu(const Wizard& w) {

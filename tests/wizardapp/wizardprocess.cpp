@@ -166,6 +166,18 @@ std::string AnswerMessageBox(const Process& process, int answer, DWORD timeout) 
     return text;
 }
 
+bool InMenuMode(const Wizard& w) {
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof gti;
+    return GetGUIThreadInfo(w.process->threadId(), &gti) && (gti.flags & GUI_INMENUMODE);
+}
+
+HWND PopupMenu(const Wizard& w) {
+    for (HWND hwnd : w.process->TopWindows())
+        if (ClassOf(hwnd) == "#32768") return hwnd;
+    return nullptr;
+}
+
 int ViewTab(const Wizard& w) { return (int)SendMessageA(w.viewTabs, PVLTABSM_GETCURRENTTAB, 0, 0); }
 
 HWND ViewPage(const Wizard& w) {

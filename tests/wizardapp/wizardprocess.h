@@ -69,6 +69,11 @@ public:
     DWORD Exit(int answer = 0);
 };
 
+// The program's thread in a menu's loop (its menu bar chosen, or a menu open).
+bool InMenuMode(const Wizard& w);
+// The popup menu the program shows, or null.
+HWND PopupMenu(const Wizard& w);
+
 // The current tab of the program's view: the page it shows.
 int ViewTab(const Wizard& w);
 // The window of the page the view shows (null before it has one).
