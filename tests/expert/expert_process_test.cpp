@@ -182,6 +182,12 @@ protected:
     LRESULT Tree(UINT msg, WPARAM wParam = 0) { return SendMessageA(tree_, msg, wParam, 0); }
     int Caret() { return (int)Tree(PVLTREEM_GETCARET); }
     int CurrentTab() { return (int)SendMessageA(tab_, PVLTABSM_GETCURRENTTAB, 0, 0); }
+    // The window that has the program's keyboard focus (null: none has).
+    HWND Focus() {
+        GUITHREADINFO gti = {};
+        gti.cbSize = sizeof gti;
+        return GetGUIThreadInfo(program_->threadId(), &gti) ? gti.hwndFocus : nullptr;
+    }
     std::vector<HWND> Pages() {
         std::vector<HWND> pages;
         for (HWND h = GetWindow(hDlg_, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
@@ -266,14 +272,12 @@ void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
 TEST_F(ExpertRunning, CtrlTabFromTheKeyboardLeavesTheWizardAlone) {
     SetForegroundWindow(hDlg_);
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == hDlg_; }));
-    GUITHREADINFO gti = {};
-    gti.cbSize = sizeof gti;
-    ASSERT_TRUE(WaitFor([&] { return GetGUIThreadInfo(program_->threadId(), &gti) && gti.hwndFocus == tree_; }));
+    ASSERT_TRUE(WaitFor([&] { return Focus() == tree_; }));
     HWND hwndPage = Pages()[0];
 
     SendKeys({{VK_CONTROL, true}, {VK_TAB, true}, {VK_TAB, false}, {VK_CONTROL, false}});
     // The keys arrived: the focus left the tree.
-    EXPECT_TRUE(WaitFor([&] { return GetGUIThreadInfo(program_->threadId(), &gti) && gti.hwndFocus != tree_; }));
+    EXPECT_TRUE(WaitFor([&] { return Focus() != tree_; }));
     EXPECT_EQ(CurrentTab(), 0);
     EXPECT_EQ(Pages().size(), 1u);
     EXPECT_TRUE(IsWindow(hwndPage));
@@ -284,10 +288,7 @@ TEST_F(ExpertRunning, CtrlTabFromTheKeyboardLeavesTheWizardAlone) {
 // and every check box and radio button as it was. Alt+B still ticks Toolbar.
 TEST_F(ExpertRunning, LettersTypedOnTheOutlineChangeNothing) {
     SetForegroundWindow(hDlg_);
-    GUITHREADINFO gti = {};
-    gti.cbSize = sizeof gti;
-    const auto focus = [&] { return GetGUIThreadInfo(program_->threadId(), &gti) ? gti.hwndFocus : nullptr; };
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == hDlg_ && focus() == tree_; }));
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == hDlg_ && Focus() == tree_; }));
     ASSERT_EQ(Pages().size(), 1u);
     const HWND page = Pages()[0];
     const auto checks = [&] {
@@ -300,8 +301,8 @@ TEST_F(ExpertRunning, LettersTypedOnTheOutlineChangeNothing) {
     SendKeys({{'B', true}, {'B', false}, {'D', true}, {'D', false}, {'M', true}, {'M', false}, {'S', true},
               {'S', false}, {VK_RETURN, true}, {VK_RETURN, false}});
     // Enter opens the topic once the letters have come.
-    ASSERT_TRUE(WaitFor([&] { return Tree(PVLTREEM_GETEXPANDED, 0) != 0 || focus() != tree_ || checks() != before; }));
-    EXPECT_EQ(focus(), tree_) << pvltest::ClassName(focus());
+    ASSERT_TRUE(WaitFor([&] { return Tree(PVLTREEM_GETEXPANDED, 0) != 0 || Focus() != tree_ || checks() != before; }));
+    EXPECT_EQ(Focus(), tree_) << pvltest::ClassName(Focus());
     EXPECT_EQ(checks(), before);
     EXPECT_EQ(CurrentTab(), 0);
 
