@@ -31,11 +31,15 @@ fi
 # outlives each test program by a few seconds saves its start-up in every one, and every test
 # program gets a Wine desktop of its own first (ctest would run this as the set-up of the tests
 # it runs; here it covers every test, however it was added), so all run side by side. The
-# time limit only stops a hang: a first run on a busy machine takes several times as long.
+# time limit only stops a hang: a first run on a busy machine takes several times as long. The
+# display ends after the Wine processes on it, as a test's own display does.
 run_tests() {
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wineserver -p10 </dev/null >/dev/null 2>&1 || true
-    bash scripts/desktops.sh build/x64 && exec ctest --test-dir build/x64 "$@"' run_tests "$@"
+    status=0
+    bash scripts/desktops.sh build/x64 && ctest --test-dir build/x64 "$@" || status=$?
+    bash tests/support/display_left.sh "$DISPLAY"
+    exit "$status"' run_tests "$@"
 }
 status=0
 run_tests --output-on-failure -j"$jobs" --timeout 1200 -E '^wine_desktops$' -FS wine_desktops || status=$?

@@ -13,3 +13,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >/dev/nu
 xvfb=$!
 read -r number <"$dir/display" || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=:$number "$@"
+status=$?
+# The X server ends after the Wine processes the command left on it.
+bash "$(dirname "$0")/display_left.sh" ":$number"
+exit "$status"
