@@ -384,7 +384,7 @@ TEST_F(PagesRunning, KeysTypedWhileMinimizedChangeNothing) {
         EXPECT_FALSE(IsIconic(frame_));
         EXPECT_TRUE(WaitFor([&] { return Focus() == edit; })) << ClassOf(Focus());
     }
-    PressCtrlKey(VK_END);
+    ASSERT_NO_FATAL_FAILURE(CtrlEndAfterRestore(edit));
     PressKey('A');
     EXPECT_TRUE(WaitFor([&] { return Text(edit) == text + "a"; })) << Text(edit);
 }

@@ -258,6 +258,27 @@ bool CloseMessageBox(HWND hwndBox) {
     return WaitFor([&] { return !IsWindow(hwndBox); });
 }
 
+void CtrlKeyAfterRestore(WORD vk, bool shift, const std::function<void()> &prepare, const std::function<bool()> &done,
+                         const std::function<bool()> &bare) {
+    for (int i = 0; i < 5; i++) {
+        prepare();
+        PressCtrlKey(vk, shift);
+        ASSERT_TRUE(WaitFor([&] { return done() || bare(); }));
+        if (done()) return;
+    }
+    FAIL() << "the Ctrl of the chord never came through";
+}
+
+void CtrlEndAfterRestore(HWND edit) {
+    const int length = (int)SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+    const int firstLineEnd = (int)SendMessageA(edit, EM_LINELENGTH, 0, 0);
+    ASSERT_LT(firstLineEnd, length) << "one line only: End alone would go to the end of the text";
+    const auto caretAt = [edit](int at) { return SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(at, at); };
+    ASSERT_NO_FATAL_FAILURE(CtrlKeyAfterRestore(
+        VK_END, false, [edit] { SendMessageA(edit, EM_SETSEL, 0, 0); }, [&] { return caretAt(length); },
+        [&] { return caretAt(firstLineEnd); }));
+}
+
 void MinimizeAndRestore(HWND frame, bool activatedWhileMinimized) {
     ASSERT_NO_FATAL_FAILURE(Minimize(frame, activatedWhileMinimized));
     PostMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);

@@ -132,6 +132,18 @@ void Minimize(HWND frame, bool activatedWhileMinimized);
 // changed() to say that a key changed something inside the window, or for the window to go.
 void TypeWhileMinimized(HWND frame, bool activatedWhileMinimized, const std::function<bool()> &changed);
 
+// A Ctrl chord typed right after a restore, given again while only the key without Ctrl comes
+// through, five times at most. Wine takes the X server's keyboard state over when a window
+// reports the pointer or the focus coming into it, as the restored window does a moment later:
+// the keys given here are not in that state, so a Ctrl held just then is let go (a user's own
+// Ctrl is in it). prepare() sets the place the chord starts from; done() is the chord's
+// outcome, bare() the outcome of the key alone.
+void CtrlKeyAfterRestore(WORD vk, bool shift, const std::function<void()> &prepare, const std::function<bool()> &done,
+                         const std::function<bool()> &bare);
+// Ctrl+End in a multi-line edit control right after a restore, from the start of its text: the
+// caret ends at the end of the text (End alone goes to the end of the first line).
+void CtrlEndAfterRestore(HWND edit);
+
 // A click of the left button inside a window, as posted mouse messages.
 void Click(HWND hwnd, int x, int y);
 

@@ -33,23 +33,6 @@ const struct GridPage {
     {"ToolTips", 'L', kToolTipsPage, IDC_TIPSGRID, 1, PVLTABSM_GETTOOLTIP, "Tip"},
 };
 
-// A Ctrl chord typed right after a restore, given again while only the key without Ctrl comes
-// through, five times at most. Wine takes the X server's keyboard state over when a window reports
-// the pointer or the focus coming into it, as the restored window does a moment later: the keys
-// given here are not in that state, so a Ctrl held just then is let go (a user's own Ctrl is in
-// it). prepare() sets the place the chord starts from; done() is the chord's outcome, bare() the
-// outcome of the key alone.
-template <typename Prepare, typename Done, typename Bare>
-void CtrlKeyAfterRestore(WORD vk, bool shift, Prepare prepare, Done done, Bare bare) {
-    for (int i = 0; i < 5; i++) {
-        prepare();
-        PressCtrlKey(vk, shift);
-        ASSERT_TRUE(WaitFor([&] { return done() || bare(); }));
-        if (done()) return;
-    }
-    FAIL() << "the Ctrl of the chord never came through";
-}
-
 class WizardFocus : public WizardTest {
 protected:
     // The page the view shows.
@@ -192,7 +175,7 @@ TEST_F(WizardFocus, KeysTypedWhileMinimizedChangeNothingInACodePage) {
         EXPECT_FALSE(IsIconic(W().frame));
         EXPECT_TRUE(WaitFor([&] { return W().process->Focus() == code; })) << ClassOf(W().process->Focus());
     }
-    PressCtrlKey(VK_END);
+    ASSERT_NO_FATAL_FAILURE(CtrlEndAfterRestore(code));
     PressKey('A');
     EXPECT_TRUE(WaitFor([&] { return Text(code) == text + "a"; })) << Text(code).substr(text.size() - 20);
 }
