@@ -3,7 +3,8 @@
 # leave behind: runners_check.sh <tests/support folder>.
 # - wine_test.sh: the output pipe that ctest reads closes once the program has ended, with its
 #   output and its exit code, while a Wine process it started still runs with the program's
-#   output as its own.
+#   output as its own; a program that fails before its tests begin is started again, three
+#   starts in all, and one that fails after is not.
 # - own_display.sh: it ends its X server, and itself, only once the Wine processes that its
 #   command started on that display have ended, and passes on the command's exit code.
 set -u
@@ -24,10 +25,10 @@ wine_processes() {
 lingering='ping.exe -n 599 '
 trap 'kill -KILL $(wine_processes "$lingering") 2>/dev/null; rm -rf "$work"' EXIT
 
-# A program that starts one that runs on and ends with code 3, its output and its errors in one
-# pipe as ctest gives them. cat ends when the pipe closes; the wait for it is bounded only so
-# that a fault ends this check.
-{ bash "$support/wine_test.sh" cmd /c "echo said & start /b ping -n 599 127.0.0.1 >nul & exit 3" 2>&1
+# A program that begins its tests, starts one that runs on and ends with code 3, its output and
+# its errors in one pipe as ctest gives them. cat ends when the pipe closes; the wait for it is
+# bounded only so that a fault ends this check.
+{ bash "$support/wine_test.sh" cmd /c "echo [==========] said & start /b ping -n 599 127.0.0.1 >nul & exit 3" 2>&1
   echo $? >"$work/code"; } | cat >"$work/text" &
 reader=$!
 timeout 300 tail --pid="$reader" -f /dev/null ||
@@ -35,6 +36,14 @@ timeout 300 tail --pid="$reader" -f /dev/null ||
 grep -q said "$work/text" || fail "wine_test.sh: the program's output is lost: $(cat "$work/text")"
 [ "$(cat "$work/code" 2>/dev/null)" = 3 ] || fail "wine_test.sh: exit code $(cat "$work/code" 2>/dev/null), not 3"
 [ -n "$(wine_processes "$lingering")" ] || fail "wine_test.sh: the program it started had ended: nothing was checked"
+[ "$(grep -c said "$work/text")" = 1 ] || fail "wine_test.sh: a program whose tests began was started again"
+
+# A program that fails before its tests begin, each time.
+bash "$support/wine_test.sh" cmd /c "exit 7" >"$work/early" 2>&1
+code=$?
+[ "$code" = 7 ] || fail "wine_test.sh: exit code $code, not 7, of a program that failed before its tests"
+grep -q "before its tests began (3 of 3)" "$work/early" ||
+  fail "wine_test.sh: a program that failed before its tests was not started three times: $(cat "$work/early")"
 
 # A command that ends with code 5 and leaves a Wine process running on the display for a moment.
 bash "$support/own_display.sh" bash -c \
